@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Whole-file helpers with errors as values. A missing file is a normal answer (nullopt, nothing logged);
+// every other failure is logged once here, with the path and the reason, so callers need not log again.
+//
+// The writes are the project's one atomic write: the bytes go to a temporary file beside the target, which
+// is flushed to disk and then renamed over the target. A reader, or the next start after a crash, sees the
+// old file or the new one, never a part of either.
+class Files {
+public:
+    // The file's text; nullopt when it is missing or cannot be read.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+    // The file's bytes; nullopt when it is missing or cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+
+    // Atomically replaces the file with `text`, creating missing parent folders. False (and the old file
+    // untouched) on failure.
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // Atomically replaces the file with `bytes`, as WriteAllText.
+    static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+    // True when something (file or folder) exists at `path`.
+    static bool Exists(const std::filesystem::path& path);
+    // Removes the file (or empty folder); true when something was removed, false when there was nothing
+    // there or the removal failed.
+    static bool Delete(const std::filesystem::path& path);
+    // Creates the folder and its missing parents; true when the folder exists afterwards.
+    static bool CreateDirectories(const std::filesystem::path& path);
+    // The regular files directly inside `folder`, sorted by name; with an extension (".csv" or "csv"), only
+    // the files with that extension. Temporary files of unfinished writes are left out. Empty when the folder
+    // is missing.
+    static std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                                        std::string_view extension = {});
+    // Copies a file, atomically replacing `to`, creating its missing parent folders.
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Moves a file, atomically replacing `to`, creating its missing parent folders.
+    static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace platform
