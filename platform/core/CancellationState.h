@@ -10,6 +10,12 @@ namespace platform {
 
 // The state a cancellation source shares with its tokens: the flag and the callbacks still to run.
 class CancellationState {
+private:
+    bool cancelled_ = false;
+    int nextId_ = 1;
+    std::vector<std::pair<int, std::function<void()>>> callbacks_;
+    std::vector<CancellationRegistration> links_;
+
 public:
     CancellationState() = default;
     CancellationState(const CancellationState&) = delete;
@@ -26,12 +32,6 @@ public:
     void Unregister(int id);
     // Keeps a registration on a parent token, disposed with this state so parents do not collect stale links.
     void AddLink(CancellationRegistration link) { links_.push_back(std::move(link)); }
-
-private:
-    bool cancelled_ = false;
-    int nextId_ = 1;
-    std::vector<std::pair<int, std::function<void()>>> callbacks_;
-    std::vector<CancellationRegistration> links_;
 };
 
 }  // namespace platform

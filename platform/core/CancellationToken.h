@@ -11,8 +11,12 @@ class CancellationState;
 
 // What a waiting operation watches to learn that its caller gave up. The default token never cancels.
 class CancellationToken {
+private:
+    std::shared_ptr<CancellationState> state_;
+
 public:
     CancellationToken() = default;
+    // A token watching `state`; sources make these.
     explicit CancellationToken(std::shared_ptr<CancellationState> state) : state_(std::move(state)) {}
 
     // The token that is never cancelled.
@@ -23,9 +27,6 @@ public:
     void ThrowIfCancellationRequested() const;
     // Runs `callback` once on cancellation, at once if already cancelled; never for the None token.
     CancellationRegistration Register(std::function<void()> callback) const;
-
-private:
-    std::shared_ptr<CancellationState> state_;
 };
 
 }  // namespace platform

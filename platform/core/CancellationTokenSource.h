@@ -12,7 +12,11 @@ class CancellationState;
 
 // Owner side of cancellation: hands out tokens and cancels them. Copies share one state.
 class CancellationTokenSource {
+private:
+    std::shared_ptr<CancellationState> state_;
+
 public:
+    // A source that is not cancelled yet.
     CancellationTokenSource();
 
     // Cancels every token of this source and runs their callbacks.
@@ -31,9 +35,6 @@ public:
                                                            const Tokens&... rest) {
         return CreateLinkedTokenSource(std::vector<CancellationToken>{first, rest...});
     }
-
-private:
-    std::shared_ptr<CancellationState> state_;
 };
 
 }  // namespace platform

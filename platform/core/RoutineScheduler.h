@@ -16,6 +16,10 @@ struct RoutineState;
 // and ResumeEndOfFrame at the end of the frame, StopAllFor when a host is deactivated or destroyed, and
 // Clear at shutdown.
 class RoutineScheduler {
+private:
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    int endPasses_ = 0;
+
 public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -41,9 +45,6 @@ public:
     int Count() const;
 
 private:
-    std::vector<std::shared_ptr<RoutineState>> routines_;
-    int endPasses_ = 0;
-
     void Resume(RoutineState& state);
     void StopState(RoutineState& state);
     bool IsDue(RoutineState& state, bool endOfFrame);

@@ -19,6 +19,7 @@ struct RoutineState {
     const Object* hostAddress = nullptr;
     // The innermost frame, suspended at `wait`.
     std::coroutine_handle<> leaf;
+    // What the leaf waits for.
     RoutineWait wait;
     // False once the routine finished or was stopped.
     bool running = true;

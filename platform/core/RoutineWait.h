@@ -9,6 +9,7 @@ struct RoutineWait {
     // Which scheduler pass resumes the routine.
     enum class Phase { Frame, EndOfFrame };
 
+    // The pass that checks the wait.
     Phase phase = Phase::Frame;
     // Checked at each ResumeFrame from the next frame on; empty means "due".
     std::function<bool()> ready;

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <utility>
 
 #include "platform/core/RoutinePromise.h"
 
@@ -10,54 +11,64 @@ namespace platform {
 // The waits a routine can co_await. Every one lasts at least until the next frame's ResumeFrame, except
 // EndOfFrame, which ends at this frame's ResumeEndOfFrame.
 
-// Resumes at the next frame.
-struct NextFrame {
+// What every routine wait shares: it always suspends and hands nothing back.
+struct RoutineAwaitable {
+    // A wait never ends before it began.
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
+    // Nothing to hand back.
     void await_resume() const noexcept {}
+};
+
+// Resumes at the next frame.
+struct NextFrame : RoutineAwaitable {
+    // Parks the routine.
+    void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
 };
 
 // Resumes once `seconds` of scaled game time passed (Time::time()); stops while the time scale is 0.
-struct WaitSeconds {
-    float seconds = 0.0f;
+struct WaitSeconds : RoutineAwaitable {
+    // How long to wait.
+    float seconds;
 
-    bool await_ready() const noexcept { return false; }
+    explicit WaitSeconds(float duration) : seconds(duration) {}
+    // Parks the routine until the scaled clock reaches the end.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
-    void await_resume() const noexcept {}
 };
 
 // Resumes once `seconds` of real time passed (Time::realtimeSinceStartup()).
-struct WaitRealtime {
-    float seconds = 0.0f;
+struct WaitRealtime : RoutineAwaitable {
+    // How long to wait.
+    float seconds;
 
-    bool await_ready() const noexcept { return false; }
+    explicit WaitRealtime(float duration) : seconds(duration) {}
+    // Parks the routine until the real clock reaches the end.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
-    void await_resume() const noexcept {}
 };
 
 // Resumes at the first frame, from the next one on, at which `predicate` holds.
-struct WaitUntil {
+struct WaitUntil : RoutineAwaitable {
+    // Checked once a frame.
     std::function<bool()> predicate;
 
-    bool await_ready() const noexcept { return false; }
+    explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
+    // Parks the routine until the predicate holds.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
-    void await_resume() const noexcept {}
 };
 
 // Resumes at the first frame, from the next one on, at which `predicate` no longer holds.
-struct WaitWhile {
+struct WaitWhile : RoutineAwaitable {
+    // Checked once a frame.
     std::function<bool()> predicate;
 
-    bool await_ready() const noexcept { return false; }
+    explicit WaitWhile(std::function<bool()> condition) : predicate(std::move(condition)) {}
+    // Parks the routine while the predicate holds.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
-    void await_resume() const noexcept {}
 };
 
 // Resumes at this frame's ResumeEndOfFrame (the next frame's, when awaited from inside it).
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
+struct EndOfFrame : RoutineAwaitable {
+    // Parks the routine until the end of the frame.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
-    void await_resume() const noexcept {}
 };
 
 }  // namespace platform

@@ -17,6 +17,7 @@ class Task : public TaskBase {
 public:
     using promise_type = TaskPromise<T>;
 
+    // A handle on `state`; promises and combinators make these.
     explicit Task(std::shared_ptr<TaskState<T>> state) : TaskBase(std::move(state)) {}
 
     // A task that already succeeded with `value`.
@@ -41,6 +42,7 @@ class Task<void> : public TaskBase {
 public:
     using promise_type = TaskPromise<void>;
 
+    // A handle on `core`; promises and combinators make these.
     explicit Task(std::shared_ptr<TaskCore> core) : TaskBase(std::move(core)) {}
 
     // A task that already succeeded.

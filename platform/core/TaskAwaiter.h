@@ -11,7 +11,11 @@ namespace platform {
 // `co_await task`: suspends until the task ends, then yields its value or rethrows its exception.
 template <typename T>
 class TaskAwaiter {
+private:
+    std::shared_ptr<TaskCore> core_;
+
 public:
+    // Awaits `core`.
     explicit TaskAwaiter(std::shared_ptr<TaskCore> core) : core_(std::move(core)) {}
 
     // No suspension for a task that already ended.
@@ -25,9 +29,6 @@ public:
             return *static_cast<TaskState<T>&>(*core_).value;
         }
     }
-
-private:
-    std::shared_ptr<TaskCore> core_;
 };
 
 }  // namespace platform

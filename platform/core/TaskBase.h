@@ -8,7 +8,11 @@ namespace platform {
 
 // What every Task handle offers, whatever it produces. Copies share one outcome.
 class TaskBase {
+protected:
+    std::shared_ptr<TaskCore> core_;
+
 public:
+    // A handle on `core`.
     explicit TaskBase(std::shared_ptr<TaskCore> core) : core_(std::move(core)) {}
 
     // True once the task ended, in any way.
@@ -23,8 +27,6 @@ public:
     const std::shared_ptr<TaskCore>& core() const { return core_; }
 
 protected:
-    std::shared_ptr<TaskCore> core_;
-
     // Throws if the task has not ended, rethrows its exception if it failed.
     void RequireSucceeded() const;
 };

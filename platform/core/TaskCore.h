@@ -16,6 +16,14 @@ public:
     // Called once when the task finishes, or with the status still Pending when it is abandoned.
     using Listener = std::function<void(TaskCore&)>;
 
+private:
+    TaskStatus status_ = TaskStatus::Pending;
+    std::exception_ptr exception_;
+    std::coroutine_handle<> continuation_;
+    std::vector<Listener> listeners_;
+    bool forgotten_ = false;
+
+public:
     TaskCore() = default;
     TaskCore(const TaskCore&) = delete;
     TaskCore& operator=(const TaskCore&) = delete;
@@ -47,12 +55,6 @@ public:
     void RethrowIfFailed() const;
 
 private:
-    TaskStatus status_ = TaskStatus::Pending;
-    std::exception_ptr exception_;
-    std::coroutine_handle<> continuation_;
-    std::vector<Listener> listeners_;
-    bool forgotten_ = false;
-
     void LogIfForgottenFault() const;
 };
 

@@ -16,6 +16,9 @@ class Task;
 // What every task frame does: start at once, free itself at the end, and hand over to its awaiter.
 template <typename State>
 class TaskPromiseBase {
+protected:
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+
 public:
     // Destroys the frame before the awaiting frame runs, so that a fire-and-forget task cannot leak.
     struct FinalAwaiter {
@@ -47,9 +50,6 @@ public:
     FinalAwaiter final_suspend() noexcept { return {state_}; }
     // An escaping exception becomes the task's outcome.
     void unhandled_exception() { state_->Fail(std::current_exception()); }
-
-protected:
-    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // The promise of a task that produces a T.

@@ -10,7 +10,21 @@ class TaskWait;
 // Holds the tasks parked on engine waits and resumes them from the frame loop. The engine owns one
 // and calls ResumeFrame once a frame after Update, and Clear at shutdown.
 class TaskScheduler {
+private:
+    // One parked frame; `wait` lives inside that frame, `pass` is the ResumeFrame count when it parked.
+    struct Parked {
+        std::coroutine_handle<> frame;
+        TaskWait* wait;
+        int pass;
+    };
+
+    // A deque, so that parking from inside a resumed frame or a predicate keeps the entries in place.
+    std::deque<Parked> parked_;
+    int pass_ = 0;
+    static inline TaskScheduler* current_ = nullptr;
+
 public:
+    // Becomes Current().
     TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -27,19 +41,6 @@ public:
     void Clear();
     // Frames currently parked.
     int PendingCount() const;
-
-private:
-    // One parked frame; `wait` lives inside that frame, `pass` is the ResumeFrame count when it parked.
-    struct Parked {
-        std::coroutine_handle<> frame;
-        TaskWait* wait;
-        int pass;
-    };
-
-    // A deque, so that parking from inside a resumed frame or a predicate keeps the entries in place.
-    std::deque<Parked> parked_;
-    int pass_ = 0;
-    static inline TaskScheduler* current_ = nullptr;
 };
 
 }  // namespace platform

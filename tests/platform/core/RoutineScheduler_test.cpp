@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "platform/core/RoutineWaits.h"
@@ -10,8 +12,6 @@
 
 namespace platform {
 namespace {
-
-using RoutineSchedulerTest = FrameLoopTest;
 
 // A host the test can destroy the way the engine does.
 class Host : public Object {
@@ -30,6 +30,15 @@ struct Guard {
     ~Guard() { probe.destroyed = true; }
 };
 
+// Probes live in the fixture: routines still running at the end of a test are destroyed in TearDown,
+// after the test body's locals are gone.
+class RoutineSchedulerTest : public FrameLoopTest {
+protected:
+    std::deque<Probe> probes;
+
+    Probe& MakeProbe() { return probes.emplace_back(); }
+};
+
 Routine Forever(Probe& probe) {
     Guard guard{probe};
     for (;;) {
@@ -44,7 +53,7 @@ Routine Nested(Probe& outer, Probe& inner) {
 }
 
 TEST_F(RoutineSchedulerTest, StopEndsTheRoutineAndDestroysItsLocalsAtOnce) {
-    Probe probe;
+    Probe& probe = MakeProbe();
     RoutineHandle handle = routines.Start(Forever(probe), nullptr);
     Step(2);
     EXPECT_TRUE(handle.IsRunning());
@@ -85,7 +94,7 @@ TEST_F(RoutineSchedulerTest, RoutineStoppingItselfEndsAtItsNextWait) {
 }
 
 TEST_F(RoutineSchedulerTest, RoutineStoppingALaterOneKeepsItFromResumingThisFrame) {
-    Probe victim;
+    Probe& victim = MakeProbe();
     RoutineHandle victimHandle;
     auto stopper = [](RoutineScheduler& scheduler, RoutineHandle& target) -> Routine {
         co_await NextFrame{};
@@ -99,7 +108,7 @@ TEST_F(RoutineSchedulerTest, RoutineStoppingALaterOneKeepsItFromResumingThisFram
 }
 
 TEST_F(RoutineSchedulerTest, RoutineStartedDuringResumeFrameWaitsForTheNextFrame) {
-    Probe started;
+    Probe& started = MakeProbe();
     auto starter = [](RoutineScheduler& scheduler, Probe& probe) -> Routine {
         co_await NextFrame{};
         scheduler.Start(Forever(probe), nullptr);
@@ -118,13 +127,13 @@ struct HostEndCase {
     friend void PrintTo(const HostEndCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RoutineHostTest : public FrameLoopTest, public ::testing::WithParamInterface<HostEndCase> {};
+class RoutineHostTest : public RoutineSchedulerTest, public ::testing::WithParamInterface<HostEndCase> {};
 
 TEST_P(RoutineHostTest, DestroyedHostEndsItsRoutinesWithoutResumingThem) {
     auto host = std::make_unique<Host>();
-    Probe hosted;
-    Probe nested;
-    Probe free;
+    Probe& hosted = MakeProbe();
+    Probe& nested = MakeProbe();
+    Probe& free = MakeProbe();
     RoutineHandle handle = routines.Start(Nested(hosted, nested), Ref<Object>(host.get()));
     routines.Start(Forever(free), nullptr);
     Step();
@@ -150,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(HostEnds, RoutineHostTest,
 TEST_F(RoutineSchedulerTest, StopAllForStopsOnlyThatHostsRoutines) {
     Host first;
     Host second;
-    Probe a;
-    Probe b;
-    Probe c;
+    Probe& a = MakeProbe();
+    Probe& b = MakeProbe();
+    Probe& c = MakeProbe();
     routines.Start(Forever(a), Ref<Object>(&first));
     routines.Start(Forever(b), Ref<Object>(&first));
     routines.Start(Forever(c), Ref<Object>(&second));
@@ -166,9 +175,9 @@ TEST_F(RoutineSchedulerTest, StopAllForStopsOnlyThatHostsRoutines) {
 }
 
 TEST_F(RoutineSchedulerTest, ClearDestroysEverySuspendedFrameIncludingNestedOnes) {
-    Probe outer;
-    Probe inner;
-    Probe waitingForEnd;
+    Probe& outer = MakeProbe();
+    Probe& inner = MakeProbe();
+    Probe& waitingForEnd = MakeProbe();
     auto endWaiter = [](Probe& probe) -> Routine {
         Guard guard{probe};
         co_await EndOfFrame{};
@@ -184,7 +193,7 @@ TEST_F(RoutineSchedulerTest, ClearDestroysEverySuspendedFrameIncludingNestedOnes
 }
 
 TEST_F(RoutineSchedulerTest, ClearFromInsideARoutineEndsItAtItsNextWait) {
-    Probe other;
+    Probe& other = MakeProbe();
     std::vector<int> steps;
     auto clearing = [](RoutineScheduler& scheduler, std::vector<int>& out) -> Routine {
         co_await NextFrame{};
