@@ -1,1 +1,85 @@
-int main() { return 0; }
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "Options.h"
+#include "platform/core/Engine.h"
+#include "platform/core/InputScript.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+// The files of the data folder written during the run.
+void PrintSaved(const std::filesystem::file_time_type& since) {
+    const std::filesystem::path folder = platform::Paths::persistentDataPath();
+    std::printf("Saved in %s:\n", folder.string().c_str());
+    int count = 0;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file() && it->last_write_time() >= since) {
+            std::printf("  %s (%ju bytes)\n", std::filesystem::relative(it->path(), folder).string().c_str(),
+                        static_cast<std::uintmax_t>(it->file_size()));
+            ++count;
+        }
+    }
+    if (count == 0) {
+        std::printf("  nothing\n");
+    }
+}
+
+int Run(const jubilora::Options& options) {
+    if (options.dataDir) {
+        platform::Paths::SetPersistentDataPath(*options.dataDir);
+    }
+    platform::Log::SetFilter(options.logLevel);
+    const auto started = std::filesystem::file_time_type::clock::now();
+
+    platform::Engine engine;
+    if (options.inputFile) {
+        auto script = platform::InputScript::Load(*options.inputFile);
+        if (!script) {
+            std::fprintf(stderr, "jubilora: cannot read the input script %s\n", options.inputFile->c_str());
+            return 1;
+        }
+        engine.SetInputScript(std::move(script));
+    }
+    if (!engine.scenes().LoadNow("Loader")) {
+        std::fprintf(stderr, "jubilora: the scene \"Loader\" could not be loaded\n");
+        return 1;
+    }
+    engine.RunFor(options.seconds);
+    engine.Quit();
+
+    std::printf("Frames: %d\n", platform::Time::frameCount());
+    std::printf("Game time: %.2f s\n", platform::Time::time());
+    std::printf("Scene: %s\n", platform::SceneManager::GetActiveScene().name().c_str());
+    PrintSaved(started);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<jubilora::Options> options = jubilora::Options::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "jubilora: %s\n\n%s", error.c_str(), jubilora::Options::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", jubilora::Options::Usage());
+        return 0;
+    }
+    try {
+        return Run(*options);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "jubilora: fatal error: %s\n", failure.what());
+        return 1;
+    }
+}

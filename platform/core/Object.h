@@ -6,6 +6,11 @@
 
 namespace platform {
 
+class GameObject;
+class Transform;
+struct Vector3;
+struct Quaternion;
+
 // The liveness record an object shares with every handle to it; it outlives the object.
 struct ObjectLife {
     bool alive = true;
@@ -32,10 +37,30 @@ public:
     // The record that handles share; marking it dead is how destruction becomes visible to them.
     const std::shared_ptr<ObjectLife>& life() const { return life_; }
 
+    // A copy of an object tree ("<name>(Clone)") with its components and field values; references inside
+    // the tree point into the copy. Under `parent` with the original's local placement, or its world
+    // placement when `instantiateInWorldSpace`.
+    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                                   bool instantiateInWorldSpace = false);
+    // A copy placed at a world position and rotation.
+    static GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
+    // A copy of a component's object; answers the copy's matching component.
+    template <typename T>
+    static T* Instantiate(const T& original, Transform* parent = nullptr);
+    // Destroys a game object or component at the end of the frame, or after `delay` seconds of game time.
+    static void Destroy(Object* object, float delay = 0.0f);
+    // Destroys at once; prefer Destroy inside the loop.
+    static void DestroyImmediate(Object* object);
+    // Keeps the object's root through later scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
 protected:
     void MarkDestroyed() { life_->alive = false; }
 
 private:
+    friend class World;
+
     std::string name_;
     int instanceId_;
     std::shared_ptr<ObjectLife> life_;

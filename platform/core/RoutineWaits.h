@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/RoutinePromise.h"
+#include "platform/core/WaitPredicate.h"
 
 namespace platform {
 
@@ -50,7 +51,8 @@ struct WaitUntil : RoutineAwaitable {
     // Checked once a frame.
     std::function<bool()> predicate;
 
-    explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
+    template <WaitPredicate F>
+    explicit WaitUntil(F&& condition) : predicate(std::forward<F>(condition)) {}
     // Parks the routine until the predicate holds.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
 };
@@ -60,7 +62,8 @@ struct WaitWhile : RoutineAwaitable {
     // Checked once a frame.
     std::function<bool()> predicate;
 
-    explicit WaitWhile(std::function<bool()> condition) : predicate(std::move(condition)) {}
+    template <WaitPredicate F>
+    explicit WaitWhile(F&& condition) : predicate(std::forward<F>(condition)) {}
     // Parks the routine while the predicate holds.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
 };

@@ -46,12 +46,8 @@ Task<void> Tasks::Yield(CancellationToken token) {
     return Park(TaskWait{0, {}, std::move(token), {}});
 }
 
-Task<void> Tasks::WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+Task<void> Tasks::WaitUntilHolds(std::function<bool()> predicate, CancellationToken token) {
     return Park(TaskWait{0, std::move(predicate), std::move(token), {}});
-}
-
-Task<void> Tasks::WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return WaitUntil([predicate = std::move(predicate)] { return !predicate(); }, std::move(token));
 }
 
 Task<void> Tasks::WhenAll(std::vector<Task<void>> tasks) {

@@ -7,6 +7,7 @@
 #include "platform/core/CancellationToken.h"
 #include "platform/core/DelayType.h"
 #include "platform/core/Task.h"
+#include "platform/core/WaitPredicate.h"
 
 namespace platform {
 
@@ -25,11 +26,17 @@ public:
     // Waits until the next ResumeFrame, which may be later in this same frame.
     static Task<void> Yield(CancellationToken token = CancellationToken::None());
     // Waits until `predicate` holds, checking it at each ResumeFrame.
-    static Task<void> WaitUntil(std::function<bool()> predicate,
-                                CancellationToken token = CancellationToken::None());
+    template <WaitPredicate F>
+    static Task<void> WaitUntil(F&& predicate, CancellationToken token = CancellationToken::None()) {
+        return WaitUntilHolds(std::forward<F>(predicate), std::move(token));
+    }
     // Waits while `predicate` holds, checking it at each ResumeFrame.
-    static Task<void> WaitWhile(std::function<bool()> predicate,
-                                CancellationToken token = CancellationToken::None());
+    template <WaitPredicate F>
+    static Task<void> WaitWhile(F&& predicate, CancellationToken token = CancellationToken::None()) {
+        return WaitUntilHolds(
+            [predicate = std::function<bool()>(std::forward<F>(predicate))] { return !predicate(); },
+            std::move(token));
+    }
     // Ends when every task ended; fails as soon as one fails, with its exception.
     static Task<void> WhenAll(std::vector<Task<void>> tasks);
     // Same, yielding the values in the order of `tasks`.
@@ -39,6 +46,7 @@ public:
     static Task<int> WhenAny(std::vector<Task<void>> tasks);
 
 private:
+    static Task<void> WaitUntilHolds(std::function<bool()> predicate, CancellationToken token);
     // Completes `all` through `succeed` once every input succeeded, or fails it with the first failure.
     static void JoinAll(const std::vector<std::shared_ptr<TaskCore>>& inputs, std::shared_ptr<TaskCore> all,
                         std::function<void()> succeed);

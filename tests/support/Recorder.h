@@ -45,7 +45,8 @@ public:
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
-        if (updates++ == 0) Note("Update");
+        if (updates++ == 0)
+            Note("Update");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -54,7 +55,9 @@ public:
     void Say(std::string text) { Note("Say:" + text); }
 
     static void Register() {
-        platform::TypeRegistry::Register<Recorder>("Tests.Recorder").Method("Ping", &Recorder::Ping).Method("Say", &Recorder::Say);
+        platform::TypeRegistry::Register<Recorder>("Tests.Recorder")
+            .Method("Ping", &Recorder::Ping)
+            .Method("Say", &Recorder::Say);
     }
 
 private:

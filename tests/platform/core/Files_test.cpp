@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace platform {
 namespace {

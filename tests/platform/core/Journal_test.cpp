@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "CoreFixture.h"
 #include "platform/core/Files.h"
 #include "platform/core/Time.h"
+#include "tests/support/CoreFixture.h"
 
 namespace platform {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CoreFixture.h"
 #include "platform/core/MainThread.h"
+#include "tests/support/CoreFixture.h"
 
 namespace logtest {
 // A project-style exception in a named namespace, to see the demangled name in the text.

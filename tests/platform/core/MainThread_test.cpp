@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CoreFixture.h"
+#include "tests/support/CoreFixture.h"
 
 namespace platform {
 namespace {

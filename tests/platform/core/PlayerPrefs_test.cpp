@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "CoreFixture.h"
 #include "platform/core/Files.h"
+#include "tests/support/CoreFixture.h"
 
 namespace platform {
 namespace {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/LogType.h"
+
+namespace jubilora {
+
+// The command line of the executable.
+struct Options {
+    double seconds = 30.0;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> inputFile;
+    platform::LogType logLevel = platform::LogType::Info;
+    bool help = false;
+
+    // Parses argv; answers nothing and sets `error` on a bad command line.
+    static std::optional<Options> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace jubilora

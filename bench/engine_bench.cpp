@@ -1,0 +1,74 @@
+// One engine frame with 2,000 updating behaviours, and a scene load of 2,000 objects.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/FieldIO.h"
+#include "platform/core/Files.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace {
+
+constexpr int kObjects = 2000;
+
+class Spinner : public platform::Behaviour {
+public:
+    float speed = 90.0f;
+    void Serialize(platform::FieldVisitor& visitor) override { visitor.Field("speed", speed); }
+    void Update() override { transform().Rotate({0.0f, speed * platform::Time::deltaTime(), 0.0f}); }
+};
+
+void BM_FrameWithUpdatingBehaviours(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    for (int i = 0; i < kObjects; ++i) {
+        platform::GameObject::Create("spinner")->AddComponent<Spinner>();
+    }
+    engine.Tick();
+    for (auto _ : state) {
+        engine.Tick();
+    }
+    state.counters["behaviours"] = kObjects;
+    state.counters["per_behaviour"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameWithUpdatingBehaviours)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneLoad(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::TypeRegistry::Register<Spinner>("Bench.Spinner");
+    const auto assets = std::filesystem::temp_directory_path() / "jubilora-bench-assets";
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < kObjects; ++i) {
+        objects.push_back({{"name", "object" + std::to_string(i)},
+                           {"position", {i, 0, 0}},
+                           {"components", {{{"type", "Bench.Spinner"}, {"fields", {{"speed", i}}}}}}});
+    }
+    platform::Files::WriteAllText(assets / "Scenes" / "Bench.json",
+                                  nlohmann::json{{"objects", objects}}.dump());
+    platform::Paths::SetAssetsPath(assets);
+    platform::Engine engine;
+    for (auto _ : state) {
+        engine.scenes().LoadNow("Bench");
+        engine.world().FlushDestroys();
+    }
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::filesystem::remove_all(assets);
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
