@@ -80,6 +80,10 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
+GameObject* GameObject::FindFirst(const std::function<bool(GameObject&)>& match) {
+    return WalkLoadedScenes(match);
+}
+
 GameObject* GameObject::Find(const std::string& name) {
     return WalkLoadedScenes([&](const GameObject& o) { return o.activeInHierarchy() && o.name() == name; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -70,6 +71,8 @@ public:
     static GameObject* Find(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    // Walks every object of the loaded scenes in hierarchy order and answers the first that `match` accepts.
+    static GameObject* FindFirst(const std::function<bool(GameObject&)>& match);
 
 private:
     friend class World;
@@ -186,6 +189,32 @@ std::vector<T*> Component::GetComponents() const {
 template <typename T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+template <typename T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    GameObject::FindFirst([&](GameObject& object) {
+        if (includeInactive || object.activeInHierarchy()) {
+            found = object.GetComponent<T>();
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+template <typename T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    GameObject::FindFirst([&](GameObject& object) {
+        if (includeInactive || object.activeInHierarchy()) {
+            for (T* component : object.GetComponents<T>()) {
+                found.push_back(component);
+            }
+        }
+        return false;
+    });
+    return found;
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -54,6 +55,12 @@ public:
     static void DestroyImmediate(Object* object);
     // Keeps the object's root through later scene loads.
     static void DontDestroyOnLoad(Object* object);
+    // The first component of type T on an active object of the loaded scenes (any object when
+    // `includeInactive`), in hierarchy order, or nullptr.
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 protected:
     void MarkDestroyed() { life_->alive = false; }

@@ -204,4 +204,13 @@ TEST_F(WorldTest, ComponentsAreFoundOnSelfChildrenAndParents) {
     EXPECT_EQ(GameObject::Find("leaf"), &leaf);
 }
 
+TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveObjectsUnlessAsked) {
+    Recorder* hidden = Make("hidden", nullptr, false);
+    EXPECT_EQ(Object::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<Recorder>(true), hidden);
+    Recorder* shown = Make("shown");
+    EXPECT_EQ(Object::FindObjectOfType<Recorder>(), shown);
+    EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
 }  // namespace
