@@ -50,13 +50,17 @@ class Host : public platform::Behaviour {};
 
 class BehaviourTest : public testing_support::EngineFixture {
 protected:
+    // Routines may outlive a test's body until the engine goes down, so their progress lives here.
+    Progress progress;
+    Progress kept;
+    Progress ended;
+
     Host* MakeHost(const std::string& name = "host") {
         return GameObject::Create(name)->AddComponent<Host>();
     }
 };
 
 TEST_F(BehaviourTest, ARoutineEndsWithItsHostAndNeverResumesAfterwards) {
-    Progress progress;
     Host* host = MakeHost();
     host->StartCoroutine(Walk(&progress));
     engine().RunFrames(30);
@@ -70,8 +74,6 @@ TEST_F(BehaviourTest, ARoutineEndsWithItsHostAndNeverResumesAfterwards) {
 }
 
 TEST_F(BehaviourTest, DeactivatingTheHostEndsItsRoutinesButDisablingDoesNot) {
-    Progress kept;
-    Progress ended;
     Host* disabled = MakeHost("disabled");
     Host* deactivated = MakeHost("deactivated");
     disabled->StartCoroutine(Walk(&kept));
@@ -86,7 +88,6 @@ TEST_F(BehaviourTest, DeactivatingTheHostEndsItsRoutinesButDisablingDoesNot) {
 }
 
 TEST_F(BehaviourTest, AnInactiveObjectCannotStartARoutine) {
-    Progress progress;
     Host* host = MakeHost();
     host->gameObject().SetActive(false);
     const platform::RoutineHandle handle = host->StartCoroutine(Walk(&progress));
@@ -97,7 +98,6 @@ TEST_F(BehaviourTest, AnInactiveObjectCannotStartARoutine) {
 }
 
 TEST_F(BehaviourTest, TheDestroyTokenCancelsATaskAtItsAwaitPoint) {
-    Progress progress;
     Host* host = MakeHost();
     platform::Task<void> patrol = Patrol(&progress, host->GetCancellationTokenOnDestroy());
     engine().RunFrames(30);
