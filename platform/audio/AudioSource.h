@@ -34,24 +34,31 @@ private:
 public:
     // The clip Play starts; setting another one stops it.
     AudioClip* clip() const { return clip_.Get(); }
+    // Sets the clip; a different one stops what `clip` was playing.
     void set_clip(AudioClip* clip);
     // Loudness from 0 to 1.
     float volume() const { return volume_; }
+    // Sets the loudness, clamped to 0..1.
     void set_volume(float volume);
     // Speed factor from 0 to 3: a clip at pitch 2 ends in half its length.
     float pitch() const { return pitch_; }
+    // Sets the speed factor, clamped to 0..3; what has played so far stays played.
     void set_pitch(float pitch);
     // Whether `clip` starts over at its end (one-shots never loop).
     bool loop() const { return loop_; }
+    // Turns looping on or off; turned off, the clip ends its current lap.
     void set_loop(bool loop);
     // Silences the source without stopping it: time goes on.
     bool mute() const { return mute_; }
+    // Mutes or unmutes.
     void set_mute(bool mute) { mute_ = mute; }
     // 0 plays flat (2D), 1 fully placed in the world (3D).
     float spatialBlend() const { return spatialBlend_; }
+    // Sets the blend, clamped to 0..1.
     void set_spatialBlend(float blend);
     // Whether enabling the source plays its clip.
     bool playOnAwake() const { return playOnAwake_; }
+    // Sets whether enabling plays the clip.
     void set_playOnAwake(bool play) { playOnAwake_ = play; }
 
     // Plays `clip` from the start (or from where `time` put it); resumes it when paused.

@@ -13,9 +13,18 @@ namespace testing_support {
 // An HTTP server on 127.0.0.1 at a port the system picks, serving what a test registers, on its own
 // thread for as long as it lives. Slow handlers wait in short slices so that stopping stays quick.
 class LoopbackServer {
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    std::atomic<bool> stopping_ = false;
+    int port_ = -1;
+
 public:
+    // Binds a free port on 127.0.0.1.
     LoopbackServer() { port_ = server_.bind_to_any_port("127.0.0.1"); }
+    // Stops serving.
     ~LoopbackServer() { Stop(); }
+    // Owns a thread and a socket: neither copied nor assigned.
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
@@ -49,12 +58,6 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    std::atomic<bool> stopping_ = false;
-    int port_ = -1;
 };
 
 }  // namespace testing_support

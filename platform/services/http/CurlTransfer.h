@@ -28,7 +28,9 @@ private:
 public:
     // Prepares `request`; `stop`, when given, is watched while the transfer runs.
     CurlTransfer(const HttpRequest& request, const std::atomic<bool>* stop);
+    // Frees the handles and buffers.
     ~CurlTransfer();
+    // Owns libcurl handles: neither copied nor assigned.
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 

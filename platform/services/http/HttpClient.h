@@ -10,7 +10,8 @@ namespace platform {
 
 // The HTTP client on libcurl. `Send` blocks and belongs on worker threads; `Start` is for frame code on
 // the main thread and never blocks it. Nothing here logs a request's address, headers or body: they may
-// carry tokens.
+// carry tokens. Certificates are always verified; only http and https are spoken, and redirects are
+// followed to https addresses only, so that a redirect cannot downgrade an exchange to plain text.
 class HttpClient {
 public:
     // Runs one exchange on the calling thread and answers how it ended; a set `stop` flag aborts it
