@@ -26,6 +26,9 @@ Engine::Engine() : world_(loop_, routines_), scenes_(world_), previous_(current)
 }
 
 Engine::~Engine() {
+    for (auto step = shutdownSteps_.rbegin(); step != shutdownSteps_.rend(); ++step) {
+        (*step)();
+    }
     tasks_.Clear();
     routines_.Clear();
     Resources::UnloadAll();
@@ -45,6 +48,10 @@ bool Engine::HasCurrent() {
 
 void Engine::AddSystem(EnginePhase phase, std::function<void()> step) {
     systems_[phase].push_back(std::move(step));
+}
+
+void Engine::OnShutdown(std::function<void()> step) {
+    shutdownSteps_.push_back(std::move(step));
 }
 
 void Engine::SetInputScript(std::unique_ptr<InputScript> script) {

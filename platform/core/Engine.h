@@ -44,6 +44,9 @@ public:
 
     // Runs `step` at `phase` of every frame, in the order added.
     void AddSystem(EnginePhase phase, std::function<void()> step);
+    // Runs `step` when the engine shuts down, before its tasks, routines and world go; the last added runs
+    // first. Parts that own threads (HTTP workers) join them here, so that none outlives the engine.
+    void OnShutdown(std::function<void()> step);
     // Replays scripted input from now on.
     void SetInputScript(std::unique_ptr<InputScript> script);
 
@@ -74,6 +77,7 @@ private:
     World world_;
     SceneManager scenes_;
     std::map<EnginePhase, std::vector<std::function<void()>>> systems_;
+    std::vector<std::function<void()>> shutdownSteps_;
     std::unique_ptr<InputScript> inputScript_;
     bool paused_ = false;
     bool quitRequested_ = false;

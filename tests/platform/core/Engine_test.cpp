@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/InputScript.h"
+#include "platform/core/Tasks.h"
 #include "platform/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
@@ -127,6 +128,22 @@ TEST_F(EngineTest, TheSameScriptedInputGivesTheSameRunTwice) {
     EXPECT_EQ(second.presses, 2);
     EXPECT_NEAR(first.position.z, 3.0f * (2.5f - 10.0f / 60.0f), 0.1f);
     EXPECT_LT(first.position.x, -1.0f);
+}
+
+TEST_F(EngineTest, ShutdownStepsRunLastAddedFirstBeforeTheTasksGo) {
+    std::vector<std::string> order;
+    int parkedAtShutdown = -1;
+    {
+        Engine inner;
+        inner.OnShutdown([&] { order.push_back("first"); });
+        inner.OnShutdown([&] {
+            order.push_back("second");
+            parkedAtShutdown = inner.tasks().PendingCount();
+        });
+        platform::Tasks::NextFrame().Forget();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(parkedAtShutdown, 1);
 }
 
 TEST_F(EngineTest, ADamagedScriptLineIsSkipped) {
