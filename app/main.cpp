@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Options.h"
+#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/Log.h"
@@ -40,6 +41,7 @@ int Run(const jubilora::Options& options) {
     platform::Log::SetFilter(options.logLevel);
     const auto started = std::filesystem::file_time_type::clock::now();
 
+    platform::PlatformTypes::Register();
     platform::Engine engine;
     if (options.inputFile) {
         auto script = platform::InputScript::Load(*options.inputFile);
