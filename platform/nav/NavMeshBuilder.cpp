@@ -121,10 +121,21 @@ void TagPolygons(rcPolyMesh& polys) {
     }
 }
 
+// Voxel tops lie up to a cell above the surface they came from; lowering the mesh by a cell puts agents
+// on the floor rather than a hand's breadth over it.
+void Settle(const rcConfig& config, RecastParts& parts) {
+    parts.polys->bmin[1] -= config.ch;
+    parts.polys->bmax[1] -= config.ch;
+    for (int i = 0; i < parts.detail->nverts; ++i) {
+        parts.detail->verts[i * 3 + 1] -= config.ch;
+    }
+}
+
 std::unique_ptr<NavMeshData> MakeDetour(const rcConfig& config, const NavMeshBuildSettings& settings,
                                         RecastParts& parts) {
     rcPolyMesh& polys = *parts.polys;
     TagPolygons(polys);
+    Settle(config, parts);
     dtNavMeshCreateParams params{};
     params.verts = polys.verts;
     params.vertCount = polys.nverts;

@@ -48,7 +48,11 @@ bool NavMeshData::FindNearest(Vector3 point, Vector3 halfExtents, const dtQueryF
                               Vector3& nearest) const {
     ref = 0;
     const dtStatus status = query_->findNearestPoly(Raw(point), Raw(halfExtents), &filter, &ref, &nearest.x);
-    return dtStatusSucceed(status) && ref != 0;
+    // Detour clamps the search box to the tile, so a point far below or beside the mesh still finds its
+    // rim; only a point inside the box counts.
+    const Vector3 gap = nearest - point;
+    return dtStatusSucceed(status) && ref != 0 && std::fabs(gap.x) <= halfExtents.x &&
+           std::fabs(gap.y) <= halfExtents.y && std::fabs(gap.z) <= halfExtents.z;
 }
 
 bool NavMeshData::SamplePosition(Vector3 point, NavMeshHit& hit, float maxDistance, int areaMask) const {
