@@ -9,6 +9,11 @@ namespace platform {
 
 // The world-space triangles a mesh is built from, each with its navigation area (0-7).
 class NavMeshGeometry {
+private:
+    std::vector<float> vertices_;
+    std::vector<int> triangles_;
+    std::vector<int> areas_;
+
 public:
     // Corner coordinates, x y z per vertex.
     const std::vector<float>& vertices() const { return vertices_; }
@@ -30,10 +35,6 @@ private:
     // Two triangles over a, b, c, d (in order round the face), wound so their normal points along `outward`.
     void AddFace(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 outward, int area);
     int AddVertex(Vector3 point);
-
-    std::vector<float> vertices_;
-    std::vector<int> triangles_;
-    std::vector<int> areas_;
 };
 
 }  // namespace platform

@@ -15,8 +15,8 @@ namespace platform {
 
 namespace {
 
-// The system of the engine that made it; the engine's frame step owns it, so it goes with the engine.
-std::weak_ptr<NavMeshSystem> installed;
+// The systems of the engines alive; each engine's frame step owns its system, so it goes with the engine.
+std::vector<std::weak_ptr<NavMeshSystem>> installed;
 
 template <typename T>
 void Remove(std::vector<Ref<T>>& list, T& item) {
@@ -31,18 +31,20 @@ NavMeshSystem::~NavMeshSystem() = default;
 
 NavMeshSystem& NavMeshSystem::Current() {
     Engine& engine = Engine::Current();
-    std::shared_ptr<NavMeshSystem> system = installed.lock();
-    if (system && system->engine_ == &engine) {
-        return *system;
+    std::erase_if(installed, [](const std::weak_ptr<NavMeshSystem>& entry) { return entry.expired(); });
+    for (const std::weak_ptr<NavMeshSystem>& entry : installed) {
+        if (const std::shared_ptr<NavMeshSystem> system = entry.lock(); system->engine_ == &engine) {
+            return *system;
+        }
     }
-    system = std::make_shared<NavMeshSystem>(engine);
+    auto system = std::make_shared<NavMeshSystem>(engine);
     engine.AddSystem(EnginePhase::Tween, [system] { system->Step(Time::deltaTime()); });
     SceneManager::AddSceneLoaded([weak = std::weak_ptr<NavMeshSystem>(system)](Scene& scene) {
         if (const std::shared_ptr<NavMeshSystem> alive = weak.lock()) {
             alive->Rebuild(scene);
         }
     });
-    installed = system;
+    installed.push_back(system);
     return *system;
 }
 

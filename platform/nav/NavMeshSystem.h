@@ -31,6 +31,7 @@ public:
     // Paths computed per frame at most; further requests stay pending to the next frame.
     static constexpr int kPathsPerFrame = 32;
 
+    // A system for `engine`; Current() makes it and hooks it into the engine's frame and scene loads.
     explicit NavMeshSystem(Engine& engine);
     ~NavMeshSystem();
 
@@ -43,9 +44,11 @@ public:
     bool builtForActiveScene() const;
     // A surface that the next build includes, while it stays enabled.
     void AddWalkable(NavMeshWalkable& walkable);
+    // A surface that left: disabled or destroyed.
     void RemoveWalkable(NavMeshWalkable& walkable);
     // An agent that the frame step moves, while it stays enabled.
     void AddAgent(NavMeshAgent& agent);
+    // An agent that left: disabled or destroyed.
     void RemoveAgent(NavMeshAgent& agent);
     // Builds the mesh for `scene` from the enabled surfaces and stands every agent on it again.
     void Rebuild(const Scene& scene);

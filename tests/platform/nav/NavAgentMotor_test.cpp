@@ -40,6 +40,12 @@ protected:
         return frames;
     }
 
+    // Stands the motor at `from` and sends it to `to`.
+    void Send(NavAgentMotor& motor, Vector3 from, Vector3 to) {
+        ASSERT_TRUE(motor.Place(mesh_.get(), from));
+        ASSERT_TRUE(motor.SetDestination(mesh_.get(), to));
+    }
+
     std::unique_ptr<platform::NavMeshData> mesh_;
 };
 
@@ -48,8 +54,7 @@ TEST_F(NavAgentMotorTest, ArrivesWithinItsStoppingDistanceAndTheRemainingDistanc
     NavAgentSettings settings;
     settings.stoppingDistance = 1.0f;
     motor.Configure(settings, "walker");
-    ASSERT_TRUE(motor.Place(mesh_.get(), {-7, 0, 8}));
-    ASSERT_TRUE(motor.SetDestination(mesh_.get(), {7, 0, 8}));
+    Send(motor, {-7, 0, 8}, {7, 0, 8});
     motor.ComputePath(*mesh_);
     ASSERT_TRUE(motor.hasPath());
     EXPECT_NEAR(motor.remainingDistance(), 14.0f, 0.05f);
@@ -71,8 +76,7 @@ TEST_F(NavAgentMotorTest, ArrivesWithinItsStoppingDistanceAndTheRemainingDistanc
 
 TEST_F(NavAgentMotorTest, WalksRoundTheWallToTheDestination) {
     NavAgentMotor motor;
-    ASSERT_TRUE(motor.Place(mesh_.get(), {-5, 0, 0}));
-    ASSERT_TRUE(motor.SetDestination(mesh_.get(), {5, 0, 0}));
+    Send(motor, {-5, 0, 0}, {5, 0, 0});
     float farthestZ = 0.0f;
     for (int frame = 0; frame < 900; ++frame) {
         motor.ComputePath(*mesh_);
@@ -88,8 +92,7 @@ TEST_F(NavAgentMotorTest, WalksRoundTheWallToTheDestination) {
 
 TEST_F(NavAgentMotorTest, APathIsPendingUntilComputed) {
     NavAgentMotor motor;
-    ASSERT_TRUE(motor.Place(mesh_.get(), {-5, 0, 8}));
-    ASSERT_TRUE(motor.SetDestination(mesh_.get(), {5, 0, 8}));
+    Send(motor, {-5, 0, 8}, {5, 0, 8});
     EXPECT_TRUE(motor.pathPending());
     EXPECT_FALSE(motor.hasPath());
     motor.Step(*mesh_, kFrame);
@@ -103,8 +106,7 @@ TEST_F(NavAgentMotorTest, APathIsPendingUntilComputed) {
 
 TEST_F(NavAgentMotorTest, AStoppedAgentHoldsStillAndWalksOnWhenResumed) {
     NavAgentMotor motor;
-    ASSERT_TRUE(motor.Place(mesh_.get(), {-5, 0, 8}));
-    ASSERT_TRUE(motor.SetDestination(mesh_.get(), {5, 0, 8}));
+    Send(motor, {-5, 0, 8}, {5, 0, 8});
     motor.ComputePath(*mesh_);
     Walk(motor, 30);
     motor.set_isStopped(true);
@@ -128,8 +130,7 @@ TEST_F(NavAgentMotorTest, AnAgentOffTheMeshCannotBeSentAnywhere) {
 
 TEST_F(NavAgentMotorTest, ADestinationFarFromTheMeshIsRefusedAndTheAgentHalts) {
     NavAgentMotor motor;
-    ASSERT_TRUE(motor.Place(mesh_.get(), {-5, 0, 8}));
-    ASSERT_TRUE(motor.SetDestination(mesh_.get(), {5, 0, 8}));
+    Send(motor, {-5, 0, 8}, {5, 0, 8});
     motor.ComputePath(*mesh_);
     Walk(motor, 20);
     EXPECT_FALSE(motor.SetDestination(mesh_.get(), {5, -5, 8}));
@@ -140,8 +141,7 @@ TEST_F(NavAgentMotorTest, ADestinationFarFromTheMeshIsRefusedAndTheAgentHalts) {
 
 TEST_F(NavAgentMotorTest, TurnsTowardWhereItWalksAtItsAngularSpeed) {
     NavAgentMotor motor;
-    ASSERT_TRUE(motor.Place(mesh_.get(), {-5, 0, 8}));
-    ASSERT_TRUE(motor.SetDestination(mesh_.get(), {5, 0, 8}));
+    Send(motor, {-5, 0, 8}, {5, 0, 8});
     Walk(motor, 10);
     // Walking along +x; facing +z it may turn 120 degrees a second.
     const Quaternion turned = motor.Turn(Quaternion::identity(), 0.5f);
