@@ -1,0 +1,170 @@
+#include "platform/nav/NavAgentMotor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/nav/NavMeshData.h"
+
+namespace platform {
+
+namespace {
+
+// Corners looked ahead each step; a longer path adds the straight rest to its remaining distance.
+constexpr int kCorners = 16;
+
+}  // namespace
+
+NavAgentMotor::NavAgentMotor() {
+    corridor_.init(NavMeshData::kMaxPathPolys);
+}
+
+void NavAgentMotor::Configure(NavAgentSettings settings, const std::string& owner) {
+    settings.Sanitize(owner);
+    const bool newMask = settings.areaMask != settings_.areaMask;
+    settings_ = settings;
+    if (newMask && hasPath_) {
+        pathPending_ = true;
+    }
+}
+
+void NavAgentMotor::set_isStopped(bool stopped) {
+    isStopped_ = stopped;
+    if (stopped) {
+        velocity_ = Vector3::zero();
+    }
+}
+
+bool NavAgentMotor::Place(const NavMeshData* mesh, Vector3 point) {
+    dtPolyRef ref = 0;
+    Vector3 nearest;
+    if (mesh == nullptr || !mesh->FindNearest(point, NavMeshData::kReach,
+                                              NavMeshData::Filter(settings_.areaMask), ref, nearest)) {
+        return false;
+    }
+    Leave();
+    corridor_.reset(ref, &nearest.x);
+    position_ = nearest;
+    steeringTarget_ = nearest;
+    onMesh_ = true;
+    return true;
+}
+
+bool NavAgentMotor::Relocate(const NavMeshData* mesh, Vector3 point) {
+    const bool walking = hasPath_ || pathPending_;
+    const Vector3 goal = destination_;
+    if (!Place(mesh, point)) {
+        Leave();
+        return false;
+    }
+    if (walking) {
+        SetDestination(mesh, goal);
+    }
+    return true;
+}
+
+void NavAgentMotor::Leave() {
+    ResetPath();
+    onMesh_ = false;
+}
+
+bool NavAgentMotor::SetDestination(const NavMeshData* mesh, Vector3 target) {
+    dtPolyRef ref = 0;
+    Vector3 nearest;
+    if (!onMesh_ || mesh == nullptr ||
+        !mesh->FindNearest(target, NavMeshData::kReach, NavMeshData::Filter(settings_.areaMask), ref,
+                           nearest)) {
+        ResetPath();
+        pathStatus_ = NavMeshPathStatus::PathInvalid;
+        return false;
+    }
+    destination_ = nearest;
+    pathPending_ = true;
+    return true;
+}
+
+void NavAgentMotor::ComputePath(const NavMeshData& mesh) {
+    if (!pathPending_ || !onMesh_) {
+        return;
+    }
+    pathPending_ = false;
+    const NavPolyPath path = mesh.FindPolyPath(corridor_.getFirstPoly(), position_, destination_,
+                                               NavMeshData::Filter(settings_.areaMask));
+    pathStatus_ = path.status;
+    if (path.status == NavMeshPathStatus::PathInvalid) {
+        ResetPath();
+        return;
+    }
+    corridor_.setCorridor(&path.end.x, path.polys.data(), static_cast<int>(path.polys.size()));
+    hasPath_ = true;
+    UpdateCorners(mesh);
+}
+
+void NavAgentMotor::ResetPath() {
+    corridor_.reset(corridor_.getFirstPoly(), &position_.x);
+    hasPath_ = false;
+    pathPending_ = false;
+    velocity_ = Vector3::zero();
+    steeringTarget_ = position_;
+    remainingDistance_ = 0.0f;
+}
+
+void NavAgentMotor::Step(const NavMeshData& mesh, float deltaTime) {
+    if (!onMesh_ || !hasPath_ || isStopped_ || deltaTime <= 0.0f) {
+        return;
+    }
+    const Vector3 before = position_;
+    const Vector3 wanted = position_ + Advance(deltaTime);
+    const dtQueryFilter filter = NavMeshData::Filter(settings_.areaMask);
+    corridor_.movePosition(&wanted.x, mesh.query(), &filter);
+    const float* moved = corridor_.getPos();
+    position_ = Vector3(moved[0], moved[1], moved[2]);
+    velocity_ = (position_ - before) / deltaTime;
+    UpdateCorners(mesh);
+}
+
+// The step along the path: toward the next corner, accelerating to the speed (braking so as to halt at
+// the stopping distance), and never past the stopping point.
+Vector3 NavAgentMotor::Advance(float deltaTime) const {
+    const float toStop = std::max(remainingDistance_ - settings_.stoppingDistance, 0.0f);
+    float wantedSpeed = toStop > 0.0f ? settings_.speed : 0.0f;
+    if (settings_.autoBraking) {
+        wantedSpeed = std::min(wantedSpeed, std::sqrt(2.0f * settings_.acceleration * toStop));
+    }
+    const Vector3 wanted = Vector3::Normalize(steeringTarget_ - position_) * wantedSpeed;
+    const Vector3 velocity =
+        velocity_ + Vector3::ClampMagnitude(wanted - velocity_, settings_.acceleration * deltaTime);
+    return Vector3::ClampMagnitude(velocity * deltaTime, toStop);
+}
+
+void NavAgentMotor::UpdateCorners(const NavMeshData& mesh) {
+    float corners[kCorners * 3];
+    unsigned char flags[kCorners];
+    dtPolyRef polys[kCorners];
+    const dtQueryFilter filter = NavMeshData::Filter(settings_.areaMask);
+    const int count = corridor_.findCorners(corners, flags, polys, kCorners, mesh.query(), &filter);
+    const float* target = corridor_.getTarget();
+    steeringTarget_ =
+        count > 0 ? Vector3(corners[0], corners[1], corners[2]) : Vector3(target[0], target[1], target[2]);
+    float remaining = 0.0f;
+    Vector3 from = position_;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 corner(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+        remaining += Vector3::Distance(from, corner);
+        from = corner;
+    }
+    if (count == kCorners && (flags[count - 1] & DT_STRAIGHTPATH_END) == 0) {
+        remaining += Vector3::Distance(from, Vector3(target[0], target[1], target[2]));
+    }
+    remainingDistance_ = remaining;
+}
+
+Quaternion NavAgentMotor::Turn(Quaternion current, float deltaTime) const {
+    const Vector3 heading(velocity_.x, 0.0f, velocity_.z);
+    if (heading.sqrMagnitude() < 1e-6f) {
+        return current;
+    }
+    return Quaternion::RotateTowards(current, Quaternion::LookRotation(heading),
+                                     settings_.angularSpeed * deltaTime);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/nav/NavMeshBuildSettings.h"
+
+namespace platform {
+
+class NavMeshData;
+class NavMeshGeometry;
+
+// Turns walkable geometry into a navigation mesh with Recast: voxelise, keep the spans an agent fits on,
+// erode by the agent radius, and cut the result into convex polygons that keep their areas.
+class NavMeshBuilder {
+public:
+    // The mesh for `geometry`, or nullptr (logged) when the geometry is empty or yields nothing walkable.
+    static std::unique_ptr<NavMeshData> Build(const NavMeshGeometry& geometry,
+                                              const NavMeshBuildSettings& settings);
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/nav/NavMeshSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshData.h"
+#include "platform/nav/NavMeshGeometry.h"
+#include "platform/nav/NavMeshWalkable.h"
+
+namespace platform {
+
+namespace {
+
+// The systems of the engines alive; each engine's frame step owns its system, so it goes with the engine.
+std::vector<std::weak_ptr<NavMeshSystem>> installed;
+
+template <typename T>
+void Remove(std::vector<Ref<T>>& list, T& item) {
+    std::erase_if(list, [&item](const Ref<T>& entry) { return entry.IsDestroyed() || entry == &item; });
+}
+
+}  // namespace
+
+NavMeshSystem::NavMeshSystem(Engine& engine) : engine_(&engine) {}
+
+NavMeshSystem::~NavMeshSystem() = default;
+
+NavMeshSystem& NavMeshSystem::Current() {
+    Engine& engine = Engine::Current();
+    std::erase_if(installed, [](const std::weak_ptr<NavMeshSystem>& entry) { return entry.expired(); });
+    for (const std::weak_ptr<NavMeshSystem>& entry : installed) {
+        if (const std::shared_ptr<NavMeshSystem> system = entry.lock(); system->engine_ == &engine) {
+            return *system;
+        }
+    }
+    auto system = std::make_shared<NavMeshSystem>(engine);
+    engine.AddSystem(EnginePhase::Tween, [system] { system->Step(Time::deltaTime()); });
+    SceneManager::AddSceneLoaded([weak = std::weak_ptr<NavMeshSystem>(system)](Scene& scene) {
+        if (const std::shared_ptr<NavMeshSystem> alive = weak.lock()) {
+            alive->Rebuild(scene);
+        }
+    });
+    installed.push_back(system);
+    return *system;
+}
+
+const NavMeshData* NavMeshSystem::mesh() const {
+    return builtForActiveScene() ? mesh_.get() : nullptr;
+}
+
+bool NavMeshSystem::builtForActiveScene() const {
+    return builtFor_ != nullptr && builtFor_ == &SceneManager::GetActiveScene();
+}
+
+void NavMeshSystem::AddWalkable(NavMeshWalkable& walkable) {
+    walkables_.emplace_back(&walkable);
+}
+
+void NavMeshSystem::RemoveWalkable(NavMeshWalkable& walkable) {
+    Remove(walkables_, walkable);
+}
+
+void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
+    agents_.emplace_back(&agent);
+}
+
+void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
+    Remove(agents_, agent);
+}
+
+void NavMeshSystem::Rebuild(const Scene& scene) {
+    NavMeshGeometry geometry;
+    for (const Ref<NavMeshWalkable>& walkable : walkables_) {
+        if (walkable) {
+            walkable->AddTo(geometry);
+        }
+    }
+    mesh_ = geometry.empty() ? nullptr : NavMeshBuilder::Build(geometry, settings_);
+    builtFor_ = &scene;
+    for (const Ref<NavMeshAgent>& agent : agents_) {
+        if (agent) {
+            agent->StandOn(mesh_.get());
+        }
+    }
+}
+
+void NavMeshSystem::Step(float deltaTime) {
+    std::erase_if(agents_, [](const Ref<NavMeshAgent>& agent) { return !agent; });
+    const NavMeshData* current = mesh();
+    if (current == nullptr) {
+        return;
+    }
+    int budget = kPathsPerFrame;
+    for (const Ref<NavMeshAgent>& agent : agents_) {
+        if (budget > 0 && agent->pathPending()) {
+            agent->ComputePath(*current);
+            --budget;
+        }
+    }
+    for (const Ref<NavMeshAgent>& agent : agents_) {
+        agent->Advance(*current, deltaTime);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/nav/NavMeshBuildSettings.h"
+
+namespace platform {
+
+class Engine;
+class NavMeshAgent;
+class NavMeshData;
+class NavMeshWalkable;
+class Scene;
+
+// The navigation of one engine: the mesh built from the walkable surfaces after each scene load, and the
+// agents, which it moves once a frame after Update, routines and tasks (before LateUpdate). It installs
+// itself on the engine the first time it is asked for and lives as long as that engine.
+class NavMeshSystem {
+private:
+    Engine* engine_;
+    NavMeshBuildSettings settings_;
+    std::unique_ptr<NavMeshData> mesh_;
+    // The scene the mesh was built for; the mesh is stale once another scene is active.
+    const Scene* builtFor_ = nullptr;
+    std::vector<Ref<NavMeshWalkable>> walkables_;
+    std::vector<Ref<NavMeshAgent>> agents_;
+
+public:
+    // Paths computed per frame at most; further requests stay pending to the next frame.
+    static constexpr int kPathsPerFrame = 32;
+
+    // A system for `engine`; Current() makes it and hooks it into the engine's frame and scene loads.
+    explicit NavMeshSystem(Engine& engine);
+    ~NavMeshSystem();
+
+    // The system of the current engine, installed on first use.
+    static NavMeshSystem& Current();
+
+    // The mesh of the active scene, or nullptr when it has none (or it is not built yet).
+    const NavMeshData* mesh() const;
+    // True once the active scene's mesh was built (even when it came out empty).
+    bool builtForActiveScene() const;
+    // A surface that the next build includes, while it stays enabled.
+    void AddWalkable(NavMeshWalkable& walkable);
+    // A surface that left: disabled or destroyed.
+    void RemoveWalkable(NavMeshWalkable& walkable);
+    // An agent that the frame step moves, while it stays enabled.
+    void AddAgent(NavMeshAgent& agent);
+    // An agent that left: disabled or destroyed.
+    void RemoveAgent(NavMeshAgent& agent);
+    // Builds the mesh for `scene` from the enabled surfaces and stands every agent on it again.
+    void Rebuild(const Scene& scene);
+    // The frame step: pending paths (up to kPathsPerFrame), then every agent's move.
+    void Step(float deltaTime);
+};
+
+}  // namespace platform
