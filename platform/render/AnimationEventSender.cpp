@@ -40,8 +40,8 @@ void AnimationEventSender::Send(GameObject& target, const AnimationEvent& event,
         }
     }
     if (!received && reported_.insert(event.functionName).second) {
-        Log::Error("AnimationEvent '" + event.functionName + "' on animation '" + clip + "' has no receiver on " +
-                   target.name());
+        Log::Error("AnimationEvent '" + event.functionName + "' on animation '" + clip +
+                   "' has no receiver on " + target.name());
     }
 }
 

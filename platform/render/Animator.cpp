@@ -175,7 +175,11 @@ void Animator::Evaluate(float seconds) {
             return;
         }
     }
+    // The pose of the time reached comes before any transition, so a clip that ends shows its last key.
     Pose();
+    for (AnimatorLayerPlayer& player : layers_) {
+        player.Transition(parameters_);
+    }
 }
 
 void Animator::LateUpdate() {
@@ -248,16 +252,12 @@ bool Animator::StepLayer(std::size_t index, float seconds) {
     const int generation = player.generation();
     const int epoch = epoch_;
     const Ref<Animator> self(this);
-    const std::vector<const AnimationEvent*> passed = player.Advance(static_cast<double>(seconds) * SpeedOf(player));
+    const std::vector<const AnimationEvent*> passed =
+        player.Advance(static_cast<double>(seconds) * SpeedOf(player));
     const std::string clip = player.playback().clip() ? player.playback().clip()->name() : std::string();
-    events_.Send(gameObject(), passed, clip, [&] {
-        return self && epoch == epoch_ && layers_[index].generation() == generation;
-    });
-    if (!self || epoch != epoch_) {
-        return false;
-    }
-    layers_[index].Transition(parameters_);
-    return true;
+    events_.Send(gameObject(), passed, clip,
+                 [&] { return self && epoch == epoch_ && layers_[index].generation() == generation; });
+    return self && epoch == epoch_;
 }
 
 void Animator::Pose() {

@@ -77,14 +77,15 @@ public:
     void Play(const std::string& stateName, int layer = -1,
               float normalizedTime = -std::numeric_limits<float>::infinity());
     // The same by state hash; hash 0 means the layer's current state.
-    void Play(int stateNameHash, int layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
+    void Play(int stateNameHash, int layer = -1,
+              float normalizedTime = -std::numeric_limits<float>::infinity());
     // What `layer` plays now; an empty answer (logged) for a layer the controller lacks.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer);
     // The clip `layer` plays now, or nothing for an empty state.
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer);
     // Back to the default states and parameter values, with every moved transform in its first pose.
     void Rebind();
-    // Moves every layer on by `seconds` of game time: events, transitions, then the pose.
+    // Moves every layer on by `seconds` of game time: events, the pose, then transitions.
     void Evaluate(float seconds);
 
     void LateUpdate() override;

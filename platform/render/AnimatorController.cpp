@@ -169,8 +169,8 @@ AnimatorState AnimatorController::ReadState(const nlohmann::json& json, const st
     if (!speedParameter.empty()) {
         state.speedParameter = FindParameter(Animator::StringToHash(speedParameter));
         if (state.speedParameter < 0) {
-            Report("state '" + state.name + "' takes its speed from the missing parameter '" + speedParameter +
-                   "'; it plays at its own speed");
+            Report("state '" + state.name + "' takes its speed from the missing parameter '" +
+                   speedParameter + "'; it plays at its own speed");
         }
     }
     return state;
@@ -200,16 +200,18 @@ void AnimatorController::ReadTransition(const nlohmann::json& json, AnimatorCont
         Report(name + " has neither conditions nor an exit time and is left out");
         return;
     }
-    auto& list = origin < 0 ? layer.anyStateTransitions
-                            : layer.states[static_cast<std::size_t>(origin)].transitions;
+    auto& list =
+        origin < 0 ? layer.anyStateTransitions : layer.states[static_cast<std::size_t>(origin)].transitions;
     list.push_back(std::move(transition));
 }
 
-bool AnimatorController::ReadCondition(const nlohmann::json& json, AnimatorStateTransition& transition) const {
+bool AnimatorController::ReadCondition(const nlohmann::json& json,
+                                       AnimatorStateTransition& transition) const {
     AnimatorCondition condition;
     condition.parameter = FindParameter(Animator::StringToHash(json.at("parameter").get<std::string>()));
     condition.threshold = json.value("threshold", 0.0f);
-    if (condition.parameter < 0 || !Lookup(kConditionModes, json.value("mode", std::string("If")), condition.mode)) {
+    if (condition.parameter < 0 ||
+        !Lookup(kConditionModes, json.value("mode", std::string("If")), condition.mode)) {
         return false;
     }
     transition.conditions.push_back(condition);

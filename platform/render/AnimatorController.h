@@ -28,7 +28,8 @@ public:
     // cannot use (an unknown parameter type, a transition to a missing state) are logged and left out.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
     // The same from a file's text; `source` names it in messages.
-    static std::shared_ptr<const AnimatorController> Parse(const std::string& text, const std::string& source);
+    static std::shared_ptr<const AnimatorController> Parse(const std::string& text,
+                                                           const std::string& source);
 
     // The file's name, for messages.
     const std::string& source() const { return source_; }

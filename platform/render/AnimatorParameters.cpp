@@ -20,7 +20,8 @@ float AnimatorParameters::Get(int hash, AnimatorControllerParameterType type, st
     return slot < 0 ? 0.0f : values_[static_cast<std::size_t>(slot)];
 }
 
-void AnimatorParameters::Set(int hash, AnimatorControllerParameterType type, float value, std::string_view name) {
+void AnimatorParameters::Set(int hash, AnimatorControllerParameterType type, float value,
+                             std::string_view name) {
     const int slot = Slot(hash, type, name);
     if (slot >= 0) {
         values_[static_cast<std::size_t>(slot)] = value;

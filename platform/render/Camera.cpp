@@ -22,7 +22,8 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    const Matrix4x4 placement = Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
+    const Matrix4x4 placement =
+        Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * placement.inverse();
 }
 

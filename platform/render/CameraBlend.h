@@ -10,7 +10,8 @@ class CameraBlend {
 private:
     CameraState from_;
     float duration_;
-    float elapsed_ = 0.0f;
+    // Summed in double: sixty float frames of 1/60 s fall short of one second.
+    double elapsed_ = 0.0;
 
 public:
     CameraBlend(const CameraState& from, float duration) : from_(from), duration_(duration) {}
@@ -22,7 +23,9 @@ public:
     // Whether the whole time has passed.
     bool finished() const { return elapsed_ >= duration_; }
     // The state now, between the start and where the target stands now.
-    CameraState Evaluate(const CameraState& target) const { return CameraState::Lerp(from_, target, progress()); }
+    CameraState Evaluate(const CameraState& target) const {
+        return CameraState::Lerp(from_, target, progress());
+    }
 };
 
 }  // namespace platform

@@ -29,7 +29,8 @@ std::vector<const AnimationEvent*> ClipPlayback::Advance(double seconds) {
     }
     const double cycleLength = length();
     const double lastCycle = clip_->isLooping() ? std::floor(to / cycleLength) : 0.0;
-    for (double cycle = clip_->isLooping() ? std::floor(from / cycleLength) : 0.0; cycle <= lastCycle; ++cycle) {
+    for (double cycle = clip_->isLooping() ? std::floor(from / cycleLength) : 0.0; cycle <= lastCycle;
+         ++cycle) {
         for (const AnimationEvent& event : clip_->events()) {
             const double at = cycle * cycleLength + event.time;
             if ((at > from || (inclusive && at == from)) && at <= to) {

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Material::Material(std::string name, std::string shader) : name_(std::move(name)), shader_(std::move(shader)) {}
+Material::Material(std::string name, std::string shader)
+    : name_(std::move(name)), shader_(std::move(shader)) {}
 
 std::shared_ptr<Material> Material::InstanceOf(const Material& shared) {
     auto instance = std::make_shared<Material>(shared);

@@ -39,8 +39,8 @@ Transform* TransformBindings::Resolve(Transform& root, const std::string& path) 
         }
         return nullptr;
     }
-    bindings_.push_back(
-        {path, Ref<Transform>(target), target->localPosition(), target->localRotation(), target->localScale()});
+    bindings_.push_back({path, Ref<Transform>(target), target->localPosition(), target->localRotation(),
+                         target->localScale()});
     return target;
 }
 

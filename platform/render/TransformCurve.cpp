@@ -45,8 +45,8 @@ TransformCurve TransformCurve::Read(const nlohmann::json& json) {
     if (keys.empty()) {
         throw std::invalid_argument("a curve without keys");
     }
-    return TransformCurve(json.value("path", std::string()), PropertyNamed(json.at("property").get<std::string>()),
-                          std::move(keys));
+    return TransformCurve(json.value("path", std::string()),
+                          PropertyNamed(json.at("property").get<std::string>()), std::move(keys));
 }
 
 Vector3 TransformCurve::Evaluate(float time) const {
