@@ -48,8 +48,11 @@ public:
     // Moves the playing clip on by `seconds` of game time: events, then the pose.
     void Evaluate(float seconds);
 
+    // Plays the default clip when it plays automatically.
     void OnEnable() override;
+    // Steps the playing clip by the frame's time.
     void LateUpdate() override;
+    // Lists "clips" (the file), "clip" and "playAutomatically".
     void Serialize(FieldVisitor& visitor) override;
 
 private:

@@ -26,6 +26,7 @@ public:
     // is not positive is logged and taken as 1 s. Throws std::invalid_argument for a clip without a name.
     static AnimationClip Read(const nlohmann::json& json, const std::string& source);
 
+    // How states and Animation.Play name the clip.
     const std::string& name() const { return name_; }
     // Seconds of one playback at speed 1.
     float length() const { return length_; }
@@ -35,6 +36,7 @@ public:
     float speed() const { return speed_; }
     // The events in time order.
     const std::vector<AnimationEvent>& events() const { return events_; }
+    // The key-frame curves.
     const std::vector<TransformCurve>& curves() const { return curves_; }
 };
 

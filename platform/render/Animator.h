@@ -53,23 +53,37 @@ public:
     // The number of layers of the controller.
     int layerCount();
 
+    // Sets a Float parameter by name or by hash.
     void SetFloat(const std::string& name, float value);
+    // Sets a Float parameter by hash.
     void SetFloat(int id, float value);
+    // A Float parameter's value (0 when there is no such parameter).
     float GetFloat(const std::string& name);
+    // A Float parameter's value by hash.
     float GetFloat(int id);
+    // Sets an Int parameter.
     void SetInteger(const std::string& name, int value);
+    // Sets an Int parameter by hash.
     void SetInteger(int id, int value);
+    // An Int parameter's value.
     int GetInteger(const std::string& name);
+    // An Int parameter's value by hash.
     int GetInteger(int id);
+    // Sets a Bool parameter.
     void SetBool(const std::string& name, bool value);
+    // Sets a Bool parameter by hash.
     void SetBool(int id, bool value);
+    // A Bool parameter's value.
     bool GetBool(const std::string& name);
+    // A Bool parameter's value by hash.
     bool GetBool(int id);
     // Raises a trigger; it stays raised until a transition consumes it.
     void SetTrigger(const std::string& name);
+    // Raises a trigger by hash.
     void SetTrigger(int id);
     // Lowers a trigger that no transition consumed.
     void ResetTrigger(const std::string& name);
+    // Lowers a trigger by hash.
     void ResetTrigger(int id);
 
     // Switches `layer` (or the first layer that has the state, for -1) to a state at a normalised time. The
@@ -88,8 +102,11 @@ public:
     // Moves every layer on by `seconds` of game time: events, the pose, then transitions.
     void Evaluate(float seconds);
 
+    // Steps by the frame's time.
     void LateUpdate() override;
+    // Starts over when the object is deactivated, unless told to keep its state.
     void OnDisable() override;
+    // Lists "controller", "speed" and "keepAnimatorStateOnDisable".
     void Serialize(FieldVisitor& visitor) override;
 
 private:

@@ -32,11 +32,13 @@ public:
     // when the state changed.
     bool Transition(AnimatorParameters& parameters);
 
-    const AnimatorControllerLayer& layer() const { return *layer_; }
     // The index of the current state.
     int stateIndex() const { return state_; }
+    // The current state.
     const AnimatorState& state() const { return layer_->states[static_cast<std::size_t>(state_)]; }
+    // Where the current state's clip stands.
     const ClipPlayback& playback() const { return playback_; }
+    // How many times the state was entered.
     int generation() const { return generation_; }
 
 private:

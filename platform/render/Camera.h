@@ -44,6 +44,7 @@ public:
 
     // View space as the projection expects it: the camera at the origin looking down -Z.
     Matrix4x4 worldToCameraMatrix() const;
+    // View space to clip space: perspective or orthographic, with the screen's aspect.
     Matrix4x4 projectionMatrix() const;
     // The screen point of a world point; a point behind the camera gets a negative z (and mirrored x, y).
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -52,6 +53,7 @@ public:
     // The ray from the near plane through a screen point.
     Ray ScreenPointToRay(const Vector3& screen) const;
 
+    // Lists the lens fields by their property names.
     void Serialize(FieldVisitor& visitor) override;
 };
 

@@ -34,7 +34,9 @@ public:
     // Chooses the camera to show and moves the blend on by `seconds`.
     void Step(float seconds);
 
+    // Steps by the frame's time.
     void LateUpdate() override;
+    // Lists "defaultBlend".
     void Serialize(FieldVisitor& visitor) override;
 
 private:

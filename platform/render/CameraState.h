@@ -8,8 +8,11 @@ namespace platform {
 // Where a camera stands, where it looks and how wide it sees: what a virtual camera asks for and what
 // the brain gives the real camera.
 struct CameraState {
+    // World position.
     Vector3 position;
+    // World rotation.
     Quaternion rotation = Quaternion::identity();
+    // Vertical field of view in degrees.
     float fieldOfView = 60.0f;
 
     // The state `t` of the way from a to b (t in [0, 1]).

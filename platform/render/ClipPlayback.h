@@ -23,6 +23,7 @@ public:
     // event whose time lies after the previous position, up to and including the new one, once per loop.
     std::vector<const AnimationEvent*> Advance(double seconds);
 
+    // The clip played, or nullptr.
     const AnimationClip* clip() const { return clip_; }
     // Seconds of one playback.
     double length() const;

@@ -25,7 +25,9 @@ public:
     // The queue of opaque geometry; transparent materials draw at 3000.
     static constexpr int kGeometryQueue = 2000;
 
+    // An unnamed "Standard" material.
     Material() = default;
+    // A material of a shader.
     Material(std::string name, std::string shader);
 
     // A copy that belongs to one renderer, named "<name> (Instance)" as the engine names instances.

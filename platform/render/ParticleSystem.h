@@ -45,8 +45,11 @@ public:
     // Seconds into the current cycle.
     float time() const;
 
+    // Plays when it plays on awake.
     void OnEnable() override;
+    // Stops and clears: an inactive effect shows nothing.
     void OnDisable() override;
+    // Lists "duration", "loop", "playOnAwake" and "startLifetime".
     void Serialize(FieldVisitor& visitor) override;
 
 private:

@@ -16,7 +16,9 @@ enum class TransformProperty { LocalPosition, LocalEulerAngles, LocalScale };
 
 // One key of a curve: the value at a clip time.
 struct TransformKey {
+    // Seconds into the clip.
     float time = 0.0f;
+    // The property's value there.
     Vector3 value;
 };
 
@@ -29,6 +31,7 @@ private:
     std::vector<TransformKey> keys_;
 
 public:
+    // A curve over `keys` in any order.
     TransformCurve(std::string path, TransformProperty property, std::vector<TransformKey> keys);
 
     // Reads {"path", "property", "keys": [{"time", "value": [x, y, z]}]}; throws std::invalid_argument
@@ -37,6 +40,7 @@ public:
 
     // The slash-separated names from the animated object to the driven transform.
     const std::string& path() const { return path_; }
+    // What the curve drives.
     TransformProperty property() const { return property_; }
     // The value at a clip time.
     Vector3 Evaluate(float time) const;

@@ -48,8 +48,11 @@ public:
     // Places the object where its targets put it and answers the state it asks for.
     CameraState UpdateState();
 
+    // Becomes live, as the latest among its priority.
     void OnEnable() override;
+    // Stops being live.
     void OnDisable() override;
+    // Lists "priority", "follow", "lookAt", "followOffset" and "fieldOfView".
     void Serialize(FieldVisitor& visitor) override;
 };
 
