@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -102,6 +103,29 @@ struct FieldIO<std::vector<T>> {
             array.push_back(FieldIO<T>::Write(item, visitor));
         }
         return array;
+    }
+};
+
+// Maps keyed by text (a material's colours by property name): an object of values.
+template <typename T>
+struct FieldIO<std::map<std::string, T>> {
+    static constexpr bool kNullable = false;
+    static void Read(const nlohmann::json& json, std::map<std::string, T>& value, FieldVisitor& visitor) {
+        if (!json.is_object()) {
+            throw nlohmann::json::type_error::create(302, "expected an object", &json);
+        }
+        std::map<std::string, T> read;
+        for (const auto& [key, item] : json.items()) {
+            FieldIO<T>::Read(item, read[key], visitor);
+        }
+        value = std::move(read);
+    }
+    static nlohmann::json Write(const std::map<std::string, T>& value, FieldVisitor& visitor) {
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& [key, item] : value) {
+            object[key] = FieldIO<T>::Write(item, visitor);
+        }
+        return object;
     }
 };
 
