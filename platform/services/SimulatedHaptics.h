@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/services/Haptics.h"
+#include "platform/services/SimulatedService.h"
+
+namespace platform {
+
+// Haptics offline: every tap is journalled, so a test or a person can count them.
+class SimulatedHaptics : public Haptics, private SimulatedService {
+public:
+    SimulatedHaptics() : SimulatedService("Haptics") {}
+
+    void LightTap() override { Record("LightTap"); }
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services/SimulatedService.h"
+#include "platform/services/SocialSdk.h"
+
+namespace platform {
+
+// The social SDK offline: it starts after "initializeDelay" and records what it is told. Settings: the
+// "SocialSdk" section of services.json.
+class SimulatedSocialSdk : public SocialSdk, private SimulatedService {
+    bool initialized_ = false;
+
+public:
+    SimulatedSocialSdk();
+
+    void Init(std::function<void()> done) override;
+    bool IsInitialized() const override { return initialized_; }
+    void ActivateApp() override;
+    void SetAdvertiserTrackingEnabled(bool enabled) override;
+};
+
+}  // namespace platform
