@@ -43,8 +43,12 @@ void SimulatedStore::Initialize(StoreListener& listener, const std::vector<Produ
 
 void SimulatedStore::InitiatePurchase(const std::string& productId) {
     Record("InitiatePurchase", {{"productId", productId}});
+    if (listener_ == nullptr) {
+        Log::Warning("A purchase of \"" + productId + "\" was asked for before the store was initialised.");
+        return;
+    }
     const StoreProduct* product = Find(productId);
-    if (listener_ == nullptr || products_.empty()) {
+    if (products_.empty()) {
         Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
         return;
     }
