@@ -10,8 +10,14 @@ namespace platform {
 template <typename Interface>
 class ServiceSlot {
 public:
+    // Builds the default service.
     using Factory = std::unique_ptr<Interface> (*)();
 
+private:
+    Factory make_;
+    std::unique_ptr<Interface> service_;
+
+public:
     explicit ServiceSlot(Factory make) : make_(make) {}
 
     // The installed service, making the default one when none is.
@@ -25,10 +31,6 @@ public:
     void Install(std::unique_ptr<Interface> service) { service_ = std::move(service); }
     // Drops the service; the next Get makes a fresh default one.
     void Reset() { service_.reset(); }
-
-private:
-    Factory make_;
-    std::unique_ptr<Interface> service_;
 };
 
 }  // namespace platform

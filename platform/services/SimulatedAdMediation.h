@@ -27,8 +27,10 @@ class SimulatedAdMediation : public AdMediation, private SimulatedService {
     std::map<std::string, AdUnit> units_;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedAdMediation();
 
+    // The AdMediation calls, simulated as above.
     void SetEventHandler(std::function<void(const AdEvent&)> handler) override;
     void Initialize(const std::string& sdkKey, std::function<void()> onInitialized) override;
     void SetHasUserConsent(bool consent) override;

@@ -9,8 +9,10 @@ namespace platform {
 // everything sent is journalled. Settings: the "AppAnalytics" section of services.json.
 class SimulatedAppAnalytics : public AppAnalytics, private SimulatedService {
 public:
+    // Reads its settings from the current services.json.
     SimulatedAppAnalytics();
 
+    // The AppAnalytics calls, simulated as above.
     void CheckDependencies(std::function<void(DependencyStatus status)> done) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;

@@ -15,8 +15,10 @@ class SimulatedAppOpenAds : public AppOpenAds, private SimulatedService {
     std::set<std::string> held_;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedAppOpenAds();
 
+    // The AppOpenAds calls, simulated as above.
     void Initialize(std::function<void()> done) override;
     void InitializeNativeAds(std::function<void()> done) override;
     void LoadAd(const std::string& adUnitId,

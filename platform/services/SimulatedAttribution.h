@@ -10,8 +10,10 @@ namespace platform {
 // Settings: the "Attribution" section of services.json.
 class SimulatedAttribution : public Attribution, private SimulatedService {
 public:
+    // Reads its settings from the current services.json.
     SimulatedAttribution();
 
+    // The Attribution calls, simulated as above.
     void Start(const AttributionConfig& config,
                std::function<void(const AttributionInfo&)> onAttributionChanged) override;
     void GetAdvertisingId(std::function<void(const std::string&)> answer) override;

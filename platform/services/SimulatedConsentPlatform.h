@@ -13,8 +13,10 @@ class SimulatedConsentPlatform : public ConsentPlatform, private SimulatedServic
     bool formLoaded_ = false;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedConsentPlatform();
 
+    // The ConsentPlatform calls, simulated as above.
     void Update(const ConsentRequest& request, Answer done) override;
     ConsentStatus Status() const override { return status_; }
     void LoadForm(Answer done) override;

@@ -11,8 +11,10 @@ namespace platform {
 // is journalled.
 class SimulatedDeviceInfo : public DeviceInfo, private SimulatedService {
 public:
+    // Reads its settings from the current services.json.
     SimulatedDeviceInfo() : SimulatedService("DeviceInfo") {}
 
+    // The DeviceInfo calls, simulated as above.
     std::string DeviceUniqueIdentifier() override { return Answer("deviceUniqueIdentifier", "sim-device"); }
     std::string OperatingSystem() override { return Answer("operatingSystem", "Android OS 14 / API-34"); }
     std::string DeviceModel() override { return Answer("deviceModel", "Simulated Phone"); }

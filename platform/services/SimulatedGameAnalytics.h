@@ -20,8 +20,10 @@ class SimulatedGameAnalytics : public GameAnalytics, private SimulatedService {
     std::map<std::string, Timer> timers_;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedGameAnalytics();
 
+    // The GameAnalytics calls, simulated as above.
     void Initialize() override;
     void SetCustomDimension01(const std::string& dimension) override;
     void NewAdEvent(const GameAnalyticsAdEvent& event) override;

@@ -9,8 +9,10 @@ namespace platform {
 // the configured "error". Settings: the "HeaderBidder" section of services.json.
 class SimulatedHeaderBidder : public HeaderBidder, private SimulatedService {
 public:
+    // Reads its settings from the current services.json.
     SimulatedHeaderBidder();
 
+    // The HeaderBidder calls, simulated as above.
     void Initialize(const std::string& appId) override;
     void SetAdNetwork(const std::string& network) override;
     void EnableLogging(bool enabled) override;

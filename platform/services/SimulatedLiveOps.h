@@ -18,8 +18,10 @@ class SimulatedLiveOps : public LiveOps, private SimulatedService {
     std::vector<std::function<void()>> waiting_;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedLiveOps();
 
+    // The LiveOps calls, simulated as above.
     void Initialize() override;
     bool IsInitialized() const override { return initialized_; }
     bool IsLibraryReady() const override { return ready_; }

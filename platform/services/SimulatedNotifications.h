@@ -18,8 +18,10 @@ class SimulatedNotifications : public Notifications, private SimulatedService {
     int nextId_ = 1;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedNotifications();
 
+    // The Notifications calls, simulated as above.
     void RegisterNotificationChannel(const NotificationChannel& channel) override;
     int SendNotification(const std::string& title, const std::string& text, std::int64_t fireTime,
                          const std::string& channelId) override;

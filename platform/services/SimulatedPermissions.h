@@ -15,8 +15,10 @@ class SimulatedPermissions : public Permissions, private SimulatedService {
     std::set<std::string> granted_;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedPermissions();
 
+    // The Permissions calls, simulated as above.
     bool HasUserAuthorizedPermission(const std::string& permission) override;
     void RequestUserPermission(const std::string& permission,
                                std::function<void(bool granted)> answer) override;

@@ -11,8 +11,10 @@ class SimulatedReview : public Review, private SimulatedService {
     int nextFlow_ = 1;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedReview();
 
+    // The Review calls, simulated as above.
     void RequestReviewFlow(std::function<void(ReviewErrorCode code, int reviewInfo)> done) override;
     void LaunchReviewFlow(int reviewInfo, std::function<void(ReviewErrorCode code)> done) override;
 

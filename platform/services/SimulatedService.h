@@ -17,7 +17,12 @@ namespace platform {
 // settings is the same run. The services' callbacks capture the service, so a destroyed service drops
 // the answers still on their way.
 class SimulatedService {
+    std::string name_;
+    std::mt19937 random_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+
 public:
+    // A service journalled as `name`, whose settings are the section of that name.
     explicit SimulatedService(std::string name);
     virtual ~SimulatedService() = default;
     SimulatedService(const SimulatedService&) = delete;
@@ -39,15 +44,9 @@ protected:
     // True with probability `rate`; rates of 0 and 1 answer without drawing.
     bool Chance(double rate);
 
-    const std::string& name() const { return name_; }
-
 private:
     // Posts `run` to the main thread, again each frame until unscaled time reaches `due`.
     static void RunAt(double due, std::weak_ptr<const bool> alive, std::function<void()> run);
-
-    std::string name_;
-    std::mt19937 random_;
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace platform

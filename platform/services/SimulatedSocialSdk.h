@@ -11,8 +11,10 @@ class SimulatedSocialSdk : public SocialSdk, private SimulatedService {
     bool initialized_ = false;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedSocialSdk();
 
+    // The SocialSdk calls, simulated as above.
     void Init(std::function<void()> done) override;
     bool IsInitialized() const override { return initialized_; }
     void ActivateApp() override;

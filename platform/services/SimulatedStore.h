@@ -22,8 +22,10 @@ class SimulatedStore : public Store, private SimulatedService {
     int nextTransaction_ = 1;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedStore();
 
+    // The Store calls, simulated as above.
     void Initialize(StoreListener& listener, const std::vector<ProductDefinition>& products) override;
     std::vector<StoreProduct> Products() const override { return products_; }
     void InitiatePurchase(const std::string& productId) override;

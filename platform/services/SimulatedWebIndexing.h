@@ -12,8 +12,10 @@ class SimulatedWebIndexing : public WebIndexing, private SimulatedService {
     std::function<void(int choice)> onChoiceChanged_;
 
 public:
+    // Reads its settings from the current services.json.
     SimulatedWebIndexing();
 
+    // The WebIndexing calls, simulated as above.
     std::string AuthorizationStatus() override;
     void Init(const nlohmann::json& consentScreen, std::function<void(int choice)> onChoiceChanged) override;
     std::string Uuid() override;
