@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Files.h"
+#include "platform/core/Journal.h"
+#include "platform/core/Time.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/services/Services.h"
+#include "tests/support/EngineFixture.h"
+
+namespace testing_support {
+
+// A running engine whose services start afresh from the settings the test writes.
+class ServicesFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        platform::Services::Reset();
+    }
+    void TearDown() override {
+        platform::Services::Reset();
+        EngineFixture::TearDown();
+    }
+
+    // Ships `settings` as assets/Settings/services.json and starts the services afresh.
+    void ShipSettings(const nlohmann::json& settings) {
+        WriteAsset("Settings/services.json", settings.dump());
+        platform::Services::Reset();
+    }
+    // Runs frames until `done` holds; fails the test after ten seconds of frames.
+    void RunUntil(const std::function<bool()>& done) { ASSERT_TRUE(engine().RunUntil(600, done)); }
+    // The journal's calls of `service`, in order.
+    static std::vector<std::string> JournalCalls(const std::string& service) {
+        std::vector<std::string> calls;
+        for (const auto& entry : platform::Journal::EntriesFor(service)) {
+            calls.push_back(entry["call"].get<std::string>());
+        }
+        return calls;
+    }
+    // The lines of the journal file that name `service`.
+    static int JournalFileLines(const std::string& service) {
+        const auto text = platform::Files::ReadAllText(platform::Journal::filePath()).value_or("");
+        int lines = 0;
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+            const auto line = nlohmann::json::parse(text.substr(start, end - start));
+            lines += line["service"] == service ? 1 : 0;
+            start = end + 1;
+        }
+        return lines;
+    }
+};
+
+}  // namespace testing_support
