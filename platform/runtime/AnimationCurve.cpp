@@ -39,7 +39,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (at != keys_.end() && at->time == key.time) {
         return -1;
     }
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 float AnimationCurve::Wrap(float time) const {
