@@ -107,7 +107,8 @@ struct PlayerRecord {
     Stage progressStage = Stage::Stage3;
     bool premiumIAP = false;
     std::string Version = "1.4.0";
-    nlohmann::ordered_map<Stage, int> stageStarData{{Stage::Stage1, 9}, {Stage::Stage2, 4}, {Stage::Stage3, 1}};
+    nlohmann::ordered_map<Stage, int> stageStarData{
+        {Stage::Stage1, 9}, {Stage::Stage2, 4}, {Stage::Stage3, 1}};
 
     template <typename Fields>
     void Describe(Fields& fields) {
@@ -135,10 +136,13 @@ BENCHMARK(BM_RecordRoundTrip);
 void BM_RecordRoundTripBaselineJson(benchmark::State& state) {
     const PlayerRecord record;
     for (auto _ : state) {
-        nlohmann::ordered_json json{{"stageMoneys", record.stageMoneys}, {"passTicket", record.passTicket},
-                                    {"candy", record.candy}, {"currentSkinNum", record.currentSkinNum},
+        nlohmann::ordered_json json{{"stageMoneys", record.stageMoneys},
+                                    {"passTicket", record.passTicket},
+                                    {"candy", record.candy},
+                                    {"currentSkinNum", record.currentSkinNum},
                                     {"progressStage", static_cast<int>(record.progressStage)},
-                                    {"premiumIAP", record.premiumIAP}, {"Version", record.Version}};
+                                    {"premiumIAP", record.premiumIAP},
+                                    {"Version", record.Version}};
         benchmark::DoNotOptimize(nlohmann::ordered_json::parse(json.dump()));
     }
 }

@@ -21,12 +21,14 @@ float CubicBezier(float p0, float p1, float p2, float p3, float u) {
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     const float slope = timeStart == timeEnd ? 0.0f : (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -100,7 +102,8 @@ float AnimationCurve::Bezier(const Keyframe& a, const Keyframe& b, float time) {
     const float span = b.time - a.time;
     const float outWeight =
         std::clamp(Weighted(a.weightedMode, WeightedMode::Out) ? a.outWeight : 1.0f / 3.0f, 0.0f, 1.0f);
-    const float inWeight = std::clamp(Weighted(b.weightedMode, WeightedMode::In) ? b.inWeight : 1.0f / 3.0f, 0.0f, 1.0f);
+    const float inWeight =
+        std::clamp(Weighted(b.weightedMode, WeightedMode::In) ? b.inWeight : 1.0f / 3.0f, 0.0f, 1.0f);
     const float x1 = a.time + outWeight * span;
     const float x2 = b.time - inWeight * span;
     const float y1 = a.value + outWeight * span * a.outTangent;

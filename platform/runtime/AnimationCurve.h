@@ -15,6 +15,7 @@ class AnimationCurve {
     WrapMode postWrapMode_ = WrapMode::Clamp;
 
 public:
+    // A curve without keys.
     AnimationCurve() = default;
     // The keys, sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -27,6 +28,7 @@ public:
     // The curve's value at `time`: 0 without keys, the key's value with one.
     float Evaluate(float time) const;
 
+    // The keys in time order.
     const std::vector<Keyframe>& keys() const { return keys_; }
     // Adds a key in time order; a key at a time already taken is refused. Its index, or -1 when refused.
     int AddKey(const Keyframe& key);

@@ -21,7 +21,9 @@ constexpr std::array<std::int8_t, 256> MakeValues() {
 
 constexpr std::array<std::int8_t, 256> kValues = MakeValues();
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     text.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         const std::size_t left = bytes.size() - i;
-        const std::uint32_t group = (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
+        const std::uint32_t group =
+            (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
         text += kAlphabet[(group >> 18) & 0x3F];
         text += kAlphabet[(group >> 12) & 0x3F];
         text += left > 1 ? kAlphabet[(group >> 6) & 0x3F] : '=';
@@ -87,7 +90,9 @@ std::optional<std::string> Base64::DecodeUtf8(std::string_view base64) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::string Base64::EncodeUtf16(std::string_view text) { return Encode(Utf16::ToLittleEndianBytes(text)); }
+std::string Base64::EncodeUtf16(std::string_view text) {
+    return Encode(Utf16::ToLittleEndianBytes(text));
+}
 
 std::optional<std::string> Base64::DecodeUtf16(std::string_view base64) {
     const std::optional<std::vector<std::uint8_t>> bytes = Decode(base64);

@@ -16,8 +16,8 @@ public:
     // The Base64 text of `bytes`.
     static std::string Encode(std::span<const std::uint8_t> bytes);
     // The bytes of a Base64 text; white space between the characters is ignored. nullopt (never a partial
-    // result) when a character is outside the alphabet, the length is not a multiple of four or the padding is
-    // misplaced.
+    // result) when a character is outside the alphabet, the length is not a multiple of four or the padding
+    // is misplaced.
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
 
     // Base64 of the UTF-8 bytes of `text` (the save files).

@@ -16,7 +16,9 @@ class BigInteger {
     mpz_class value_;
 
 public:
+    // Zero.
     BigInteger() = default;
+    // A 64-bit value.
     BigInteger(std::int64_t value);  // NOLINT(google-explicit-constructor): small numbers mix freely
 
     // A decimal text: optional white space around, one optional sign, digits only; nullopt otherwise.
@@ -31,16 +33,27 @@ public:
     // The value when it fits in 64 bits; nullopt otherwise.
     std::optional<std::int64_t> ToInt64() const;
 
-    BigInteger operator+(const BigInteger& other) const { return BigInteger(mpz_class(value_ + other.value_)); }
-    BigInteger operator-(const BigInteger& other) const { return BigInteger(mpz_class(value_ - other.value_)); }
-    BigInteger operator*(const BigInteger& other) const { return BigInteger(mpz_class(value_ * other.value_)); }
+    // Exact sum, difference and product.
+    BigInteger operator+(const BigInteger& other) const {
+        return BigInteger(mpz_class(value_ + other.value_));
+    }
+    BigInteger operator-(const BigInteger& other) const {
+        return BigInteger(mpz_class(value_ - other.value_));
+    }
+    BigInteger operator*(const BigInteger& other) const {
+        return BigInteger(mpz_class(value_ * other.value_));
+    }
     // Quotient truncated toward zero; 0 for a zero divisor.
     BigInteger operator/(const BigInteger& other) const;
     // Remainder with the sign of the dividend; 0 for a zero divisor.
     BigInteger operator%(const BigInteger& other) const;
+    // The negated value.
     BigInteger operator-() const { return BigInteger(mpz_class(-value_)); }
+    // By value.
     bool operator==(const BigInteger& other) const { return cmp(value_, other.value_) == 0; }
-    std::strong_ordering operator<=>(const BigInteger& other) const { return cmp(value_, other.value_) <=> 0; }
+    std::strong_ordering operator<=>(const BigInteger& other) const {
+        return cmp(value_, other.value_) <=> 0;
+    }
 
 private:
     explicit BigInteger(mpz_class value) : value_(std::move(value)) {}

@@ -16,7 +16,8 @@ std::int64_t SystemUtcTicks() {
 }
 
 TimeSpan SystemOffset(std::int64_t utcTicks) {
-    const std::time_t seconds = static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / TimeSpan::TicksPerSecond);
+    const std::time_t seconds =
+        static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / TimeSpan::TicksPerSecond);
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
         return TimeSpan();

@@ -23,7 +23,8 @@ const std::int64_t kDaysBeforeYearOne = DaysSinceUnixEpoch(1, 1, 1);
 
 }  // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)), kind_(kind) {}
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind)
+    : ticks_(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)), kind_(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
@@ -32,16 +33,23 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
     ticks_ = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay +
-             std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour + std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute +
+             std::clamp(hour, 0, 23) * TimeSpan::TicksPerHour +
+             std::clamp(minute, 0, 59) * TimeSpan::TicksPerMinute +
              std::clamp(second, 0, 59) * TimeSpan::TicksPerSecond +
              std::clamp(millisecond, 0, 999) * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() { return DateTime(Clock::UtcTicks(), DateTimeKind::Utc); }
+DateTime DateTime::UtcNow() {
+    return DateTime(Clock::UtcTicks(), DateTimeKind::Utc);
+}
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -113,8 +121,12 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime((TimeSpan(ticks_) + Clock::LocalOffset(ticks_)).Ticks(), DateTimeKind::Local);
 }
 
-std::string DateTime::ToString(std::string_view format) const { return DateTimeFormat::Format(*this, format); }
+std::string DateTime::ToString(std::string_view format) const {
+    return DateTimeFormat::Format(*this, format);
+}
 
-DateTime DateTime::operator+(TimeSpan span) const { return DateTime((TimeSpan(ticks_) + span).Ticks(), kind_); }
+DateTime DateTime::operator+(TimeSpan span) const {
+    return DateTime((TimeSpan(ticks_) + span).Ticks(), kind_);
+}
 
 }  // namespace platform

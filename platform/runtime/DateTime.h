@@ -22,6 +22,7 @@ public:
     // Ticks of 9999-12-31 23:59:59.9999999.
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
+    // 0001-01-01 00:00:00, unspecified kind.
     constexpr DateTime() = default;
     // `ticks` clamped to the range.
     explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
@@ -38,6 +39,7 @@ public:
     static DateTime UtcNow();
     // Now in the device's local time, from Clock.
     static DateTime Now();
+    // Whether the Gregorian year has a 29 February.
     static bool IsLeapYear(int year);
     // Days of the month, 28 to 31; 0 when the month is not 1 to 12.
     static int DaysInMonth(int year, int month);
@@ -49,7 +51,9 @@ public:
 
     // Ticks since 0001-01-01 00:00.
     constexpr std::int64_t Ticks() const { return ticks_; }
+    // UTC, local or unspecified.
     constexpr DateTimeKind Kind() const { return kind_; }
+    // The calendar and clock parts (year 1 to 9999, month 1 to 12, day from 1, hour 0 to 23, ...).
     int Year() const;
     int Month() const;
     int Day() const;
@@ -73,6 +77,7 @@ public:
     // The same ticks with another kind.
     DateTime SpecifyKind(DateTimeKind kind) const { return DateTime(ticks_, kind); }
 
+    // Later by the span or amount (earlier when negative), clamped to the range.
     DateTime Add(TimeSpan span) const { return *this + span; }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
@@ -86,9 +91,11 @@ public:
     // The en-US general form.
     std::string ToString() const { return ToString("G"); }
 
+    // Shifted by a span, clamped to the range; the difference of two values as a span.
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
+    // By ticks alone, whatever the kinds.
     bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
     std::strong_ordering operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
 

@@ -34,13 +34,17 @@ std::string OffsetText(const DateTime& value) {
     return (minutes < 0 ? "-" : "+") + Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
 }
 
-int Hour12(int hour) { return hour % 12 == 0 ? 12 : hour % 12; }
+int Hour12(int hour) {
+    return hour % 12 == 0 ? 12 : hour % 12;
+}
 
 // Reads `minimum` to `maximum` digits at `at` into `value`; false when there are fewer than `minimum`.
-bool ReadDigits(std::string_view text, std::size_t& at, std::size_t minimum, std::size_t maximum, int& value) {
+bool ReadDigits(std::string_view text, std::size_t& at, std::size_t minimum, std::size_t maximum,
+                int& value) {
     std::size_t count = 0;
     value = 0;
-    while (count < maximum && at + count < text.size() && text[at + count] >= '0' && text[at + count] <= '9') {
+    while (count < maximum && at + count < text.size() && text[at + count] >= '0' &&
+           text[at + count] <= '9') {
         value = value * 10 + (text[at + count] - '0');
         ++count;
     }

@@ -20,13 +20,21 @@ std::vector<std::uint8_t> Run(const EVP_MD* algorithm, std::span<const std::uint
 
 }  // namespace
 
-std::vector<std::uint8_t> Digest::Md5(std::span<const std::uint8_t> bytes) { return Run(EVP_md5(), bytes); }
+std::vector<std::uint8_t> Digest::Md5(std::span<const std::uint8_t> bytes) {
+    return Run(EVP_md5(), bytes);
+}
 
-std::vector<std::uint8_t> Digest::Sha256(std::span<const std::uint8_t> bytes) { return Run(EVP_sha256(), bytes); }
+std::vector<std::uint8_t> Digest::Sha256(std::span<const std::uint8_t> bytes) {
+    return Run(EVP_sha256(), bytes);
+}
 
-std::string Digest::Md5Hex(std::string_view text) { return Hex(Md5(BytesOf(text))); }
+std::string Digest::Md5Hex(std::string_view text) {
+    return Hex(Md5(BytesOf(text)));
+}
 
-std::string Digest::Sha256Base64(std::string_view text) { return Base64::Encode(Sha256(BytesOf(text))); }
+std::string Digest::Sha256Base64(std::string_view text) {
+    return Base64::Encode(Sha256(BytesOf(text)));
+}
 
 std::string Digest::Hex(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";

@@ -14,7 +14,9 @@ namespace platform {
 
 // An enumeration that lists its members with `EnumMembers(E)`.
 template <typename E>
-concept ListedEnum = std::is_enum_v<E> && requires(E e) { EnumMembers(e); };
+concept ListedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumMembers(e);
+};
 
 // What the managed runtime knew about an enumeration by reflection: member names, values, their order and
 // reading a member by name.
@@ -56,8 +58,9 @@ template <ListedEnum E>
 std::vector<EnumMember<E>> Enum<E>::SortedMembers() {
     const auto members = Members();
     std::vector<EnumMember<E>> sorted(members.begin(), members.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const EnumMember<E>& a, const EnumMember<E>& b) { return SortKey(a.value) < SortKey(b.value); });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const EnumMember<E>& a, const EnumMember<E>& b) {
+        return SortKey(a.value) < SortKey(b.value);
+    });
     return sorted;
 }
 

@@ -57,7 +57,8 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
         if (value < 0) {
             return std::nullopt;
         }
-        bytes[nibble / 2] = static_cast<std::uint8_t>(bytes[nibble / 2] | (value << (nibble % 2 == 0 ? 4 : 0)));
+        bytes[nibble / 2] =
+            static_cast<std::uint8_t>(bytes[nibble / 2] | (value << (nibble % 2 == 0 ? 4 : 0)));
         ++nibble;
     }
     return Guid(bytes);

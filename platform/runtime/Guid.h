@@ -16,6 +16,7 @@ class Guid {
 public:
     // The all-zero identifier.
     constexpr Guid() = default;
+    // The identifier with these bytes, in text order.
     constexpr explicit Guid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
     // A new random identifier.
@@ -27,6 +28,7 @@ public:
     const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
     // 36 lower-case characters, such as 0f8fad5b-d9cb-469f-a165-70867728950e.
     std::string ToString() const;
+    // Byte by byte.
     bool operator==(const Guid&) const = default;
 };
 

@@ -33,10 +33,12 @@ public:
     // note, when the text is not a JSON object at all.
     template <typename R>
     static bool Read(std::string_view text, R& record, std::vector<std::string>* problems = nullptr) {
-        const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+        const nlohmann::ordered_json json =
+            nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
         if (!json.is_object()) {
             if (problems != nullptr) {
-                problems->push_back(json.is_discarded() ? "the text is not JSON" : "the text is not a JSON object");
+                problems->push_back(json.is_discarded() ? "the text is not JSON"
+                                                        : "the text is not a JSON object");
             }
             return false;
         }

@@ -29,13 +29,13 @@ public:
 
     // Whether Read handles T.
     template <typename T>
-    static constexpr bool kPlain = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
-                                   (kTupleSize<T> > 0);
+    static constexpr bool kPlain = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                                   std::is_same_v<T, std::string> || (kTupleSize<T> > 0);
 
     // Reads `json` into `value`, leaving it untouched when `json` is not of T's kind. Integers must be whole
     // and in T's range; floats also accept the texts "NaN", "Infinity" and "-Infinity".
     template <typename T, typename Json>
-        requires kPlain<T>
+    requires kPlain<T>
     static void Read(const Json& json, T& value) {
         if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> number{};

@@ -7,9 +7,13 @@ namespace platform {
 
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimWhiteSpace(std::string_view text) {
     while (!text.empty() && IsWhiteSpace(text.front())) {
@@ -93,8 +97,8 @@ bool Number::IsLargeMagnitude(std::string_view text) {
     if (first == std::string_view::npos) {
         return false;
     }
-    const long long position = first < point ? static_cast<long long>(point - first)
-                                              : -static_cast<long long>(first - point - 1);
+    const long long position =
+        first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
     return position + exponent > 0;
 }
 
@@ -133,9 +137,13 @@ std::optional<T> Number::ParseFloating(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<float> Number::ParseFloat(std::string_view text) { return ParseFloating<float>(text); }
+std::optional<float> Number::ParseFloat(std::string_view text) {
+    return ParseFloating<float>(text);
+}
 
-std::optional<double> Number::ParseDouble(std::string_view text) { return ParseFloating<double>(text); }
+std::optional<double> Number::ParseDouble(std::string_view text) {
+    return ParseFloating<double>(text);
+}
 
 std::string Number::Layout(bool negative, std::string_view digits, int exponent, int precision) {
     std::string text = negative ? "-" : "";
@@ -195,38 +203,39 @@ std::string Number::NonFinite(T value) {
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string Number::ToString(float value) {
+template <std::floating_point T>
+std::string Number::Format(T value) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
     const bool negative = std::signbit(value);
-    if (value == 0.0f) {
+    if (value == T{0}) {
         return negative ? "-0" : "0";
     }
     std::string digits;
     int exponent = 0;
-    const std::string seven = Scientific(value, 7, digits, exponent);
-    float back = 0.0f;
-    std::from_chars(seven.data(), seven.data() + seven.size(), back);
-    if (back == std::fabs(value)) {
-        return Layout(negative, digits, exponent, 7);
+    if constexpr (std::is_same_v<T, float>) {
+        // Seven digits when they read back to the same float, else nine, which always do.
+        const std::string seven = Scientific(value, 7, digits, exponent);
+        float back = 0.0f;
+        std::from_chars(seven.data(), seven.data() + seven.size(), back);
+        if (back == std::fabs(value)) {
+            return Layout(negative, digits, exponent, 7);
+        }
+        Scientific(value, 9, digits, exponent);
+        return Layout(negative, digits, exponent, 9);
+    } else {
+        Scientific(value, 0, digits, exponent);
+        return Layout(negative, digits, exponent, 15);
     }
-    Scientific(value, 9, digits, exponent);
-    return Layout(negative, digits, exponent, 9);
+}
+
+std::string Number::ToString(float value) {
+    return Format(value);
 }
 
 std::string Number::ToString(double value) {
-    if (!std::isfinite(value)) {
-        return NonFinite(value);
-    }
-    const bool negative = std::signbit(value);
-    if (value == 0.0) {
-        return negative ? "-0" : "0";
-    }
-    std::string digits;
-    int exponent = 0;
-    Scientific(value, 0, digits, exponent);
-    return Layout(negative, digits, exponent, 15);
+    return Format(value);
 }
 
 std::string Number::WithPointZero(std::string text) {
@@ -236,12 +245,17 @@ std::string Number::WithPointZero(std::string text) {
     return text;
 }
 
+template <std::floating_point T>
+std::string Number::JsonText(T value) {
+    return std::isfinite(value) ? WithPointZero(Format(value)) : Format(value);
+}
+
 std::string Number::ToJsonText(float value) {
-    return std::isfinite(value) ? WithPointZero(ToString(value)) : ToString(value);
+    return JsonText(value);
 }
 
 std::string Number::ToJsonText(double value) {
-    return std::isfinite(value) ? WithPointZero(ToString(value)) : ToString(value);
+    return JsonText(value);
 }
 
 }  // namespace platform

@@ -65,6 +65,12 @@ private:
     static std::string Scientific(T value, int significant, std::string& digits, int& exponent);
     template <std::floating_point T>
     static std::string NonFinite(T value);
+    // The general text of a float or double (see ToString).
+    template <std::floating_point T>
+    static std::string Format(T value);
+    // The save form of a float or double (see ToJsonText).
+    template <std::floating_point T>
+    static std::string JsonText(T value);
     // `text` with ".0" added when it has neither a point nor an exponent.
     static std::string WithPointZero(std::string text);
 };

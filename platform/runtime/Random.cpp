@@ -48,9 +48,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min < max ? low + offset : low + 1 + offset);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
-float Random::value() { return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f; }
+float Random::value() {
+    return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f;
+}
 
 Vector3 Random::insideUnitSphere() {
     // A direction scaled by the cube root of a uniform number fills the ball evenly.

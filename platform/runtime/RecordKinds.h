@@ -10,12 +10,17 @@ namespace platform {
 
 // A list, written as a JSON array.
 template <typename T>
-concept RecordList = requires { typename T::value_type; } && std::is_same_v<T, std::vector<typename T::value_type>>;
+concept RecordList = requires {
+    typename T::value_type;
+}
+&&std::is_same_v<T, std::vector<typename T::value_type>>;
 
 // An optional value, written as null when empty (the runtime's empty reference).
 template <typename T>
-concept RecordOptional =
-    requires { typename T::value_type; } && std::is_same_v<T, std::optional<typename T::value_type>>;
+concept RecordOptional = requires {
+    typename T::value_type;
+}
+&&std::is_same_v<T, std::optional<typename T::value_type>>;
 
 // A dictionary: any map type, such as nlohmann::ordered_map where the file's order is kept.
 template <typename T>

@@ -51,7 +51,7 @@ private:
 
     template <typename T>
     void Value(const nlohmann::ordered_json& json, T& value, const std::string& path) {
-        if constexpr (requires(T& record, RecordReader& reader) { record.Describe(reader); }) {
+        if constexpr (requires(T & record, RecordReader & reader) { record.Describe(reader); }) {
             if (!json.is_object()) {
                 throw nlohmann::json::type_error::create(302, "expected an object", nullptr);
             }

@@ -19,6 +19,7 @@ class RecordWriter {
     bool first_ = true;
 
 public:
+    // Appends to `text`.
     explicit RecordWriter(std::string& text) : text_(text) {}
 
     // Appends one member; `Describe` calls it once per field, in declaration order.
@@ -46,7 +47,7 @@ private:
 
     template <typename T>
     void Value(const T& value) {
-        if constexpr (requires(T& record, RecordWriter& writer) { record.Describe(writer); }) {
+        if constexpr (requires(T & record, RecordWriter & writer) { record.Describe(writer); }) {
             Object(value);
         } else if constexpr (RecordOptional<T>) {
             Optional(value);
@@ -104,7 +105,7 @@ private:
     }
 
     template <typename T>
-        requires JsonValue::kPlain<T>
+    requires JsonValue::kPlain<T>
     void Plain(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             text_ += value ? "true" : "false";

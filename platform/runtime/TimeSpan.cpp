@@ -20,22 +20,26 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
-    : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+    : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
+             seconds * TicksPerSecond) {}
 
 TimeSpan TimeSpan::FromUnits(double count, std::int64_t ticksPerUnit) {
-    return TimeSpan(Number::Saturate<std::int64_t>(Number::RoundHalfToEven(count * static_cast<double>(ticksPerUnit))));
+    return TimeSpan(
+        Number::Saturate<std::int64_t>(Number::RoundHalfToEven(count * static_cast<double>(ticksPerUnit))));
 }
 
 std::string TimeSpan::ToString() const {
     // The magnitude of the minimum span does not fit in 64 bits; its unsigned form does.
     const bool negative = ticks_ < 0;
-    const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
+    const std::uint64_t magnitude =
+        negative ? 0u - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
     const std::uint64_t days = magnitude / TicksPerDay;
     const std::uint64_t rest = magnitude % TicksPerDay;
     char text[64];
     int length = std::snprintf(text, sizeof text, "%s", negative ? "-" : "");
     if (days > 0) {
-        length += std::snprintf(text + length, sizeof text - length, "%llu.", static_cast<unsigned long long>(days));
+        length += std::snprintf(text + length, sizeof text - length, "%llu.",
+                                static_cast<unsigned long long>(days));
     }
     length += std::snprintf(text + length, sizeof text - length, "%02llu:%02llu:%02llu",
                             static_cast<unsigned long long>(rest / TicksPerHour),
@@ -48,13 +52,18 @@ std::string TimeSpan::ToString() const {
     return text;
 }
 
-TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(SaturatingAdd(ticks_, other.ticks_)); }
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    return TimeSpan(SaturatingAdd(ticks_, other.ticks_));
+}
 
-TimeSpan TimeSpan::operator-(TimeSpan other) const { return *this + -other; }
+TimeSpan TimeSpan::operator-(TimeSpan other) const {
+    return *this + -other;
+}
 
 TimeSpan TimeSpan::operator-() const {
-    return TimeSpan(ticks_ == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max()
-                                                                        : -ticks_);
+    return TimeSpan(ticks_ == std::numeric_limits<std::int64_t>::min()
+                        ? std::numeric_limits<std::int64_t>::max()
+                        : -ticks_);
 }
 
 }  // namespace platform

@@ -12,13 +12,16 @@ class TimeSpan {
     std::int64_t ticks_ = 0;
 
 public:
+    // Ticks in each unit.
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 1'000 * TicksPerMillisecond;
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
     static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
     static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
 
+    // Zero length.
     constexpr TimeSpan() = default;
+    // A span of `ticks`.
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
     // Days, hours, minutes and seconds added up; each may be negative or beyond its usual range.
     TimeSpan(int days, int hours, int minutes, int seconds);
@@ -28,7 +31,9 @@ public:
     static TimeSpan FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
     static TimeSpan FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
     static TimeSpan FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
+    static TimeSpan FromMilliseconds(double milliseconds) {
+        return FromUnits(milliseconds, TicksPerMillisecond);
+    }
 
     // The length in ticks.
     constexpr std::int64_t Ticks() const { return ticks_; }
@@ -52,9 +57,11 @@ public:
     // "[-][d.]hh:mm:ss", with ".fffffff" when the span has a fraction of a second.
     std::string ToString() const;
 
+    // Sums, differences and the negation, saturating at the ends of the range.
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
     TimeSpan operator-() const;
+    // By length.
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

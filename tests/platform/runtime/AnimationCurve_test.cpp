@@ -14,7 +14,7 @@ TEST(AnimationCurveTest, EvaluatesLinesAndEases) {
         float time;
         float line;
         float ease;
-    } cases[] = {{0.0f, 0.0f, 0.0f}, {0.5f, 2.5f, 0.5f}, {0.25f, 1.25f, 0.15625f}, {1.0f, 5.0f, 1.0f},
+    } cases[] = {{0.0f, 0.0f, 0.0f},  {0.5f, 2.5f, 0.5f},  {0.25f, 1.25f, 0.15625f}, {1.0f, 5.0f, 1.0f},
                  {2.0f, 10.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, {3.0f, 10.0f, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);

@@ -12,8 +12,14 @@ TEST(Base64Test, EncodesTheStandardVectors) {
     const struct {
         const char* text;
         const char* base64;
-    } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"\xFB\xFF", "+/8="}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Base64::EncodeUtf8(c.text), c.base64);
@@ -24,7 +30,9 @@ TEST(Base64Test, EncodesTheStandardVectors) {
 TEST(Base64Test, Utf16TextsMatchTheFrameworkFiles) {
     EXPECT_EQ(Base64::EncodeUtf16("UserData"), "VQBzAGUAcgBEAGEAdABhAA==");
     EXPECT_EQ(Base64::EncodeUtf16("abc"), "YQBiAGMA");
-    const std::string withPair = "a\xF0\x9F\x98\x80" "b";  // a, U+1F600, b
+    const std::string withPair =
+        "a\xF0\x9F\x98\x80"
+        "b";  // a, U+1F600, b
     EXPECT_EQ(Base64::EncodeUtf16(withPair), "YQA92ADeYgA=");
     EXPECT_EQ(Base64::DecodeUtf16("YQA92ADeYgA="), withPair);
 }

@@ -25,7 +25,8 @@ TEST(EnumTest, ListsMembersInDeclarationAndValueOrder) {
     EXPECT_EQ(Enum<Sample>::Members()[1].name, "Two");
     EXPECT_EQ(Enum<Sample>::Values(),
               (std::vector<Sample>{Sample::Zero, Sample::One, Sample::Two, Sample::Deux, Sample::Negative}));
-    EXPECT_EQ(Enum<Sample>::Names(), (std::vector<std::string_view>{"Zero", "One", "Two", "Deux", "Negative"}));
+    EXPECT_EQ(Enum<Sample>::Names(),
+              (std::vector<std::string_view>{"Zero", "One", "Two", "Deux", "Negative"}));
 }
 
 TEST(EnumTest, NamesValuesAndNumbersForUnknownValues) {
@@ -41,9 +42,12 @@ TEST(EnumTest, ParsesByExactName) {
         std::optional<Sample> byName;
         std::optional<Sample> byNameOrNumber;
     } cases[] = {
-        {"Two", Sample::Two, Sample::Two},       {"two", std::nullopt, std::nullopt},
-        {"2", std::nullopt, Sample::Two},        {"-1", std::nullopt, Sample::Negative},
-        {" One", std::nullopt, std::nullopt},    {"", std::nullopt, std::nullopt},
+        {"Two", Sample::Two, Sample::Two},
+        {"two", std::nullopt, std::nullopt},
+        {"2", std::nullopt, Sample::Two},
+        {"-1", std::nullopt, Sample::Negative},
+        {" One", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
         {"7", std::nullopt, static_cast<Sample>(7)},
     };
     for (const auto& c : cases) {

@@ -14,7 +14,8 @@ TEST(GuidTest, NewGuidsAreVersionFourAndDistinct) {
     const Guid second = Guid::NewGuid();
     EXPECT_NE(first, second);
     const std::string text = first.ToString();
-    EXPECT_TRUE(std::regex_match(text, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << text;
     EXPECT_EQ(Guid::Parse(text), first);
 }
@@ -24,8 +25,8 @@ TEST(GuidTest, ParsesEitherCaseAndRejectsOtherShapes) {
     ASSERT_TRUE(upper.has_value());
     EXPECT_EQ(upper->ToString(), "0f8fad5b-d9cb-469f-a165-70867728950e");
     EXPECT_EQ(Guid().ToString(), "00000000-0000-0000-0000-000000000000");
-    const char* bad[] = {"", "0f8fad5bd9cb469fa16570867728950e", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5b-d9cb-469f-a165_70867728950e",
-                         "0f8fad5b-d9cb-469f-a165-70867728950g"};
+    const char* bad[] = {"", "0f8fad5bd9cb469fa16570867728950e", "0f8fad5b-d9cb-469f-a165-70867728950",
+                         "0f8fad5b-d9cb-469f-a165_70867728950e", "0f8fad5b-d9cb-469f-a165-70867728950g"};
     for (const char* text : bad) {
         EXPECT_EQ(Guid::Parse(text), std::nullopt) << text;
     }

@@ -57,9 +57,11 @@ TEST(NumberTest, DoublesWriteTheShortestRoundTripText) {
         double value;
         const char* text;
     } cases[] = {
-        {0.1, "0.1"},           {1.0 / 3.0, "0.3333333333333333"}, {1e15, "1E+15"}, {1e14, "100000000000000"},
-        {5.5, "5.5"},           {-9.0, "-9"},                      {1e-5, "1E-05"}, {0.0001, "0.0001"},
-        {1e300, "1E+300"},      {-0.0, "-0"},
+        {0.1, "0.1"},      {1.0 / 3.0, "0.3333333333333333"},
+        {1e15, "1E+15"},   {1e14, "100000000000000"},
+        {5.5, "5.5"},      {-9.0, "-9"},
+        {1e-5, "1E-05"},   {0.0001, "0.0001"},
+        {1e300, "1E+300"}, {-0.0, "-0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,13 +120,34 @@ TEST(NumberTest, FloatsFollowTheEnUsRule) {
         const char* text;
         std::optional<float> value;
     } cases[] = {
-        {"1.5", 1.5f},         {"1,5", std::nullopt}, {"1,000", std::nullopt}, {"1e3", 1000.0f},
-        {"1E3", 1000.0f},      {".5", 0.5f},          {"5.", 5.0f},            {" -2.25 ", -2.25f},
-        {"+.5e-1", 0.05f},     {"1e39", std::nullopt}, {"1e-50", 0.0f},        {"Infinity", inf},
-        {"+Infinity", inf},    {" -Infinity ", -inf}, {"-NaN", std::nullopt},  {"infinity", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {".", std::nullopt},     {"e5", std::nullopt},
-        {"1e", std::nullopt},  {"1e+", std::nullopt}, {"--1", std::nullopt},   {"1.2.3", std::nullopt},
-        {"0x1p3", std::nullopt}, {"", std::nullopt},  {"1 .5", std::nullopt},  {"3.4028235e38", 3.4028235e38f},
+        {"1.5", 1.5f},
+        {"1,5", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1e3", 1000.0f},
+        {"1E3", 1000.0f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {" -2.25 ", -2.25f},
+        {"+.5e-1", 0.05f},
+        {"1e39", std::nullopt},
+        {"1e-50", 0.0f},
+        {"Infinity", inf},
+        {"+Infinity", inf},
+        {" -Infinity ", -inf},
+        {"-NaN", std::nullopt},
+        {"infinity", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {".", std::nullopt},
+        {"e5", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"--1", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"0x1p3", std::nullopt},
+        {"", std::nullopt},
+        {"1 .5", std::nullopt},
+        {"3.4028235e38", 3.4028235e38f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,7 +166,8 @@ TEST(NumberTest, DoublesHaveTheirOwnRange) {
 }
 
 TEST(NumberTest, RoundsHalvesToEven) {
-    const double cases[][2] = {{0.5, 0.0}, {1.5, 2.0}, {2.5, 2.0}, {-2.5, -2.0}, {-3.5, -4.0}, {2.4999, 2.0}, {6.99 * 100, 699.0}};
+    const double cases[][2] = {{0.5, 0.0},   {1.5, 2.0},    {2.5, 2.0},         {-2.5, -2.0},
+                               {-3.5, -4.0}, {2.4999, 2.0}, {6.99 * 100, 699.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
         EXPECT_EQ(Number::RoundHalfToEven(c[0]), c[1]);
