@@ -72,9 +72,11 @@ private:
                 return static_cast<T>(number);
             }
         } else if (json.is_number_float()) {
+            // A whole float within T's range converts without loss; the saturated value is the exact one.
             const double number = json.template get<double>();
-            if (number == std::trunc(number) && number == static_cast<double>(Number::Saturate<T>(number))) {
-                return static_cast<T>(number);
+            const T converted = Number::Saturate<T>(number);
+            if (number == static_cast<double>(converted)) {
+                return converted;
             }
         }
         Fail(json, "a whole number in range");

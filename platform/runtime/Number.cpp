@@ -88,6 +88,7 @@ bool Number::IsLargeMagnitude(std::string_view text) {
         std::string_view written = text.substr(mark + 1);
         bool negative = false;
         written = TakeSign(written, negative);
+        written.remove_prefix(std::min(written.find_first_not_of('0'), written.size()));
         const std::string_view capped = written.substr(0, 9);
         std::from_chars(capped.data(), capped.data() + capped.size(), exponent);
         exponent = negative ? -exponent : exponent;

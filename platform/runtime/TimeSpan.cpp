@@ -17,11 +17,23 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
     return sum;
 }
 
+std::int64_t SaturatingProduct(std::int64_t count, std::int64_t unit) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(count, unit, &product)) {
+        return count < 0 ? std::numeric_limits<std::int64_t>::min()
+                         : std::numeric_limits<std::int64_t>::max();
+    }
+    return product;
+}
+
 }  // namespace
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
-    : ticks_(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-             seconds * TicksPerSecond) {}
+    : ticks_((TimeSpan(SaturatingProduct(days, TicksPerDay)) +
+              TimeSpan(SaturatingProduct(hours, TicksPerHour)) +
+              TimeSpan(SaturatingProduct(minutes, TicksPerMinute)) +
+              TimeSpan(SaturatingProduct(seconds, TicksPerSecond)))
+                 .Ticks()) {}
 
 TimeSpan TimeSpan::FromUnits(double count, std::int64_t ticksPerUnit) {
     return TimeSpan(

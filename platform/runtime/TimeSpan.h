@@ -23,7 +23,8 @@ public:
     constexpr TimeSpan() = default;
     // A span of `ticks`.
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
-    // Days, hours, minutes and seconds added up; each may be negative or beyond its usual range.
+    // Days, hours, minutes and seconds added up; each may be negative or beyond its usual range, and the sum
+    // saturates.
     TimeSpan(int days, int hours, int minutes, int seconds);
 
     // A span of so many units, rounded to the nearest tick; NaN gives zero, too large saturates.

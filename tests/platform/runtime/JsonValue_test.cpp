@@ -24,6 +24,9 @@ TEST(JsonValueTest, IntegersMustBeWholeAndInRange) {
         EXPECT_THROW(JsonValue::Read(json, value), nlohmann::json::type_error);
         EXPECT_EQ(value, 3);
     }
+    std::int64_t wide = 0;
+    JsonValue::Read(nlohmann::json(9223372036854775808.0), wide);
+    EXPECT_EQ(wide, INT64_MAX);
     std::uint64_t large = 0;
     JsonValue::Read(nlohmann::json::parse("18446744073709551615"), large);
     EXPECT_EQ(large, UINT64_MAX);

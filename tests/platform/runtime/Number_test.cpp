@@ -163,6 +163,8 @@ TEST(NumberTest, DoublesHaveTheirOwnRange) {
     EXPECT_EQ(Number::ParseDouble("-1e400"), std::nullopt);
     EXPECT_EQ(Number::ParseDouble("1e-400"), 0.0);
     EXPECT_EQ(Number::ParseDouble("0.000e999999999999"), 0.0);
+    EXPECT_EQ(Number::ParseDouble("1e-0000000000000400"), 0.0);
+    EXPECT_EQ(Number::ParseDouble("1e+0000000000000400"), std::nullopt);
 }
 
 TEST(NumberTest, RoundsHalvesToEven) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -40,6 +41,8 @@ TEST(TimeSpanTest, PartsAndTotals) {
 TEST(TimeSpanTest, BadAmountsSaturateOrGiveZero) {
     EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")), TimeSpan());
     EXPECT_EQ(TimeSpan::FromDays(1e300).Ticks(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TimeSpan(INT_MAX, 0, 0, 0).Ticks(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TimeSpan(INT_MIN, INT_MIN, 0, 0).Ticks(), std::numeric_limits<std::int64_t>::min());
     const TimeSpan longest(std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(longest + TimeSpan(1), longest);
     EXPECT_EQ((-longest - TimeSpan(5)).Ticks(), std::numeric_limits<std::int64_t>::min());
