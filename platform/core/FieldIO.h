@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/runtime/Color.h"
+#include "platform/runtime/JsonValue.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/runtime/Vector3.h"
@@ -25,14 +26,12 @@ template <typename T, typename Enable>
 struct FieldIO {
     static constexpr bool kNullable = false;
     static void Read(const nlohmann::json& json, T& value, FieldVisitor& visitor) {
-        if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(json.get<std::underlying_type_t<T>>());
-        } else if constexpr (requires { value.Serialize(visitor); }) {
+        if constexpr (requires { value.Serialize(visitor); }) {
             nlohmann::json fields = json;
             FieldVisitor nested(fields, visitor.references(), true, visitor.owner());
             value.Serialize(nested);
         } else {
-            value = json.get<T>();
+            JsonValue::Read(json, value);
         }
     }
     static nlohmann::json Write(const T& value, FieldVisitor& visitor) {
@@ -54,15 +53,7 @@ template <typename T, int N>
 struct FloatTupleIO {
     static constexpr bool kNullable = false;
     static void Read(const nlohmann::json& json, T& value, FieldVisitor& /*visitor*/) {
-        if (!json.is_array() || json.size() != N) {
-            throw nlohmann::json::type_error::create(
-                302, "expected an array of " + std::to_string(N) + " numbers", &json);
-        }
-        T read = value;
-        for (int i = 0; i < N; ++i) {
-            read[i] = json[static_cast<std::size_t>(i)].get<float>();
-        }
-        value = read;
+        JsonValue::Read(json, value);
     }
     static nlohmann::json Write(const T& value, FieldVisitor& /*visitor*/) {
         nlohmann::json array = nlohmann::json::array();
