@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/Bounds.h"
+
+namespace platform {
+
+// Finds the boxes that touch among many, without testing every pair: sort and sweep along the axis on
+// which the boxes spread the most, so that a park of a few hundred movers costs little more than the
+// sort.
+class BroadPhase {
+private:
+    // Box indices in sweep order, kept between calls so a scene that barely moved sorts fast.
+    std::vector<int> order_;
+
+public:
+    // Every pair of touching boxes, each once as (lower index, higher index), replacing `pairs`.
+    void FindPairs(std::span<const Bounds> boxes, std::vector<std::pair<int, int>>& pairs);
+
+private:
+    // 0, 1 or 2: the axis along which the box centres spread the most.
+    static int SweepAxis(std::span<const Bounds> boxes);
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "platform/runtime/Vector3.h"
+
+namespace platform {
+
+// A half-line from an origin along a direction of length 1 (zero when made from a zero direction).
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+
+    constexpr Ray() = default;
+    // Keeps `direction_` normalised, as the engine's rays do.
+    Ray(Vector3 origin_, Vector3 direction_);
+
+    // The point `distance` units along the ray.
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Ray& ray);
+
+}  // namespace platform
