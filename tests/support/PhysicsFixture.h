@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldIO.h"
 #include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,6 +27,8 @@ inline std::vector<std::string>& TriggerEvents() {
 class TriggerLog : public platform::Behaviour {
 public:
     std::string label = "?";
+
+    void Serialize(platform::FieldVisitor& visitor) override { visitor.Field("label", label); }
 
     void OnTriggerEnter(platform::Collider& other) override { Note("Enter", other); }
     void OnTriggerStay(platform::Collider& other) override { Note("Stay", other); }
