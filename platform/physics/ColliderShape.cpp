@@ -9,8 +9,9 @@ namespace {
 
 // Below this squared length a segment is a point and a ray component is parallel to a face.
 constexpr float kTiny = 1e-12f;
-// Golden-section steps for the segment-to-box distance; 0.618^48 leaves well under a micrometre.
-constexpr int kSearchSteps = 48;
+// Golden-section steps for the segment-to-box distance: 0.618^32 of a capsule's length is well under a
+// micrometre.
+constexpr int kSearchSteps = 32;
 
 // The squared distance between segments p1-q1 and p2-q2 (either may be a point).
 float SqrDistanceSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
@@ -151,7 +152,7 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
         return BoxOverlapsBox(other);
     }
     if (kind == Kind::Box) {
-        return SqrDistanceToBox(other.start, other.end) <= other.radius * other.radius;
+        return SegmentReachesBox(other.start, other.end, other.radius);
     }
     if (other.kind == Kind::Box) {
         return other.Overlaps(*this);
@@ -181,14 +182,22 @@ float ColliderShape::SqrDistanceInBoxFrame(Vector3 local) const {
     return total;
 }
 
-float ColliderShape::SqrDistanceToBox(Vector3 from, Vector3 to) const {
-    // The distance along the segment is convex, so a golden-section search finds its least value.
+bool ColliderShape::SegmentReachesBox(Vector3 from, Vector3 to, float reach) const {
     const Vector3 a = ToBoxFrame(from);
     const Vector3 b = ToBoxFrame(to);
+    const float reachSquared = reach * reach;
     const auto at = [&](float t) { return SqrDistanceInBoxFrame(Vector3::LerpUnclamped(a, b, t)); };
-    if ((b - a).sqrMagnitude() <= kTiny) {
-        return at(0.0f);
+    // Most pairs are settled by the ends and the middle: no point of the segment is nearer than the
+    // middle's distance less half the segment's length.
+    const float middle = at(0.5f);
+    const float half = (b - a).magnitude() * 0.5f;
+    if (std::sqrt(middle) - half > reach) {
+        return false;
     }
+    if (Mathf::Min(middle, Mathf::Min(at(0.0f), at(1.0f))) <= reachSquared) {
+        return true;
+    }
+    // The distance along the segment is convex, so a golden-section search finds its least value.
     constexpr float kRatio = 0.6180339887f;
     float lo = 0.0f;
     float hi = 1.0f;
@@ -201,7 +210,7 @@ float ColliderShape::SqrDistanceToBox(Vector3 from, Vector3 to) const {
             lo = left;
         }
     }
-    return Mathf::Min(at((lo + hi) * 0.5f), Mathf::Min(at(0.0f), at(1.0f)));
+    return at((lo + hi) * 0.5f) <= reachSquared;
 }
 
 bool ColliderShape::BoxOverlapsBox(const ColliderShape& other) const {

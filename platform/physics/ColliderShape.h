@@ -45,8 +45,8 @@ private:
     Vector3 ToBoxFrame(Vector3 point) const;
     // The squared distance from a point of the box's frame to the box.
     float SqrDistanceInBoxFrame(Vector3 local) const;
-    // The squared distance from a world segment to the box.
-    float SqrDistanceToBox(Vector3 from, Vector3 to) const;
+    // Whether a world segment comes within `reach` of the box.
+    bool SegmentReachesBox(Vector3 from, Vector3 to, float reach) const;
     bool BoxOverlapsBox(const ColliderShape& other) const;
     bool RaycastBox(const Ray& ray, RaycastHit& hit) const;
     bool RaycastCapsule(const Ray& ray, RaycastHit& hit) const;

@@ -1,7 +1,6 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -14,9 +13,10 @@ namespace platform {
 
 namespace {
 
-// True for a usable length; otherwise the query is reported and finds nothing.
+// True for a usable length (infinity is one: an unbounded ray); otherwise the query is reported and finds
+// nothing.
 bool IsLength(float value, const char* query, const char* what) {
-    if (std::isfinite(value) && value >= 0.0f) {
+    if (value >= 0.0f) {
         return true;
     }
     Log::Error(std::string(query) + ": the " + what + " must be 0 or more, not " + std::to_string(value));

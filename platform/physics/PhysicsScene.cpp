@@ -46,8 +46,8 @@ void PhysicsScene::Step() {
     broadPhase_.FindPairs(boxes_, pairs_);
     events_.clear();
     for (const auto& [i, j] : pairs_) {
-        const Entry& a = entries_[static_cast<std::size_t>(i)];
-        const Entry& b = entries_[static_cast<std::size_t>(j)];
+        Entry& a = entries_[static_cast<std::size_t>(i)];
+        Entry& b = entries_[static_cast<std::size_t>(j)];
         if (Reacts(a, b) && a.shape.Overlaps(b.shape)) {
             Touch(a, b);
         }
@@ -89,9 +89,11 @@ bool PhysicsScene::GetIgnoreLayerCollision(int layer1, int layer2) const {
 std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction triggers) const {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : Candidates(layerMask, triggers)) {
+    for (const Ref<Collider>& handle : colliders_) {
         RaycastHit hit;
-        if (collider->WorldShape().Raycast(ray, maxDistance, hit)) {
+        Collider* collider = handle.Get();
+        if (collider != nullptr && Answers(*collider, static_cast<std::uint32_t>(layerMask), triggers) &&
+            collider->WorldShape().Raycast(ray, maxDistance, hit)) {
             hit.collider = collider;
             hits.push_back(std::move(hit));
         }
@@ -106,34 +108,45 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistan
 std::vector<Collider*> PhysicsScene::Overlap(const ColliderShape& query, int layerMask,
                                              QueryTriggerInteraction triggers) const {
     const Bounds reach = query.bounds();
-    std::vector<Collider*> found = Candidates(layerMask, triggers);
-    std::erase_if(found, [&](Collider* collider) {
-        const ColliderShape shape = collider->WorldShape();
-        return !reach.Intersects(shape.bounds()) || !query.Overlaps(shape);
-    });
-    return found;
-}
-
-bool PhysicsScene::Reacts(const Entry& a, const Entry& b) const {
-    return (a.trigger || b.trigger) && (a.body != nullptr || b.body != nullptr) && a.body != b.body &&
-           !GetIgnoreLayerCollision(a.layer, b.layer);
-}
-
-std::vector<Collider*> PhysicsScene::Candidates(int layerMask, QueryTriggerInteraction triggers) const {
-    const bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
-                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
-    const auto mask = static_cast<std::uint32_t>(layerMask);
     std::vector<Collider*> found;
     for (const Ref<Collider>& handle : colliders_) {
         Collider* collider = handle.Get();
-        if (collider != nullptr && (LayerMask::BitOf(collider->gameObject().layer()) & mask) != 0 &&
-            (withTriggers || !collider->isTrigger())) {
+        if (collider == nullptr || !Answers(*collider, static_cast<std::uint32_t>(layerMask), triggers)) {
+            continue;
+        }
+        const ColliderShape shape = collider->WorldShape();
+        if (reach.Intersects(shape.bounds()) && query.Overlaps(shape)) {
             found.push_back(collider);
         }
     }
     std::sort(found.begin(), found.end(),
               [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return found;
+}
+
+bool PhysicsScene::Reacts(Entry& a, Entry& b) const {
+    if ((!a.trigger && !b.trigger) || GetIgnoreLayerCollision(a.layer, b.layer)) {
+        return false;
+    }
+    const Rigidbody* bodyA = BodyOf(a);
+    const Rigidbody* bodyB = BodyOf(b);
+    return (bodyA != nullptr || bodyB != nullptr) && bodyA != bodyB;
+}
+
+Rigidbody* PhysicsScene::BodyOf(Entry& entry) {
+    if (!entry.bodyKnown) {
+        entry.body = entry.collider->attachedRigidbody();
+        entry.bodyKnown = true;
+    }
+    return entry.body;
+}
+
+bool PhysicsScene::Answers(const Collider& collider, std::uint32_t layerMask,
+                           QueryTriggerInteraction triggers) const {
+    const bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
+                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+    return (LayerMask::BitOf(collider.gameObject().layer()) & layerMask) != 0 &&
+           (withTriggers || !collider.isTrigger());
 }
 
 void PhysicsScene::Snapshot() {
@@ -144,9 +157,8 @@ void PhysicsScene::Snapshot() {
         if (collider == nullptr) {
             continue;
         }
-        entries_.push_back({collider, collider->WorldShape(), collider->attachedRigidbody(),
-                            collider->isTrigger(), collider->gameObject().layer(),
-                            collider->GetInstanceID()});
+        entries_.push_back({collider, collider->WorldShape(), collider->isTrigger(),
+                            collider->gameObject().layer(), collider->GetInstanceID()});
         boxes_.push_back(entries_.back().shape.bounds());
     }
 }

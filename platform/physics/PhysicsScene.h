@@ -29,10 +29,12 @@ private:
     struct Entry {
         Collider* collider;
         ColliderShape shape;
-        Rigidbody* body;
         bool trigger;
         int layer;
         int id;
+        // The attached body, looked up only for pairs that get that far (the lookup walks the parents).
+        bool bodyKnown = false;
+        Rigidbody* body = nullptr;
     };
     // A trigger pair that touched at the last step, by their ids (lower first).
     struct Contact {
@@ -98,9 +100,10 @@ public:
 private:
     // Whether a pair can have trigger contacts: a trigger on one side, a rigid body on one side (not the
     // same body on both) and layers that meet.
-    bool Reacts(const Entry& a, const Entry& b) const;
-    // The colliders a query may answer.
-    std::vector<Collider*> Candidates(int layerMask, QueryTriggerInteraction triggers) const;
+    bool Reacts(Entry& a, Entry& b) const;
+    static Rigidbody* BodyOf(Entry& entry);
+    // Whether a query with this mask and trigger rule may answer the collider.
+    bool Answers(const Collider& collider, std::uint32_t layerMask, QueryTriggerInteraction triggers) const;
     void Snapshot();
     void Touch(const Entry& a, const Entry& b);
     void CollectExits();

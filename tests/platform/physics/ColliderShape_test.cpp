@@ -42,12 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"BoxesApart", ColliderShape::Box({}, Vector3::one(), kNone),
                     ColliderShape::Box({2.1f, 0.0f, 0.0f}, Vector3::one(), kNone), false},
         // Their world boxes overlap, but the turned box's edge stays clear of the corner.
-        OverlapCase{"TurnedBoxClearOfACorner", ColliderShape::Box({}, Vector3::one(), kNone),
-                    ColliderShape::Box({2.3f, 0.0f, 2.3f}, Vector3::one(), Quaternion::Euler(0.0f, 45.0f, 0.0f)),
-                    false},
-        OverlapCase{"TurnedBoxReachesAFace", ColliderShape::Box({}, Vector3::one(), kNone),
-                    ColliderShape::Box({2.3f, 0.0f, 0.0f}, Vector3::one(), Quaternion::Euler(0.0f, 45.0f, 0.0f)),
-                    true},
+        OverlapCase{
+            "TurnedBoxClearOfACorner", ColliderShape::Box({}, Vector3::one(), kNone),
+            ColliderShape::Box({2.3f, 0.0f, 2.3f}, Vector3::one(), Quaternion::Euler(0.0f, 45.0f, 0.0f)),
+            false},
+        OverlapCase{
+            "TurnedBoxReachesAFace", ColliderShape::Box({}, Vector3::one(), kNone),
+            ColliderShape::Box({2.3f, 0.0f, 0.0f}, Vector3::one(), Quaternion::Euler(0.0f, 45.0f, 0.0f)),
+            true},
         OverlapCase{"BallClearOfABoxCorner", ColliderShape::Box({}, Vector3::one(), kNone),
                     ColliderShape::Sphere({1.6f, 1.6f, 1.6f}, 1.0f), false},
         OverlapCase{"BallOnABoxFace", ColliderShape::Box({}, Vector3::one(), kNone),
@@ -58,12 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ColliderShape::Capsule({-5.0f, 1.4f, 0.0f}, {5.0f, 1.4f, 0.0f}, 0.5f), true},
         OverlapCase{"CapsuleOverABox", ColliderShape::Box({}, Vector3::one(), kNone),
                     ColliderShape::Capsule({-5.0f, 1.6f, 0.0f}, {5.0f, 1.6f, 0.0f}, 0.5f), false},
+        // Ends and middle far away: the nearest point lies a quarter along, 1.077 from the box's edge.
+        OverlapCase{"LongCapsuleGrazesAnEdge", ColliderShape::Box({}, Vector3::one(), kNone),
+                    ColliderShape::Capsule({2.0f, 1.4f, -10.0f}, {2.0f, 1.4f, 30.0f}, 1.1f), true},
+        OverlapCase{"LongCapsulePassesAnEdge", ColliderShape::Box({}, Vector3::one(), kNone),
+                    ColliderShape::Capsule({2.0f, 1.4f, -10.0f}, {2.0f, 1.4f, 30.0f}, 1.05f), false},
         OverlapCase{"CrossedCapsules", ColliderShape::Capsule({-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.5f),
                     ColliderShape::Capsule({0.0f, 0.9f, -1.0f}, {0.0f, 0.9f, 1.0f}, 0.5f), true},
-        OverlapCase{"CapsulesEndToEndApart", ColliderShape::Capsule({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+        OverlapCase{"CapsulesEndToEndApart",
+                    ColliderShape::Capsule({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
                     ColliderShape::Capsule({0.0f, 2.1f, 0.0f}, {0.0f, 3.0f, 0.0f}, 0.5f), false},
-        OverlapCase{"BallsTouching", ColliderShape::Sphere({}, 1.0f), ColliderShape::Sphere({2.0f, 0.0f, 0.0f}, 1.0f),
-                    true}),
+        OverlapCase{"BallsTouching", ColliderShape::Sphere({}, 1.0f),
+                    ColliderShape::Sphere({2.0f, 0.0f, 0.0f}, 1.0f), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RayCase {
@@ -94,23 +102,37 @@ TEST_P(ShapeRayTest, FindsTheEntryPointAndItsNormal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeRayTest,
-    testing::Values(
-        RayCase{"TurnedBoxFace", ColliderShape::Box({}, Vector3::one(), Quaternion::Euler(0.0f, 90.0f, 0.0f)),
-                Ray({-5.0f, 0.0f, 0.0f}, Vector3::right()), true, 4.0f, Vector3::left()},
-        RayCase{"BoxTop", ColliderShape::Box({}, {1.0f, 2.0f, 1.0f}, kNone), Ray({0.5f, 9.0f, 0.0f}, Vector3::down()),
-                true, 7.0f, Vector3::up()},
-        RayCase{"PastABox", ColliderShape::Box({}, Vector3::one(), kNone), Ray({0.0f, 1.5f, -5.0f}, Vector3::forward()),
-                false, 0.0f, {}},
-        RayCase{"BoxBehind", ColliderShape::Box({}, Vector3::one(), kNone), Ray({0.0f, 0.0f, 5.0f}, Vector3::forward()),
-                false, 0.0f, {}},
-        RayCase{"Ball", ColliderShape::Sphere({0.0f, 0.0f, 5.0f}, 1.0f), Ray({}, Vector3::forward()), true, 4.0f,
-                Vector3::back()},
-        RayCase{"CapsuleSide", ColliderShape::Capsule({0.0f, -1.0f, 5.0f}, {0.0f, 1.0f, 5.0f}, 0.5f),
-                Ray({0.0f, 0.5f, 0.0f}, Vector3::forward()), true, 4.5f, Vector3::back()},
-        RayCase{"CapsuleEndAlongItsAxis", ColliderShape::Capsule({0.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
-                Ray({0.0f, 10.0f, 0.0f}, Vector3::down()), true, 8.5f, Vector3::up()},
-        RayCase{"FromInsideACapsule", ColliderShape::Capsule({0.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
-                Ray({}, Vector3::forward()), false, 0.0f, {}}),
+    testing::Values(RayCase{"TurnedBoxFace",
+                            ColliderShape::Box({}, Vector3::one(), Quaternion::Euler(0.0f, 90.0f, 0.0f)),
+                            Ray({-5.0f, 0.0f, 0.0f}, Vector3::right()), true, 4.0f, Vector3::left()},
+                    RayCase{"BoxTop", ColliderShape::Box({}, {1.0f, 2.0f, 1.0f}, kNone),
+                            Ray({0.5f, 9.0f, 0.0f}, Vector3::down()), true, 7.0f, Vector3::up()},
+                    RayCase{"PastABox",
+                            ColliderShape::Box({}, Vector3::one(), kNone),
+                            Ray({0.0f, 1.5f, -5.0f}, Vector3::forward()),
+                            false,
+                            0.0f,
+                            {}},
+                    RayCase{"BoxBehind",
+                            ColliderShape::Box({}, Vector3::one(), kNone),
+                            Ray({0.0f, 0.0f, 5.0f}, Vector3::forward()),
+                            false,
+                            0.0f,
+                            {}},
+                    RayCase{"Ball", ColliderShape::Sphere({0.0f, 0.0f, 5.0f}, 1.0f),
+                            Ray({}, Vector3::forward()), true, 4.0f, Vector3::back()},
+                    RayCase{"CapsuleSide",
+                            ColliderShape::Capsule({0.0f, -1.0f, 5.0f}, {0.0f, 1.0f, 5.0f}, 0.5f),
+                            Ray({0.0f, 0.5f, 0.0f}, Vector3::forward()), true, 4.5f, Vector3::back()},
+                    RayCase{"CapsuleEndAlongItsAxis",
+                            ColliderShape::Capsule({0.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+                            Ray({0.0f, 10.0f, 0.0f}, Vector3::down()), true, 8.5f, Vector3::up()},
+                    RayCase{"FromInsideACapsule",
+                            ColliderShape::Capsule({0.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+                            Ray({}, Vector3::forward()),
+                            false,
+                            0.0f,
+                            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColliderShapeTest, RaysStopAtTheirMaximumDistance) {
@@ -121,8 +143,9 @@ TEST(ColliderShapeTest, RaysStopAtTheirMaximumDistance) {
 }
 
 TEST(ColliderShapeTest, BoundsHoldTheTurnedVolume) {
-    const Bounds box = ColliderShape::Box({1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, Quaternion::Euler(0.0f, 45.0f, 0.0f))
-                           .bounds();
+    const Bounds box =
+        ColliderShape::Box({1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, Quaternion::Euler(0.0f, 45.0f, 0.0f))
+            .bounds();
     EXPECT_EQ(box.center, Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(box.extents, Vector3(std::sqrt(2.0f), 1.0f, std::sqrt(2.0f)));
     const Bounds capsule = ColliderShape::Capsule({0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, 0.5f).bounds();

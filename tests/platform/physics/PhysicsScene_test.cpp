@@ -133,7 +133,8 @@ TEST_F(TriggerTest, AChildColliderReportsToItsObjectAndToItsBodysObject) {
 
     seat.transform().set_localPosition(Vector3::zero());
     Physics::Simulate();
-    EXPECT_THAT(TriggerEvents(), ElementsAre("Seat:Enter:Boarding", "Ride:Enter:Boarding", "Boarding:Enter:Seat"));
+    EXPECT_THAT(TriggerEvents(),
+                ElementsAre("Seat:Enter:Boarding", "Ride:Enter:Boarding", "Boarding:Enter:Seat"));
 }
 
 // A volume, and a body under a holder object, all at one spot.

@@ -24,12 +24,15 @@ TEST_F(PhysicsSettingsTest, TheShippedSettingsKeepPlayerAndSeatVolumesToThemselv
     const int playerTrigger = LayerMask::NameToLayer("PlayerTrigger");
     const int seatTrigger = LayerMask::NameToLayer("SeatTrigger");
     for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
-        EXPECT_EQ(Physics::GetIgnoreLayerCollision(playerTrigger, layer), layer != LayerMask::NameToLayer("Player"))
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(playerTrigger, layer),
+                  layer != LayerMask::NameToLayer("Player"))
             << layer;
-        EXPECT_EQ(Physics::GetIgnoreLayerCollision(seatTrigger, layer), layer != LayerMask::NameToLayer("Seat"))
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(seatTrigger, layer),
+                  layer != LayerMask::NameToLayer("Seat"))
             << layer;
     }
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Worker"), LayerMask::NameToLayer("Item")));
+    EXPECT_FALSE(
+        Physics::GetIgnoreLayerCollision(LayerMask::NameToLayer("Worker"), LayerMask::NameToLayer("Item")));
 }
 
 TEST_F(PhysicsSettingsTest, ALoadReplacesTheNamesAndTheMatrix) {

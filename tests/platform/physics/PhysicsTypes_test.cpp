@@ -54,8 +54,8 @@ TEST_F(PhysicsTypesTest, ScenesCarryCollidersAndBodiesWithTheirFields) {
 }
 
 TEST_F(PhysicsTypesTest, TypesAreRegisteredUnderThePlatformNames) {
-    for (const char* name :
-         {"platform.BoxCollider", "platform.SphereCollider", "platform.CapsuleCollider", "platform.Rigidbody"}) {
+    for (const char* name : {"platform.BoxCollider", "platform.SphereCollider", "platform.CapsuleCollider",
+                             "platform.Rigidbody"}) {
         EXPECT_NE(platform::TypeRegistry::CreateComponent(name), nullptr) << name;
     }
 }

@@ -16,8 +16,8 @@ using platform::GameObject;
 using platform::LayerMask;
 using platform::LogType;
 using platform::Physics;
-using platform::QueryTriggerInteraction;
 using platform::Quaternion;
+using platform::QueryTriggerInteraction;
 using platform::Ray;
 using platform::RaycastHit;
 using platform::Ref;
@@ -79,8 +79,9 @@ TEST_F(QueryTest, RaysSkipMaskedLayersTriggersWhenAskedAndCollidersTheyStartIn) 
     EXPECT_THAT(Names(Physics::RaycastAll(ray, 100.0f, LayerMask::GetMask("Ground"))), ElementsAre("Wall"));
     Physics::set_queriesHitTriggers(false);
     EXPECT_THAT(Names(Physics::RaycastAll(ray)), ElementsAre("Wall"));
-    EXPECT_THAT(Names(Physics::RaycastAll(ray, 100.0f, Physics::kAllLayers, QueryTriggerInteraction::Collide)),
-                ElementsAre("Hidden", "See-through", "Wall"));
+    EXPECT_THAT(
+        Names(Physics::RaycastAll(ray, 100.0f, Physics::kAllLayers, QueryTriggerInteraction::Collide)),
+        ElementsAre("Hidden", "See-through", "Wall"));
 }
 
 TEST_F(QueryTest, RaycastNonAllocFillsTheNearestHitsThatFit) {
@@ -99,7 +100,8 @@ TEST_F(QueryTest, OverlapsAnswerInCreationOrderOnTheMaskedLayers) {
     Block("Third", {0.0f, 0.0f, 1.0f});
     Block("Away", {0.0f, 0.0f, 9.0f});
 
-    EXPECT_THAT(Names(Physics::OverlapSphere(Vector3::zero(), 1.0f)), ElementsAre("First", "Second", "Third"));
+    EXPECT_THAT(Names(Physics::OverlapSphere(Vector3::zero(), 1.0f)),
+                ElementsAre("First", "Second", "Third"));
     EXPECT_THAT(Names(Physics::OverlapSphere(Vector3::zero(), 1.0f, LayerMask::GetMask("Item"))),
                 ElementsAre("Second"));
     EXPECT_THAT(Names(Physics::OverlapSphere(Vector3::zero(), 0.4f)), IsEmpty());
