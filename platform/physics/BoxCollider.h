@@ -15,7 +15,9 @@ public:
     // A negative or non-finite component is reported and keeps its old value.
     void set_size(Vector3 size);
 
+    // The turned, scaled box where the object stands now.
     ColliderShape WorldShape() const override;
+    // isTrigger, center and size.
     void Serialize(FieldVisitor& visitor) override;
 };
 

@@ -24,7 +24,9 @@ public:
     // Any other axis number is reported and the old axis kept.
     void set_direction(int direction);
 
+    // The turned, scaled capsule where the object stands now.
     ColliderShape WorldShape() const override;
+    // isTrigger, center, radius, height and direction.
     void Serialize(FieldVisitor& visitor) override;
 };
 

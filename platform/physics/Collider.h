@@ -20,6 +20,7 @@ private:
     int sceneIndex_ = -1;
 
 public:
+    // Leaves the physics scene, also when the engine frees it without hooks.
     ~Collider() override;
 
     // The volume's centre in the object's local space.
@@ -41,6 +42,7 @@ public:
     void OnEnable() override;
     // Leaves the physics scene; its contacts end without an exit event.
     void OnDisable() override;
+    // isTrigger and center.
     void Serialize(FieldVisitor& visitor) override;
 
 protected:

@@ -16,8 +16,10 @@ struct LayerMask {
     // Bit n set: layer n is in the set.
     int value = 0;
 
+    // How many layers there are.
     static constexpr int kLayerCount = 32;
 
+    // The empty set.
     constexpr LayerMask() = default;
     // A mask from its bits; masks and integers convert both ways, as the engine's do.
     constexpr LayerMask(int bits) : value(bits) {}
@@ -47,8 +49,11 @@ struct LayerMask {
 // A layer-mask field reads as its bits (a number) or as a list of layer names; it writes its bits.
 template <>
 struct FieldIO<LayerMask> {
+    // A mask is never null.
     static constexpr bool kNullable = false;
+    // Bits or names; names go through GetMask.
     static void Read(const nlohmann::json& json, LayerMask& value, FieldVisitor& visitor);
+    // The bits.
     static nlohmann::json Write(const LayerMask& value, FieldVisitor& /*visitor*/) { return value.value; }
 };
 

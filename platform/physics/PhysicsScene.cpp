@@ -30,8 +30,8 @@ void PhysicsScene::Remove(Collider& collider) {
     const auto index = static_cast<std::size_t>(collider.sceneIndex_);
     colliders_[index] = colliders_.back();
     colliders_.pop_back();
-    if (index < colliders_.size()) {
-        colliders_[index]->sceneIndex_ = static_cast<int>(index);
+    if (Collider* moved = index < colliders_.size() ? colliders_[index].Get() : nullptr) {
+        moved->sceneIndex_ = static_cast<int>(index);
     }
     collider.sceneIndex_ = -1;
     const int id = collider.GetInstanceID();

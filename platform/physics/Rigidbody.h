@@ -16,6 +16,7 @@ public:
     bool isKinematic() const { return isKinematic_; }
     void set_isKinematic(bool isKinematic) { isKinematic_ = isKinematic; }
 
+    // isKinematic.
     void Serialize(FieldVisitor& visitor) override;
 };
 

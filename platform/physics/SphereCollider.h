@@ -15,7 +15,9 @@ public:
     // A negative or non-finite radius is reported and the old one kept.
     void set_radius(float radius) { radius_ = CheckedLength(radius, radius_, "radius"); }
 
+    // The ball where the object stands now.
     ColliderShape WorldShape() const override;
+    // isTrigger, center and radius.
     void Serialize(FieldVisitor& visitor) override;
 };
 

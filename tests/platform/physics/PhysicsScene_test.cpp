@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/core/Time.h"
 #include "platform/physics/LayerMask.h"
@@ -83,6 +84,10 @@ struct PairCase {
     bool events;
 };
 
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PairRuleTest : public TriggerTest, public testing::WithParamInterface<PairCase> {};
 
 TEST_P(PairRuleTest, ContactsNeedATriggerAndABody) {
@@ -150,6 +155,10 @@ struct LeaveCase {
     // Takes a collider out of the scene (false) or puts it back (true).
     void (*set)(const Stand& stand, bool on);
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LeaveTest : public TriggerTest, public testing::WithParamInterface<LeaveCase> {};
 
