@@ -12,6 +12,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int Run(const jubilora::Options& options) {
 
     platform::PlatformTypes::Register();
     platform::Engine engine;
+    platform::Physics::Install(engine);
     if (options.inputFile) {
         auto script = platform::InputScript::Load(*options.inputFile);
         if (!script) {

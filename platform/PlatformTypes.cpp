@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioTypes.h"
 #include "platform/nav/NavTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 
 namespace platform {
@@ -9,6 +10,7 @@ namespace platform {
 void PlatformTypes::Register() {
     AudioTypes::Register();
     NavTypes::Register();
+    PhysicsTypes::Register();
     RenderTypes::Register();
 }
 

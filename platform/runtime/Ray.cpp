@@ -4,8 +4,10 @@
 
 namespace platform {
 
+Ray::Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+
 std::ostream& operator<<(std::ostream& out, const Ray& ray) {
-    return out << "Origin: " << ray.origin << ", Dir: " << ray.direction;
+    return out << "Origin: " << ray.origin.ToString() << ", Dir: " << ray.direction.ToString();
 }
 
 }  // namespace platform

@@ -6,23 +6,23 @@
 
 namespace platform {
 
-// A half line from an origin along a direction of length 1, as camera picking and ray queries use it.
+// A half-line from an origin along a direction of length 1 (zero when made from a zero direction).
 struct Ray {
     // Where the ray starts.
     Vector3 origin;
-    // Where it goes, length 1 (or zero).
-    Vector3 direction = Vector3::forward();
+    // Which way it goes, length 1.
+    Vector3 direction;
 
-    // Along the forward axis from the origin.
+    // From the origin along nothing.
     constexpr Ray() = default;
-    // The direction is normalised; a zero direction stays zero.
-    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+    // Keeps `direction_` normalised, as the engine's rays do.
+    Ray(Vector3 origin_, Vector3 direction_);
 
-    // The point `distance` along the ray.
-    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    // The point `distance` units along the ray.
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-// "Origin: (x, y, z), Dir: (x, y, z)", for logs and test messages.
+// "Origin: (x, y, z), Dir: (x, y, z)".
 std::ostream& operator<<(std::ostream& out, const Ray& ray);
 
 }  // namespace platform

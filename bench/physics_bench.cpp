@@ -1,0 +1,104 @@
+// A physics step of a stage: 300 moving bodies (capsules with kinematic rigid bodies, as visitors and
+// workers) among 200 trigger volumes (pay pads, piles and service pads), and the overlap and ray queries
+// the workers and the occlusion check make.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace {
+
+constexpr int kMovers = 300;
+constexpr int kVolumes = 200;
+// The park is about this many metres on each side.
+constexpr float kStageSize = 120.0f;
+
+struct Stage {
+    std::vector<platform::Transform*> movers;
+    std::vector<float> phases;
+};
+
+// Places the volumes and the movers at random but repeatable spots.
+Stage BuildStage() {
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> spot(-kStageSize * 0.5f, kStageSize * 0.5f);
+    for (int i = 0; i < kVolumes; ++i) {
+        platform::GameObject* pad = platform::GameObject::Create("Pad");
+        pad->transform().set_position({spot(random), 0.0f, spot(random)});
+        auto* box = pad->AddComponent<platform::BoxCollider>();
+        box->set_isTrigger(true);
+        box->set_size({1.5f, 1.0f, 1.5f});
+    }
+    Stage stage;
+    for (int i = 0; i < kMovers; ++i) {
+        platform::GameObject* mover = platform::GameObject::Create("Visitor");
+        mover->transform().set_position({spot(random), 0.0f, spot(random)});
+        auto* capsule = mover->AddComponent<platform::CapsuleCollider>();
+        capsule->set_radius(0.3f);
+        capsule->set_height(1.8f);
+        mover->AddComponent<platform::Rigidbody>()->set_isKinematic(true);
+        stage.movers.push_back(&mover->transform());
+        stage.phases.push_back(static_cast<float>(i));
+    }
+    return stage;
+}
+
+// Every mover walks a little circle, as a visitor ambling between pads would.
+void Walk(Stage& stage, int step) {
+    for (std::size_t i = 0; i < stage.movers.size(); ++i) {
+        const float angle = stage.phases[i] + static_cast<float>(step) * 0.05f;
+        stage.movers[i]->Translate({std::cos(angle) * 0.04f, 0.0f, std::sin(angle) * 0.04f}, false);
+    }
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    Stage stage = BuildStage();
+    int step = 0;
+    for (auto _ : state) {
+        Walk(stage, ++step);
+        platform::Physics::Simulate();
+    }
+    state.counters["colliders"] = platform::PhysicsScene::Default().colliderCount();
+    state.counters["contacts"] = platform::PhysicsScene::Default().contactCount();
+}
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapSphereNonAlloc(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    BuildStage();
+    std::vector<platform::Ref<platform::Collider>> buffer(1000);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::Physics::OverlapSphereNonAlloc({0.0f, 0.0f, 0.0f}, 15.0f, buffer));
+    }
+}
+BENCHMARK(BM_OverlapSphereNonAlloc)->Unit(benchmark::kMicrosecond);
+
+void BM_RaycastAcrossTheStage(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    BuildStage();
+    const platform::Ray ray({-kStageSize, 10.0f, -kStageSize}, {1.0f, -0.1f, 1.0f});
+    platform::RaycastHit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::Physics::Raycast(ray, hit));
+    }
+}
+BENCHMARK(BM_RaycastAcrossTheStage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

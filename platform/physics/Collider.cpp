@@ -1,0 +1,45 @@
+#include "platform/physics/Collider.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/FieldIO.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+Collider::~Collider() {
+    // Engine shutdown frees objects without hooks; the scene must not keep a collider that is gone.
+    PhysicsScene::Default().Remove(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponentInParent<Rigidbody>(true);
+}
+
+void Collider::OnEnable() {
+    PhysicsScene::Default().Add(*this);
+}
+
+void Collider::OnDisable() {
+    PhysicsScene::Default().Remove(*this);
+}
+
+void Collider::Serialize(FieldVisitor& visitor) {
+    visitor.Field("isTrigger", isTrigger_);
+    visitor.Field("center", center_);
+}
+
+float Collider::CheckedLength(float value, float fallback, const char* what) const {
+    if (std::isfinite(value) && value >= 0.0f) {
+        return value;
+    }
+    Log::Error(std::string(what) + " of the collider on " + name() + " must be a length of 0 or more, not " +
+               std::to_string(value) + "; using " + std::to_string(fallback));
+    return fallback;
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/core/FieldIO.h"
+
+namespace platform {
+
+void Rigidbody::Serialize(FieldVisitor& visitor) {
+    visitor.Field("isKinematic", isKinematic_);
+}
+
+}  // namespace platform
