@@ -13,10 +13,18 @@ std::shared_ptr<TweenCore> Tween::core() const {
 }
 
 Tween& Tween::Change(const std::function<void(TweenCore&)>& change) {
-    if (const auto core = this->core()) {
-        change(*core);
-    }
+    Control(change);
     return *this;
+}
+
+Tween& Tween::SetCallback(std::function<void()> TweenCallbacks::*slot, std::function<void()> callback) {
+    return Change([slot, &callback](TweenCore& core) { core.callbacks.*slot = std::move(callback); });
+}
+
+void Tween::Control(const std::function<void(TweenCore&)>& control) const {
+    if (const auto core = this->core()) {
+        control(*core);
+    }
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -79,27 +87,27 @@ Tween& Tween::SetLookAt(float lookAhead) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    return Change([&callback](TweenCore& core) { core.callbacks.onStart = std::move(callback); });
+    return SetCallback(&TweenCallbacks::onStart, std::move(callback));
 }
 
 Tween& Tween::OnPlay(std::function<void()> callback) {
-    return Change([&callback](TweenCore& core) { core.callbacks.onPlay = std::move(callback); });
+    return SetCallback(&TweenCallbacks::onPlay, std::move(callback));
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    return Change([&callback](TweenCore& core) { core.callbacks.onUpdate = std::move(callback); });
+    return SetCallback(&TweenCallbacks::onUpdate, std::move(callback));
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    return Change([&callback](TweenCore& core) { core.callbacks.onStepComplete = std::move(callback); });
+    return SetCallback(&TweenCallbacks::onStepComplete, std::move(callback));
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    return Change([&callback](TweenCore& core) { core.callbacks.onComplete = std::move(callback); });
+    return SetCallback(&TweenCallbacks::onComplete, std::move(callback));
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    return Change([&callback](TweenCore& core) { core.callbacks.onKill = std::move(callback); });
+    return SetCallback(&TweenCallbacks::onKill, std::move(callback));
 }
 
 Tween& Tween::OnWaypointChange(std::function<void(int)> callback) {
@@ -107,39 +115,27 @@ Tween& Tween::OnWaypointChange(std::function<void(int)> callback) {
 }
 
 void Tween::Play() const {
-    if (const auto core = this->core()) {
-        core->Play();
-    }
+    Control([](TweenCore& core) { core.Play(); });
 }
 
 void Tween::Pause() const {
-    if (const auto core = this->core()) {
-        core->Pause();
-    }
+    Control([](TweenCore& core) { core.Pause(); });
 }
 
 void Tween::Restart() const {
-    if (const auto core = this->core()) {
-        core->Restart();
-    }
+    Control([](TweenCore& core) { core.Restart(); });
 }
 
 void Tween::Complete() const {
-    if (const auto core = this->core()) {
-        core->Complete();
-    }
+    Control([](TweenCore& core) { core.Complete(); });
 }
 
 void Tween::Kill(bool complete) const {
-    if (const auto core = this->core()) {
-        core->Kill(complete);
-    }
+    Control([complete](TweenCore& core) { core.Kill(complete); });
 }
 
 void Tween::Goto(float seconds, bool andPlay) const {
-    if (const auto core = this->core()) {
-        core->GotoPosition(seconds, andPlay);
-    }
+    Control([seconds, andPlay](TweenCore& core) { core.GotoPosition(seconds, andPlay); });
 }
 
 bool Tween::IsActive() const {

@@ -103,6 +103,8 @@ public:
 
 private:
     Tween& Change(const std::function<void(TweenCore&)>& change);
+    Tween& SetCallback(std::function<void()> TweenCallbacks::*slot, std::function<void()> callback);
+    void Control(const std::function<void(TweenCore&)>& control) const;
     std::function<bool()> Finished() const;
 };
 

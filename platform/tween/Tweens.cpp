@@ -1,6 +1,5 @@
 #include "platform/tween/Tweens.h"
 
-#include <cmath>
 #include <utility>
 
 #include "platform/runtime/Mathf.h"

@@ -60,9 +60,8 @@ TEST_F(SequenceTest, JoinInsertAndPrependPlaceTweensOnTheTimeline) {
     float b = 0.0f;
     float c = 0.0f;
     float d = 0.0f;
-    const Sequence sequence = Tweens::Sequence();
-    Sequence(sequence)
-        .Append(Linear(a, 1.0f, 0.5f))
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(Linear(a, 1.0f, 0.5f))
         .Join(Linear(b, 1.0f, 0.5f))
         .Insert(1.0f, Linear(c, 1.0f, 0.5f))
         .Prepend(Linear(d, 1.0f, 0.5f));
@@ -112,8 +111,8 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackAndForth) {
 TEST_F(SequenceTest, RestartLoopsReplayFromTheStartValues) {
     float value = 0.0f;
     int calls = 0;
-    const Sequence sequence = Tweens::Sequence();
-    Sequence(sequence).AppendCallback([&calls] { ++calls; }).Append(Linear(value, 1.0f, 0.5f)).SetLoops(3);
+    Sequence sequence = Tweens::Sequence();
+    sequence.AppendCallback([&calls] { ++calls; }).Append(Linear(value, 1.0f, 0.5f)).SetLoops(3);
     Frames(45);
     EXPECT_NEAR(value, 0.5f, 1e-3f);
     EXPECT_EQ(calls, 2);
@@ -127,9 +126,8 @@ TEST_F(SequenceTest, KillWithCompletionFinishesEveryTweenAndCall) {
     float first = 0.0f;
     float second = 0.0f;
     std::vector<std::string> calls;
-    const Sequence sequence = Tweens::Sequence();
-    Sequence(sequence)
-        .Append(Linear(first, 1.0f, 1.0f))
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(Linear(first, 1.0f, 1.0f))
         .AppendCallback([&calls] { calls.push_back("between"); })
         .Append(Linear(second, 1.0f, 1.0f).OnComplete([&calls] { calls.push_back("second"); }))
         .OnComplete([&calls] { calls.push_back("complete"); })
@@ -145,9 +143,8 @@ TEST_F(SequenceTest, KillWithoutCompletionLeavesEverythingWhereItIs) {
     float first = 0.0f;
     float second = 0.0f;
     bool called = false;
-    const Sequence sequence = Tweens::Sequence();
-    Sequence(sequence)
-        .Append(Linear(first, 1.0f, 1.0f))
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(Linear(first, 1.0f, 1.0f))
         .AppendCallback([&called] { called = true; })
         .Append(Linear(second, 1.0f, 1.0f))
         .OnComplete([&called] { called = true; });
@@ -183,16 +180,16 @@ TEST_F(SequenceTest, RefusesTweensItCannotTakeAndChangesOnceStarted) {
     const Tween running = Linear(value, 1.0f, 1.0f);
     Frames(1);
     float endless = 0.0f;
-    const Sequence sequence = Tweens::Sequence();
-    Sequence(sequence).Append(running).Append(Linear(endless, 1.0f, 0.5f).SetLoops(-1));
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(running).Append(Linear(endless, 1.0f, 0.5f).SetLoops(-1));
     Frames(31);
     EXPECT_EQ(endless, 1.0f);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_TRUE(running.IsActive());
-    const Sequence started = Tweens::Sequence();
-    Sequence(started).AppendInterval(1.0f);
+    Sequence started = Tweens::Sequence();
+    started.AppendInterval(1.0f);
     Frames(1);
-    Sequence(started).AppendInterval(1.0f);
+    started.AppendInterval(1.0f);
     EXPECT_EQ(log.count(LogType::Warning), 3);
 }
 
