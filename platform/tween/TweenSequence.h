@@ -10,9 +10,9 @@
 namespace platform {
 
 // A timeline of nested tweens and calls, played as one tween: its ease maps its own time, its loops
-// replay the whole timeline. A nested tween reads its start values when the timeline first reaches it,
-// so a tween appended after another of the same value starts where the first one ended. The timeline
-// is fixed once the sequence has started.
+// replay the whole timeline (incremental loops replay it as restarts do). A nested tween reads its start
+// values when the timeline first reaches it, so a tween appended after another of the same value starts where
+// the first one ended. The timeline is fixed once the sequence has started.
 class TweenSequence final : public TweenCore {
 private:
     // Ordered by start; entries with the same start keep the order they were added in.
