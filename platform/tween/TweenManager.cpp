@@ -1,0 +1,87 @@
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+TweenManager& TweenManager::Current() {
+    // One manager per engine. The engine's frame step owns it, so it dies with its engine, and an engine
+    // made later at the same address finds no stale manager.
+    struct Entry {
+        Engine* engine;
+        std::weak_ptr<TweenManager> manager;
+    };
+    static std::vector<Entry> entries;
+    std::erase_if(entries, [](const Entry& entry) { return entry.manager.expired(); });
+    Engine& engine = Engine::Current();
+    for (const Entry& entry : entries) {
+        if (entry.engine == &engine) {
+            return *entry.manager.lock();
+        }
+    }
+    auto manager = std::make_shared<TweenManager>();
+    engine.AddSystem(EnginePhase::Tween,
+                     [manager] { manager->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    entries.push_back({&engine, manager});
+    return *manager;
+}
+
+void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
+    added_.push_back(std::move(tween));
+}
+
+void TweenManager::Update(float scaledSeconds, float unscaledSeconds) {
+    TakeAdded();
+    // By index: callbacks may kill tweens or make new ones (which wait in added_), never erase here.
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]->nested()) {
+            tweens_[i]->Advance(scaledSeconds, unscaledSeconds);
+        }
+    }
+    DropDead();
+}
+
+void TweenManager::TakeAdded() {
+    for (auto& tween : added_) {
+        tweens_.push_back(std::move(tween));
+    }
+    added_.clear();
+}
+
+void TweenManager::DropDead() {
+    std::erase_if(tweens_, [](const auto& tween) { return tween->killed() || tween->nested(); });
+}
+
+int TweenManager::Kill(const std::function<bool(const TweenCore&)>& match, bool complete) {
+    int killed = 0;
+    // Both lists, by index: a kill's callbacks may make tweens.
+    for (auto* list : {&tweens_, &added_}) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const std::shared_ptr<TweenCore> tween = (*list)[i];
+            if (!tween->killed() && !tween->nested() && match(*tween)) {
+                tween->Kill(complete);
+                ++killed;
+            }
+        }
+    }
+    return killed;
+}
+
+int TweenManager::Count(const std::function<bool(const TweenCore&)>& match) const {
+    const auto live = [&match](const auto& tween) {
+        return !tween->killed() && !tween->nested() && match(*tween);
+    };
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live) +
+                            std::count_if(added_.begin(), added_.end(), live));
+}
+
+void TweenManager::Reserve(int tweens) {
+    tweens_.reserve(static_cast<size_t>(std::max(tweens, 0)));
+    added_.reserve(static_cast<size_t>(std::max(tweens, 0)));
+}
+
+}  // namespace platform
