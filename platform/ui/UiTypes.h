@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+// Registers the interface component types under their file names ("platform.Button"), once at start-up
+// before any scene loads; registering again is harmless.
+class UiTypes {
+public:
+    static void Register();
+};
+
+}  // namespace platform
