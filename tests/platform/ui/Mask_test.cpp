@@ -15,12 +15,12 @@ TEST_F(MaskTest, AnItemScrolledOutOfAMaskTakesNoClick) {
     viewport.AddComponent<platform::Image>();
     viewport.AddComponent<platform::Mask>();
     int clicks = 0;
-    auto* item = Add<platform::Button>("Item", viewport, {0, 150}, {100, 100});
+    auto* item = Add<platform::Button>("Item", viewport, {0, 100}, {100, 100});
     item->onClick().AddListener([&] { ++clicks; });
 
     Click(Screen({0, 130}));  // on the item, outside the mask
     EXPECT_EQ(clicks, 0);
-    Click(Screen({0, 90}));
+    Click(Screen({0, 80}));
     EXPECT_EQ(clicks, 1);
 
     viewport.GetComponent<platform::Mask>()->set_enabled(false);
