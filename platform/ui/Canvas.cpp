@@ -28,7 +28,8 @@ void Canvas::set_renderMode(RenderMode mode) {
 
 void Canvas::set_scaleFactor(float factor) {
     if (!(factor > 0.0f)) {
-        Log::Error("Canvas " + name() + ": scale factor " + std::to_string(factor) + " is not positive; using 1");
+        Log::Error("Canvas " + name() + ": scale factor " + std::to_string(factor) +
+                   " is not positive; using 1");
         factor = 1.0f;
     }
     scaleFactor_ = factor;

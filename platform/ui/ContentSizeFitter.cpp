@@ -15,8 +15,8 @@ void ContentSizeFitter::Fit(int axis, FitMode mode) {
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(gameObject(), axis)
                                                 : LayoutUtility::GetPreferredSize(gameObject(), axis);
     RectTransform::Of(gameObject())
-        .SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                   size);
+        .SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void ContentSizeFitter::LateUpdate() {

@@ -7,9 +7,9 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/TextMeshProUGUI.h"
 
 namespace platform {

@@ -30,13 +30,14 @@ public:
     // True in the pass a press lands on it.
     static bool Button(Rect position, const std::string& text, const GUIStyle& style = skin().button);
     // The value, flipped in the pass a press lands on it.
-    static bool Toggle(Rect position, bool value, const std::string& text, const GUIStyle& style = skin().toggle);
+    static bool Toggle(Rect position, bool value, const std::string& text,
+                       const GUIStyle& style = skin().toggle);
     // The text, or what was typed into it, cut to maxLength characters when that is above 0.
     static std::string TextField(Rect position, const std::string& text, int maxLength = 0,
                                  const GUIStyle& style = skin().textField);
     // Draws a window and its contents (`contents(id)`, in the window's own coordinates); answers its rect.
-    static Rect Window(int id, Rect position, const std::function<void(int)>& contents, const std::string& title,
-                       const GUIStyle& style = skin().window);
+    static Rect Window(int id, Rect position, const std::function<void(int)>& contents,
+                       const std::string& title, const GUIStyle& style = skin().window);
     // Controls drawn until EndGroup take coordinates relative to the group's corner.
     static void BeginGroup(Rect position);
     static void EndGroup();

@@ -47,10 +47,18 @@ Rect GUILayout::Next(const std::string& text, const GUIStyle& style, Options opt
     Vector2 size(group.horizontal ? textWidth : group.area.width - group.cursor.x, font * 1.2f + kMargin);
     for (const GUILayoutOption& option : options) {
         switch (option.kind) {
-            case GUILayoutOption::Kind::Width: size.x = option.value; break;
-            case GUILayoutOption::Kind::Height: size.y = option.value; break;
-            case GUILayoutOption::Kind::MinWidth: size.x = Mathf::Max(size.x, option.value); break;
-            case GUILayoutOption::Kind::MinHeight: size.y = Mathf::Max(size.y, option.value); break;
+            case GUILayoutOption::Kind::Width:
+                size.x = option.value;
+                break;
+            case GUILayoutOption::Kind::Height:
+                size.y = option.value;
+                break;
+            case GUILayoutOption::Kind::MinWidth:
+                size.x = Mathf::Max(size.x, option.value);
+                break;
+            case GUILayoutOption::Kind::MinHeight:
+                size.y = Mathf::Max(size.y, option.value);
+                break;
         }
     }
     const Rect placed(group.area.position() + group.cursor, size);
@@ -78,7 +86,8 @@ std::string GUILayout::TextField(const std::string& text, const GUIStyle& style,
     return GUI::TextField(Next(text, style, options), text, 0, style);
 }
 
-Rect GUILayout::Window(int id, Rect position, const std::function<void(int)>& contents, const std::string& title) {
+Rect GUILayout::Window(int id, Rect position, const std::function<void(int)>& contents,
+                       const std::string& title) {
     const auto laidOut = [&](int windowId) {
         BeginArea(Rect(0.0f, kWindowTitle, position.width, position.height - kWindowTitle));
         if (contents) {
@@ -114,7 +123,10 @@ void GUILayout::Begin(bool horizontal, Options options) {
 void GUILayout::End(bool horizontal, bool fixed) {
     std::vector<Group>& groups = Groups();
     if (groups.size() < 2 || groups.back().horizontal != horizontal || groups.back().fixed != fixed) {
-        Log::Error(std::string("GUILayout: an End") + (fixed ? "Area" : horizontal ? "Horizontal" : "Vertical") +
+        Log::Error(std::string("GUILayout: an End") +
+                   (fixed        ? "Area"
+                    : horizontal ? "Horizontal"
+                                 : "Vertical") +
                    " that matches no Begin");
         return;
     }

@@ -24,7 +24,9 @@ public:
     static GUILayoutOption MinWidth(float width) { return {GUILayoutOption::Kind::MinWidth, width}; }
     static GUILayoutOption MinHeight(float height) { return {GUILayoutOption::Kind::MinHeight, height}; }
 
-    static void Label(const std::string& text, Options options = {}) { Label(text, GUI::skin().label, options); }
+    static void Label(const std::string& text, Options options = {}) {
+        Label(text, GUI::skin().label, options);
+    }
     static void Label(const std::string& text, const GUIStyle& style, Options options = {});
     static void Box(const std::string& text, Options options = {}) { Box(text, GUI::skin().box, options); }
     static void Box(const std::string& text, const GUIStyle& style, Options options = {});
@@ -41,7 +43,8 @@ public:
     }
     static std::string TextField(const std::string& text, const GUIStyle& style, Options options = {});
     // A window whose contents are laid out in a column inside it.
-    static Rect Window(int id, Rect position, const std::function<void(int)>& contents, const std::string& title);
+    static Rect Window(int id, Rect position, const std::function<void(int)>& contents,
+                       const std::string& title);
 
     // A column inside a fixed area of the screen.
     static void BeginArea(Rect area);

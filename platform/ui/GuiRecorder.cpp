@@ -17,7 +17,8 @@ const std::vector<GuiControl>& GuiRecorder::controls() {
 
 const GuiControl* GuiRecorder::Find(const std::string& text) {
     const auto& drawn = controls();
-    const auto found = std::find_if(drawn.begin(), drawn.end(), [&](const GuiControl& c) { return c.text == text; });
+    const auto found =
+        std::find_if(drawn.begin(), drawn.end(), [&](const GuiControl& c) { return c.text == text; });
     return found == drawn.end() ? nullptr : &*found;
 }
 
@@ -55,8 +56,10 @@ void GuiRecorder::BeginFrameIfNew() {
 
 bool GuiRecorder::Record(GuiControl control) {
     BeginFrameIfNew();
-    const bool pressable = control.kind == GuiControl::Kind::Button || control.kind == GuiControl::Kind::Toggle;
-    const bool pressed = pressable && control.enabled && press_ && press_->frame < frame_ && press_->text == control.text;
+    const bool pressable =
+        control.kind == GuiControl::Kind::Button || control.kind == GuiControl::Kind::Toggle;
+    const bool pressed =
+        pressable && control.enabled && press_ && press_->frame < frame_ && press_->text == control.text;
     if (pressed) {
         press_.reset();
     }
@@ -72,9 +75,8 @@ bool GuiRecorder::Record(GuiControl control) {
 std::optional<std::string> GuiRecorder::TypedInto() {
     BeginFrameIfNew();
     const int field = fieldsDrawn_++;
-    const auto found = std::find_if(typed_.begin(), typed_.end(), [&](const Typed& t) {
-        return t.field == field && t.frame < frame_;
-    });
+    const auto found = std::find_if(typed_.begin(), typed_.end(),
+                                    [&](const Typed& t) { return t.field == field && t.frame < frame_; });
     if (found == typed_.end()) {
         return std::nullopt;
     }

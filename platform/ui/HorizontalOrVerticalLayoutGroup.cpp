@@ -35,7 +35,8 @@ std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::orderedChildren() c
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
-    const float padding = static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
@@ -59,7 +60,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     SetLayoutInputForAxis(totalMin, Mathf::Max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::Place(RectTransform& child, int axis, float position, float size) const {
+void HorizontalOrVerticalLayoutGroup::Place(RectTransform& child, int axis, float position,
+                                            float size) const {
     if (controls(axis)) {
         SetChildAlongAxis(child, axis, position, size);
         return;
@@ -70,13 +72,15 @@ void HorizontalOrVerticalLayoutGroup::Place(RectTransform& child, int axis, floa
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rectTransform().rect().size()[axis];
-    const float padding = static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
+    const float padding =
+        static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
     const std::vector<RectTransform*> children = orderedChildren();
     if (across(axis)) {
         const float inner = size - padding;
         for (RectTransform* child : children) {
             const ChildSizes sizes = GetChildSizes(*child, axis);
-            const float required = Mathf::Clamp(inner, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
+            const float required =
+                Mathf::Clamp(inner, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
             Place(*child, axis, GetStartOffset(axis, required), required);
         }
         return;
@@ -95,7 +99,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float minMaxLerp = range != 0.0f ? Mathf::Clamp01((size - totalMin(axis)) / range) : 0.0f;
     for (RectTransform* child : children) {
         const ChildSizes sizes = GetChildSizes(*child, axis);
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * flexibleMultiplier;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * flexibleMultiplier;
         Place(*child, axis, position, childSize);
         position += childSize + spacing_;
     }

@@ -35,8 +35,8 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) {
-    const float required =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float available = rectTransform().rect().size()[axis];
     const float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);

@@ -6,22 +6,18 @@
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 
 namespace {
 
-bool IsLive(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return behaviour == nullptr || behaviour->isActiveAndEnabled();
-}
-
 template <typename T>
 std::vector<T*> Live(const GameObject& object) {
     std::vector<T*> found;
     for (const auto& component : object.components()) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && IsLive(*component)) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && LayoutUtility::IsLive(*component)) {
             found.push_back(typed);
         }
     }

@@ -7,14 +7,10 @@
 
 namespace platform {
 
-namespace {
-
-bool IsLive(const Component& component) {
+bool LayoutUtility::IsLive(const Component& component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
-
-}  // namespace
 
 float LayoutUtility::GetLayoutProperty(const GameObject& object, Property property, float fallback) {
     float value = fallback;
@@ -39,7 +35,8 @@ float LayoutUtility::GetLayoutProperty(const GameObject& object, Property proper
 }
 
 float LayoutUtility::GetMinSize(const GameObject& object, int axis) {
-    return GetLayoutProperty(object, axis == 0 ? &ILayoutElement::minWidth : &ILayoutElement::minHeight, 0.0f);
+    return GetLayoutProperty(object, axis == 0 ? &ILayoutElement::minWidth : &ILayoutElement::minHeight,
+                             0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
@@ -48,8 +45,8 @@ float LayoutUtility::GetPreferredSize(const GameObject& object, int axis) {
 }
 
 float LayoutUtility::GetFlexibleSize(const GameObject& object, int axis) {
-    return GetLayoutProperty(object, axis == 0 ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight,
-                             0.0f);
+    return GetLayoutProperty(
+        object, axis == 0 ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight, 0.0f);
 }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {

@@ -2,6 +2,7 @@
 
 namespace platform {
 
+class Component;
 class GameObject;
 class ILayoutElement;
 
@@ -13,6 +14,8 @@ public:
     // Never below the minimum.
     static float GetPreferredSize(const GameObject& object, int axis);
     static float GetFlexibleSize(const GameObject& object, int axis);
+    // True when the component takes part in layouts: a behaviour that is active and enabled, or any other.
+    static bool IsLive(const Component& component);
     // True when a live LayoutElement asks to be left out.
     static bool IgnoresLayout(const GameObject& object);
 

@@ -117,7 +117,8 @@ void PointerInputModule::EndDrag(GameObject* dropTarget) {
 }
 
 void PointerInputModule::Cancel() {
-    ExecuteEvents::Execute<IPointerUpHandler>(data_.pointerPress.Get(), data_, &IPointerUpHandler::OnPointerUp);
+    ExecuteEvents::Execute<IPointerUpHandler>(data_.pointerPress.Get(), data_,
+                                              &IPointerUpHandler::OnPointerUp);
     data_.eligibleForClick = false;
     data_.pointerPress.Reset();
     data_.rawPointerPress.Reset();
@@ -139,18 +140,19 @@ void PointerInputModule::HandleEnterExit(GameObject* entered) {
         if (object && IsAncestorOrSelf(*object, *entered)) {
             kept.push_back(object);
         } else {
-            ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), data_, &IPointerExitHandler::OnPointerExit);
+            ExecuteEvents::Execute<IPointerExitHandler>(object.Get(), data_,
+                                                        &IPointerExitHandler::OnPointerExit);
         }
     }
     data_.hovered = kept;
     data_.pointerEnter = Ref<GameObject>(entered);
     for (Transform* at = &entered->transform(); at != nullptr; at = at->parent()) {
         GameObject& object = at->gameObject();
-        const bool already = std::any_of(kept.begin(), kept.end(), [&](const Ref<GameObject>& k) {
-            return k.Get() == &object;
-        });
+        const bool already = std::any_of(kept.begin(), kept.end(),
+                                         [&](const Ref<GameObject>& k) { return k.Get() == &object; });
         if (!already) {
-            ExecuteEvents::Execute<IPointerEnterHandler>(&object, data_, &IPointerEnterHandler::OnPointerEnter);
+            ExecuteEvents::Execute<IPointerEnterHandler>(&object, data_,
+                                                         &IPointerEnterHandler::OnPointerEnter);
             data_.hovered.emplace_back(&object);
         }
     }

@@ -23,9 +23,9 @@ namespace {
 
 // Tags the device reads that change nothing a headless run keeps.
 const std::set<std::string, std::less<>> kQuietTags = {
-    "u", "s", "mark", "sup", "sub", "lowercase", "uppercase", "smallcaps", "font", "align", "cspace",
-    "mspace", "voffset", "nobr", "indent", "line-height", "pos", "space", "width", "style", "rotate",
-    "gradient", "material", "margin", "line-indent", "allcaps"};
+    "u",     "s",      "mark",   "sup",      "sub",      "lowercase", "uppercase",   "smallcaps", "font",
+    "align", "cspace", "mspace", "voffset",  "nobr",     "indent",    "line-height", "pos",       "space",
+    "width", "style",  "rotate", "gradient", "material", "margin",    "line-indent", "allcaps"};
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -34,7 +34,8 @@ std::string Lower(std::string_view text) {
 }
 
 std::string_view Unquote(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -62,10 +63,14 @@ bool ParseHex(std::string_view hex, Color& out) {
 }
 
 bool ParseColor(std::string_view value, Color& out) {
-    static const std::map<std::string, Color, std::less<>> named = {
-        {"red", Color::red()},     {"green", Color::green()}, {"blue", Color::blue()},
-        {"white", Color::white()}, {"black", Color::black()}, {"yellow", Color::yellow()},
-        {"orange", Color(1.0f, 0.5f, 0.0f)}, {"purple", Color(0.63f, 0.13f, 0.94f)}};
+    static const std::map<std::string, Color, std::less<>> named = {{"red", Color::red()},
+                                                                    {"green", Color::green()},
+                                                                    {"blue", Color::blue()},
+                                                                    {"white", Color::white()},
+                                                                    {"black", Color::black()},
+                                                                    {"yellow", Color::yellow()},
+                                                                    {"orange", Color(1.0f, 0.5f, 0.0f)},
+                                                                    {"purple", Color(0.63f, 0.13f, 0.94f)}};
     if (const auto found = named.find(Lower(value)); found != named.end()) {
         out = found->second;
         return true;
@@ -126,7 +131,8 @@ bool RichText::ApplyTag(std::string_view tag, Style& style) {
     const std::string_view body = closing ? tag.substr(1) : tag;
     const std::size_t split = body.find_first_of("= ");
     const std::string name = Lower(body.substr(0, split));
-    const std::string_view value = split == std::string_view::npos ? std::string_view{} : Unquote(body.substr(split + 1));
+    const std::string_view value =
+        split == std::string_view::npos ? std::string_view{} : Unquote(body.substr(split + 1));
     if (style.noparse) {
         if (closing && name == "noparse") {
             style.noparse = false;
@@ -198,7 +204,8 @@ bool RichText::ApplyTag(std::string_view tag, Style& style) {
 }
 
 void RichText::Append(char32_t code, const Style& style) {
-    glyphs_.push_back({code, style.sizes.back(), style.colors.back(), style.bold > 0, style.italic > 0, style.link});
+    glyphs_.push_back(
+        {code, style.sizes.back(), style.colors.back(), style.bold > 0, style.italic > 0, style.link});
     if (style.link >= 0) {
         ++links_[static_cast<std::size_t>(style.link)].length;
     }

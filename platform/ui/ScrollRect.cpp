@@ -128,7 +128,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (!isActiveAndEnabled() || !content_ || !LocalCursor(eventData.pressPosition, pointerStartLocalCursor_)) {
+    if (!isActiveAndEnabled() || !content_ ||
+        !LocalCursor(eventData.pressPosition, pointerStartLocalCursor_)) {
         return;
     }
     contentStartPosition_ = content_->anchoredPosition();
@@ -167,8 +168,8 @@ Vector2 ScrollRect::Settle(Vector2 position, Vector2 offset, float deltaTime) {
     for (int axis = 0; axis < 2; ++axis) {
         if (movementType_ == MovementType::Elastic && offset[axis] != 0.0f) {
             float speed = velocity_[axis];
-            position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_,
-                                               Mathf::Infinity, deltaTime);
+            position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                               elasticity_, Mathf::Infinity, deltaTime);
             velocity_[axis] = Mathf::Abs(speed) < 1.0f ? 0.0f : speed;
         } else if (inertia_) {
             velocity_[axis] *= Mathf::Pow(decelerationRate_, deltaTime);

@@ -8,8 +8,8 @@
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/IInitializePotentialDragHandler.h"
-#include "platform/ui/Vector2Json.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Vector2Json.h"
 
 namespace platform {
 

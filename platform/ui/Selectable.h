@@ -2,11 +2,11 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
-#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -38,12 +38,14 @@ void Slider::set_handleRect(RectTransform* rect) {
 }
 
 float Slider::Clamp(float value) const {
-    const float clamped = Mathf::Clamp(value, Mathf::Min(minValue_, maxValue_), Mathf::Max(minValue_, maxValue_));
+    const float clamped =
+        Mathf::Clamp(value, Mathf::Min(minValue_, maxValue_), Mathf::Max(minValue_, maxValue_));
     return wholeNumbers_ ? Mathf::Round(clamped) : clamped;
 }
 
 float Slider::normalizedValue() const {
-    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f : Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f
+                                                      : Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
 void Slider::set_normalizedValue(float fraction) {

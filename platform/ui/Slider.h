@@ -4,8 +4,8 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IInitializePotentialDragHandler.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 

@@ -13,7 +13,8 @@ namespace platform {
 template <>
 struct FieldIO<std::shared_ptr<const Sprite>> {
     static constexpr bool kNullable = true;
-    static void Read(const nlohmann::json& json, std::shared_ptr<const Sprite>& value, FieldVisitor& visitor) {
+    static void Read(const nlohmann::json& json, std::shared_ptr<const Sprite>& value,
+                     FieldVisitor& visitor) {
         if (json.is_null()) {
             value.reset();
             return;

@@ -31,8 +31,8 @@ T Tuple(const nlohmann::json& entry, const char* key, T fallback, int size) {
         return fallback;
     }
     if (!found->is_array() || static_cast<int>(found->size()) != size) {
-        throw nlohmann::json::type_error::create(302, std::string(key) + " needs " + std::to_string(size) +
-                                                          " numbers", &*found);
+        throw nlohmann::json::type_error::create(
+            302, std::string(key) + " needs " + std::to_string(size) + " numbers", &*found);
     }
     T value = fallback;
     for (int i = 0; i < size; ++i) {
@@ -101,7 +101,8 @@ SpriteLibrary::Sprites SpriteLibrary::Read(const std::filesystem::path& file, co
                                    return s->path() == sprite->path();
                                });
             if (taken) {
-                Log::Error("Sprite manifest " + source + " lists " + sprite->name() + " twice; the first is kept");
+                Log::Error("Sprite manifest " + source + " lists " + sprite->name() +
+                           " twice; the first is kept");
             } else if (sprite) {
                 sprites.push_back(std::move(sprite));
             }
@@ -118,7 +119,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::ReadEntry(const nlohmann::json& ent
         const std::string name = entry.at("name").get<std::string>();
         const Vector2 size = Tuple(entry, "size", Vector2(-1.0f, -1.0f), 2);
         if (name.empty() || size.x < 0.0f || size.y < 0.0f) {
-            Log::Error("Sprite manifest " + source + ": an entry needs a name and a size of two numbers >= 0");
+            Log::Error("Sprite manifest " + source +
+                       ": an entry needs a name and a size of two numbers >= 0");
             return nullptr;
         }
         float pixelsPerUnit = entry.value("pixelsPerUnit", kDefaultPixelsPerUnit);

@@ -30,7 +30,8 @@ TextLayout TextMeshProUGUI::Layout() const {
 int TextMeshProUGUI::FindIntersectingLink(Vector2 screenPoint) const {
     const RectTransform* rect = GetComponent<RectTransform>();
     Vector2 local;
-    if (rect == nullptr || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, local)) {
+    if (rect == nullptr ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, local)) {
         return -1;
     }
     const int glyph = Layout().GlyphAt(local);

@@ -2,9 +2,9 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/Graphic.h"
 
 namespace platform {
 

@@ -12,7 +12,8 @@ class DropdownTest : public testing_support::UiFixture {};
 
 TEST_F(DropdownTest, AClickOpensTheListAndAChoiceShowsOnTheCaption) {
     auto* dropdown = Add<Dropdown>("Language", canvas(), {0, 0}, {300, 60});
-    auto* caption = Widget("Label", dropdown->gameObject(), {0, 0}, {300, 60}).AddComponent<platform::TextMeshProUGUI>();
+    auto* caption =
+        Widget("Label", dropdown->gameObject(), {0, 0}, {300, 60}).AddComponent<platform::TextMeshProUGUI>();
     dropdown->set_captionText(caption);
     dropdown->AddOptions({"English", "한국어", "日本語"});
     std::vector<int> heard;

@@ -155,7 +155,8 @@ TEST_F(EventSystemTest, ADragSequenceReachesTheDraggedObjectAndTakesTheClickAway
     Input::PointerUp(centre + Vector2(0, 80));
     engine().Tick();
 
-    EXPECT_THAT(probe->events, ElementsAre("enter", "begin@1000", "drag@1000", "drag@1040", "end@1040", "exit"));
+    EXPECT_THAT(probe->events,
+                ElementsAre("enter", "begin@1000", "drag@1000", "drag@1040", "end@1040", "exit"));
     EXPECT_EQ(clicks, 0);
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 using platform::GUI;
 using platform::GuiControl;
-using platform::GuiRecorder;
 using platform::GUILayout;
+using platform::GuiRecorder;
 using platform::Rect;
 
 // A debug panel drawn with the immediate-mode calls, as a cheat panel is.
@@ -21,7 +21,8 @@ public:
     bool sound = true;
     std::string nickname = "guest";
     void OnGUI() override {
-        GUILayout::Window(1, Rect(10, 10, 400, 300), [this](int) { Contents(); }, "Cheats");
+        GUILayout::Window(
+            1, Rect(10, 10, 400, 300), [this](int) { Contents(); }, "Cheats");
         GUI::set_enabled(false);
         GUI::Button(Rect(500, 10, 100, 40), "Locked");
         GUI::set_enabled(true);

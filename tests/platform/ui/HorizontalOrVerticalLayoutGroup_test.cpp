@@ -84,7 +84,9 @@ TEST_F(LayoutGroupTest, AFitterSizesTheContentToItsColumnAndLayoutsRebuildEachFr
     content.AddComponent<platform::ContentSizeFitter>()->set_verticalFit(
         platform::ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i) {
-        Widget("Item", content, {0, 0}, {0, 0}).AddComponent<platform::LayoutElement>()->set_preferredHeight(80);
+        Widget("Item", content, {0, 0}, {0, 0})
+            .AddComponent<platform::LayoutElement>()
+            ->set_preferredHeight(80);
     }
 
     engine().Tick();

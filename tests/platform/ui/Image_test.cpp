@@ -16,7 +16,8 @@ class ImageTest : public testing_support::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        WriteAsset("Resources/Hud/sprites.json", R"({"sprites": [{"name": "Gauge", "size": [300, 40], "pixelsPerUnit": 50}]})");
+        WriteAsset("Resources/Hud/sprites.json",
+                   R"({"sprites": [{"name": "Gauge", "size": [300, 40], "pixelsPerUnit": 50}]})");
     }
 };
 

@@ -12,7 +12,8 @@ class InputFieldTest : public testing_support::UiFixture {};
 
 TEST_F(InputFieldTest, AClickFocusesItTypedTextArrivesAndReturnEndsTheEdit) {
     auto* field = Add<InputField>("Name", canvas(), {0, 0}, {300, 60});
-    auto* label = Widget("Text", field->gameObject(), {0, 0}, {300, 60}).AddComponent<platform::TextMeshProUGUI>();
+    auto* label =
+        Widget("Text", field->gameObject(), {0, 0}, {300, 60}).AddComponent<platform::TextMeshProUGUI>();
     field->set_textComponent(label);
     field->set_characterLimit(5);
     std::vector<std::string> ended;

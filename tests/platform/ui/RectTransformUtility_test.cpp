@@ -20,7 +20,8 @@ TEST_F(RectTransformUtilityTest, AScreenPointMapsIntoAScaledCanvasRectangle) {
     RectTransform& box = RectTransform::Of(Widget("Box", canvas(), {100, 0}, {100, 100}));
 
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {540 + 200 + 20, 960 - 40}, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {540 + 200 + 20, 960 - 40}, local));
     EXPECT_EQ(local, Vector2(10, -20));
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, {540 + 200 + 90, 960}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, {540 + 200 + 110, 960}));
@@ -38,7 +39,8 @@ TEST_F(RectTransformUtilityTest, ARectangleSeenEdgeOnContainsNothing) {
     card.transform().set_localEulerAngles({0, 90, 0});
     Vector2 local;
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(card, {540, 960}, local));
-    EXPECT_FALSE(RectTransformUtility::ObjectContainsScreenPoint(*platform::GameObject::Create("Plain"), {0, 0}));
+    EXPECT_FALSE(
+        RectTransformUtility::ObjectContainsScreenPoint(*platform::GameObject::Create("Plain"), {0, 0}));
 }
 
 }  // namespace

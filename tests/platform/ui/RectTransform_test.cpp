@@ -75,7 +75,8 @@ TEST_F(RectTransformTest, ItIsTheSameObjectsTransformForParentingAndFind) {
     RectTransform& panel = Panel();
     Widget("Child", panel.gameObject(), {0, 0}, {10, 10});
     ASSERT_NE(panel.transform().Find("Child"), nullptr);
-    EXPECT_EQ(panel.transform().Find("Child")->gameObject().GetComponent<RectTransform>()->parentRect(), &panel);
+    EXPECT_EQ(panel.transform().Find("Child")->gameObject().GetComponent<RectTransform>()->parentRect(),
+              &panel);
     EXPECT_EQ(&RectTransform::Of(panel.gameObject()), &panel);
 }
 

@@ -18,7 +18,8 @@ TEST(RichTextTest, TagsAreReadAndTheirTextShows) {
 }
 
 TEST(RichTextTest, SizesNestAndUnknownTagsShowAsWritten) {
-    const RichText text = RichText::Parse("<size=150%>A<size=+4>B</size></size>C <wave>x</wave>", 20, Color::white());
+    const RichText text =
+        RichText::Parse("<size=150%>A<size=+4>B</size></size>C <wave>x</wave>", 20, Color::white());
     EXPECT_EQ(text.plainText(), "ABC <wave>x</wave>");
     EXPECT_FLOAT_EQ(text.glyphs()[0].size, 30);
     EXPECT_FLOAT_EQ(text.glyphs()[1].size, 34);
@@ -26,8 +27,8 @@ TEST(RichTextTest, SizesNestAndUnknownTagsShowAsWritten) {
 }
 
 TEST(RichTextTest, LinksKnowTheirCharacters) {
-    const RichText text = RichText::Parse("Read <link=\"terms\">the terms</link> and <link=faq>FAQ</link>", 20,
-                                          Color::white());
+    const RichText text =
+        RichText::Parse("Read <link=\"terms\">the terms</link> and <link=faq>FAQ</link>", 20, Color::white());
     ASSERT_EQ(text.links().size(), 2u);
     EXPECT_EQ(text.links()[0].id, "terms");
     EXPECT_EQ(text.links()[0].firstCharacter, 5);

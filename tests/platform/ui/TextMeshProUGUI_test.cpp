@@ -19,7 +19,9 @@ protected:
         return label;
     }
     // The screen point of a character box's centre: column and line from the label's top-left corner.
-    static Vector2 At(float column, float line) { return Screen({-100 + column * 10 + 5, 50 - line * 24 - 12}); }
+    static Vector2 At(float column, float line) {
+        return Screen({-100 + column * 10 + 5, 50 - line * 24 - 12});
+    }
 };
 
 TEST_F(TextMeshProUGUITest, ALinkIsFoundUnderTheCharactersItCovers) {

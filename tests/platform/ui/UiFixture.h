@@ -41,8 +41,8 @@ protected:
         return canvas;
     }
     // A child rectangle centred at `position` (from the parent's centre) of `size`.
-    platform::GameObject& Widget(const std::string& name, platform::GameObject& parent, platform::Vector2 position,
-                                 platform::Vector2 size) {
+    platform::GameObject& Widget(const std::string& name, platform::GameObject& parent,
+                                 platform::Vector2 position, platform::Vector2 size) {
         platform::GameObject* object = platform::GameObject::Create(name);
         object->transform().SetParent(&parent.transform(), false);
         platform::RectTransform& rect = platform::RectTransform::Of(*object);
@@ -59,7 +59,9 @@ protected:
         return object.AddComponent<T>();
     }
     // The screen point of a canvas position (the canvas's centre is the screen's).
-    static platform::Vector2 Screen(platform::Vector2 canvasPoint) { return canvasPoint + platform::Vector2(540, 960); }
+    static platform::Vector2 Screen(platform::Vector2 canvasPoint) {
+        return canvasPoint + platform::Vector2(540, 960);
+    }
     // A press and release at a screen point, a frame each.
     void Click(platform::Vector2 screenPoint) {
         platform::Input::PointerDown(screenPoint);

@@ -39,13 +39,27 @@ TEST_F(UiTypesTest, AButtonFromASceneFileClosesAPopupThroughItsBoundListener) {
 }
 
 TEST_F(UiTypesTest, EveryComponentTypeIsRegisteredByItsFileName) {
-    for (const char* name : {"platform.RectTransform", "platform.Canvas", "platform.CanvasScaler",
-                             "platform.GraphicRaycaster", "platform.CanvasGroup", "platform.Image",
-                             "platform.RawImage", "platform.TextMeshProUGUI", "platform.Button", "platform.Toggle",
-                             "platform.Slider", "platform.InputField", "platform.Dropdown", "platform.ScrollRect",
-                             "platform.HorizontalLayoutGroup", "platform.VerticalLayoutGroup",
-                             "platform.LayoutElement", "platform.ContentSizeFitter", "platform.Mask",
-                             "platform.RectMask2D", "platform.EventSystem"}) {
+    for (const char* name : {"platform.RectTransform",
+                             "platform.Canvas",
+                             "platform.CanvasScaler",
+                             "platform.GraphicRaycaster",
+                             "platform.CanvasGroup",
+                             "platform.Image",
+                             "platform.RawImage",
+                             "platform.TextMeshProUGUI",
+                             "platform.Button",
+                             "platform.Toggle",
+                             "platform.Slider",
+                             "platform.InputField",
+                             "platform.Dropdown",
+                             "platform.ScrollRect",
+                             "platform.HorizontalLayoutGroup",
+                             "platform.VerticalLayoutGroup",
+                             "platform.LayoutElement",
+                             "platform.ContentSizeFitter",
+                             "platform.Mask",
+                             "platform.RectMask2D",
+                             "platform.EventSystem"}) {
         EXPECT_NE(platform::TypeRegistry::CreateComponent(name), nullptr) << name;
     }
 }
