@@ -18,6 +18,7 @@ public:
     // The nearest enabled canvas on the object or above it, or nullptr.
     static Canvas* Of(const GameObject& object);
 
+    // Over the screen, before a camera, or in the world.
     RenderMode renderMode() const { return renderMode_; }
     void set_renderMode(RenderMode mode);
     // Higher orders draw later, in front, and are hit first.

@@ -17,6 +17,7 @@ public:
     // that is not positive answers 1.
     static float ScaleFor(Vector2 screen, Vector2 reference, ScreenMatchMode mode, float match);
 
+    // A constant factor, or one fitted to the screen.
     ScaleMode uiScaleMode() const { return uiScaleMode_; }
     void set_uiScaleMode(ScaleMode mode) { uiScaleMode_ = mode; }
     // The factor of ConstantPixelSize.
@@ -25,6 +26,7 @@ public:
     // The resolution the interface was laid out for (ScaleWithScreenSize).
     Vector2 referenceResolution() const { return referenceResolution_; }
     void set_referenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+    // How the width and height ratios combine.
     ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
     void set_screenMatchMode(ScreenMatchMode mode) { screenMatchMode_ = mode; }
     // 0 matches the width, 1 the height.

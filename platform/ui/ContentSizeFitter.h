@@ -10,8 +10,10 @@ class ContentSizeFitter final : public Behaviour, public ILayoutController {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
+    // What the width follows.
     FitMode horizontalFit() const { return horizontalFit_; }
     void set_horizontalFit(FitMode mode) { horizontalFit_ = mode; }
+    // What the height follows.
     FitMode verticalFit() const { return verticalFit_; }
     void set_verticalFit(FitMode mode) { verticalFit_ = mode; }
 

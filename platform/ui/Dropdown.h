@@ -22,13 +22,16 @@ public:
     struct OptionData {
         std::string text;
         std::shared_ptr<const Sprite> image;
+        // Lists the fields as a nested record.
         void Serialize(FieldVisitor& visitor);
     };
 
+    // The options in list order; setting them keeps the value within them.
     const std::vector<OptionData>& options() const { return options_; }
     void set_options(std::vector<OptionData> options);
     // Adds options with these texts.
     void AddOptions(const std::vector<std::string>& texts);
+    // Removes every option.
     void ClearOptions();
     // The chosen option's index, kept within the options; a new value raises onValueChanged.
     int value() const { return value_; }
@@ -37,6 +40,7 @@ public:
     // The label and picture that show the chosen option.
     Ref<TextMeshProUGUI> captionText() const { return captionText_; }
     void set_captionText(TextMeshProUGUI* label);
+    // The picture of the chosen option.
     Ref<Image> captionImage() const { return captionImage_; }
     void set_captionImage(Image* image);
     // Raised with the new index.
@@ -44,7 +48,9 @@ public:
 
     // Whether the list is open.
     bool IsExpanded() const { return expanded_; }
+    // Opens the list (when it takes input).
     void Show() { expanded_ = TakesInput(); }
+    // Closes the list.
     void Hide() { expanded_ = false; }
     // Shows the chosen option on the caption.
     void RefreshShownValue();

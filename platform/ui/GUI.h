@@ -25,7 +25,9 @@ public:
     static bool enabled() { return enabled_; }
     static void set_enabled(bool enabled) { enabled_ = enabled; }
 
+    // Text.
     static void Label(Rect position, const std::string& text, const GUIStyle& style = skin().label);
+    // A framed area with a caption.
     static void Box(Rect position, const std::string& text, const GUIStyle& style = skin().box);
     // True in the pass a press lands on it.
     static bool Button(Rect position, const std::string& text, const GUIStyle& style = skin().button);
@@ -40,6 +42,7 @@ public:
                        const std::string& title, const GUIStyle& style = skin().window);
     // Controls drawn until EndGroup take coordinates relative to the group's corner.
     static void BeginGroup(Rect position);
+    // Ends the innermost group.
     static void EndGroup();
 
     // Records a control at a rectangle relative to the current group; answers whether it was pressed.

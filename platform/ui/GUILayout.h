@@ -17,13 +17,16 @@ namespace platform {
 // as the column. Options set a control's width or height.
 class GUILayout {
 public:
+    // Size wishes, as {GUILayout::Width(80)}.
     using Options = std::initializer_list<GUILayoutOption>;
 
+    // Fixed or least sizes of a control or group.
     static GUILayoutOption Width(float width) { return {GUILayoutOption::Kind::Width, width}; }
     static GUILayoutOption Height(float height) { return {GUILayoutOption::Kind::Height, height}; }
     static GUILayoutOption MinWidth(float width) { return {GUILayoutOption::Kind::MinWidth, width}; }
     static GUILayoutOption MinHeight(float height) { return {GUILayoutOption::Kind::MinHeight, height}; }
 
+    // Controls as GUI has them, placed by the layout.
     static void Label(const std::string& text, Options options = {}) {
         Label(text, GUI::skin().label, options);
     }
@@ -48,7 +51,9 @@ public:
 
     // A column inside a fixed area of the screen.
     static void BeginArea(Rect area);
+    // Ends the area.
     static void EndArea();
+    // A row, until EndHorizontal; a column, until EndVertical.
     static void BeginHorizontal(Options options = {});
     static void EndHorizontal();
     static void BeginVertical(Options options = {});

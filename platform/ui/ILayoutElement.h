@@ -11,6 +11,7 @@ public:
     virtual void CalculateLayoutInputHorizontal() {}
     // Works out the vertical sizes (after every horizontal layout is set).
     virtual void CalculateLayoutInputVertical() {}
+    // The sizes along each axis.
     virtual float minWidth() const { return -1.0f; }
     virtual float preferredWidth() const { return -1.0f; }
     virtual float flexibleWidth() const { return -1.0f; }

@@ -18,6 +18,7 @@ public:
     // The picture, or none (a plain rectangle of the colour).
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    // Whole, nine-sliced, tiled or filled part way.
     Type type() const { return type_; }
     void set_type(Type type) { type_ = type; }
     // How a Filled image fills.

@@ -10,9 +10,11 @@ class ILayoutElement;
 // element of the highest priority with a say wins, the largest value among equals.
 class LayoutUtility {
 public:
+    // The least size.
     static float GetMinSize(const GameObject& object, int axis);
     // Never below the minimum.
     static float GetPreferredSize(const GameObject& object, int axis);
+    // The share of spare room it takes.
     static float GetFlexibleSize(const GameObject& object, int axis);
     // True when the component takes part in layouts: a behaviour that is active and enabled, or any other.
     static bool IsLive(const Component& component);

@@ -34,7 +34,9 @@ public:
     // Reads `text`; without `rich` tags are plain characters.
     static RichText Parse(std::string_view text, float size, Color color, bool rich = true);
 
+    // The characters that show, in order.
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
+    // The links in the order they open.
     const std::vector<Link>& links() const { return links_; }
     // The characters that show, as UTF-8 (tags removed).
     std::string plainText() const;

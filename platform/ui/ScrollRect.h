@@ -35,6 +35,7 @@ public:
     void set_horizontal(bool value) { horizontal_ = value; }
     bool vertical() const { return vertical_; }
     void set_vertical(bool value) { vertical_ = value; }
+    // What happens at the content's edges.
     MovementType movementType() const { return movementType_; }
     void set_movementType(MovementType type) { movementType_ = type; }
     // Seconds an elastic overshoot takes to settle.
@@ -52,6 +53,7 @@ public:
     // Both normalised positions.
     Vector2 normalizedPosition() const { return {NormalizedPosition(0), NormalizedPosition(1)}; }
     void set_normalizedPosition(Vector2 position);
+    // One normalised position each.
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void set_horizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
     float verticalNormalizedPosition() const { return NormalizedPosition(1); }

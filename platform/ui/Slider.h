@@ -15,6 +15,7 @@ class Slider final : public Selectable, public IDragHandler, public IInitializeP
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
+    // The range the value lies in.
     float minValue() const { return minValue_; }
     void set_minValue(float value);
     float maxValue() const { return maxValue_; }
@@ -29,6 +30,7 @@ public:
     // The value as a fraction of the range.
     float normalizedValue() const;
     void set_normalizedValue(float fraction);
+    // Which way the value grows.
     Direction direction() const { return direction_; }
     void set_direction(Direction direction);
     // The rectangle stretched from the start to the value.

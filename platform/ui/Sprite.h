@@ -11,6 +11,7 @@ namespace platform {
 // pixels; the window front end will find the picture by the sprite's path.
 class Sprite {
 public:
+    // A sprite as its manifest describes it.
     Sprite(std::string path, Vector2 size, float pixelsPerUnit, Vector2 pivot, Vector4 border);
 
     // The sprite's own name (the last part of its path).

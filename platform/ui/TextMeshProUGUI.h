@@ -22,6 +22,7 @@ public:
     // The size of the base font in canvas units.
     float fontSize() const { return fontSize_; }
     void set_fontSize(float size);
+    // Where the text sits in the rectangle.
     TextAnchor alignment() const { return alignment_; }
     void set_alignment(TextAnchor alignment) { alignment_ = alignment; }
     // Lines wrap at the rectangle's width while set.

@@ -6,6 +6,7 @@ namespace platform {
 // before any scene loads; registering again is harmless.
 class UiTypes {
 public:
+    // Registers every interface type.
     static void Register();
 };
 
