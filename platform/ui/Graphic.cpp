@@ -1,0 +1,59 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/FieldIO.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace platform {
+
+RectTransform& Graphic::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
+
+float Graphic::effectiveAlpha() const {
+    return color_.a * CanvasGroup::Combined(gameObject()).alpha;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    return isActiveAndEnabled() && raycastTarget_ &&
+           RectTransformUtility::ObjectContainsScreenPoint(gameObject(), screenPoint) &&
+           PassesFilters(screenPoint);
+}
+
+bool Graphic::PassesFilters(Vector2 screenPoint) const {
+    bool groupsIgnored = false;
+    for (const Transform* at = &transform(); at != nullptr; at = at->parent()) {
+        for (const auto& component : at->gameObject().components()) {
+            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (filter == nullptr || (behaviour && !behaviour->enabled()) || (group && groupsIgnored)) {
+                continue;
+            }
+            if (!filter->IsRaycastLocationValid(screenPoint)) {
+                return false;
+            }
+            groupsIgnored = groupsIgnored || (group && group->ignoreParentGroups());
+        }
+        const Canvas* canvas = at->gameObject().GetComponent<Canvas>();
+        if (canvas && canvas->enabled() && canvas->overrideSorting()) {
+            return true;
+        }
+    }
+    return true;
+}
+
+void Graphic::Serialize(FieldVisitor& visitor) {
+    visitor.Field("color", color_);
+    visitor.Field("raycastTarget", raycastTarget_);
+}
+
+}  // namespace platform

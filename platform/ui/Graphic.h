@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/runtime/Color.h"
+#include "platform/runtime/Vector2.h"
+
+namespace platform {
+
+class Canvas;
+class RectTransform;
+
+// Something drawn on a canvas: a colour and whether it catches pointer hits. Headless runs keep it as
+// state; the window front end will draw it.
+class Graphic : public Behaviour {
+public:
+    // The tint; its alpha multiplies with the canvas groups above.
+    Color color() const { return color_; }
+    void set_color(Color color) { color_ = color; }
+    // Whether pointer hits may land here.
+    bool raycastTarget() const { return raycastTarget_; }
+    void set_raycastTarget(bool value) { raycastTarget_ = value; }
+
+    // The object's rectangle (added when missing).
+    RectTransform& rectTransform();
+    // The canvas it draws on, or nullptr outside any canvas.
+    Canvas* canvas() const;
+    // The alpha it shows with: its own times its canvas groups'.
+    float effectiveAlpha() const;
+    // True when a pointer at the screen point lands here: live, a hit target, inside the rectangle, and let
+    // through by every filter above (canvas groups, masks) up to a canvas that sorts on its own.
+    virtual bool Raycast(Vector2 screenPoint) const;
+
+    void Serialize(FieldVisitor& visitor) override;
+
+private:
+    bool PassesFilters(Vector2 screenPoint) const;
+
+    Color color_ = Color::white();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace platform
