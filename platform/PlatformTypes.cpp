@@ -4,6 +4,7 @@
 #include "platform/nav/NavTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ void PlatformTypes::Register() {
     NavTypes::Register();
     PhysicsTypes::Register();
     RenderTypes::Register();
+    UiTypes::Register();
 }
 
 }  // namespace platform
