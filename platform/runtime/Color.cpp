@@ -1,5 +1,7 @@
 #include "platform/runtime/Color.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -7,34 +9,15 @@
 
 namespace platform {
 
+// The members in index order.
+constexpr float Color::*kColorMembers[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+
 float Color::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color index(" + std::to_string(index) + ")!");
-    }
+    return MemberAt(*this, kColorMembers, index, "Color");
 }
 
 float& Color::operator[](int index) {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color index(" + std::to_string(index) + ")!");
-    }
+    return MemberAt(*this, kColorMembers, index, "Color");
 }
 
 void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {

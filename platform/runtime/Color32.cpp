@@ -1,5 +1,7 @@
 #include "platform/runtime/Color32.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <cmath>
 #include <ostream>
 #include <stdexcept>
@@ -27,34 +29,15 @@ std::uint8_t Narrow(float value) {
 
 Color32::Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
+// The members in index order.
+constexpr std::uint8_t Color32::*kColor32Members[] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+
 std::uint8_t Color32::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color32 index(" + std::to_string(index) + ")!");
-    }
+    return MemberAt(*this, kColor32Members, index, "Color32");
 }
 
 std::uint8_t& Color32::operator[](int index) {
-    switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color32 index(" + std::to_string(index) + ")!");
-    }
+    return MemberAt(*this, kColor32Members, index, "Color32");
 }
 
 Color32 Color32::Lerp(Color32 a, Color32 b, float t) {

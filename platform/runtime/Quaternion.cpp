@@ -1,5 +1,7 @@
 #include "platform/runtime/Quaternion.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -164,34 +166,16 @@ float WrapDegrees(double degrees) {
 
 }  // namespace
 
+// The members in index order.
+constexpr float Quaternion::*kQuaternionMembers[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z,
+                                                     &Quaternion::w};
+
 float Quaternion::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Quaternion index!");
-    }
+    return MemberAt(*this, kQuaternionMembers, index, "Quaternion");
 }
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Quaternion index!");
-    }
+    return MemberAt(*this, kQuaternionMembers, index, "Quaternion");
 }
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {

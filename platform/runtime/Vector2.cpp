@@ -1,31 +1,22 @@
 #include "platform/runtime/Vector2.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
 namespace platform {
 
+// The members in index order.
+constexpr float Vector2::*kVector2Members[] = {&Vector2::x, &Vector2::y};
+
 float Vector2::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw std::out_of_range("Invalid Vector2 index!");
-    }
+    return MemberAt(*this, kVector2Members, index, "Vector2");
 }
 
 float& Vector2::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw std::out_of_range("Invalid Vector2 index!");
-    }
+    return MemberAt(*this, kVector2Members, index, "Vector2");
 }
 
 Vector2 Vector2::Normalize(Vector2 value) {

@@ -1,5 +1,7 @@
 #include "platform/runtime/Vector2Int.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -14,26 +16,15 @@ int intmath::Div(int a, int b) {
     return a / b;
 }
 
+// The members in index order.
+constexpr int Vector2Int::*kVector2IntMembers[] = {&Vector2Int::x, &Vector2Int::y};
+
 int Vector2Int::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw std::out_of_range("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-    }
+    return MemberAt(*this, kVector2IntMembers, index, "Vector2Int");
 }
 
 int& Vector2Int::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw std::out_of_range("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-    }
+    return MemberAt(*this, kVector2IntMembers, index, "Vector2Int");
 }
 
 float Vector2Int::Distance(Vector2Int a, Vector2Int b) {

@@ -1,35 +1,22 @@
 #include "platform/runtime/Vector3.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
 namespace platform {
 
+// The members in index order.
+constexpr float Vector3::*kVector3Members[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+
 float Vector3::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw std::out_of_range("Invalid Vector3 index!");
-    }
+    return MemberAt(*this, kVector3Members, index, "Vector3");
 }
 
 float& Vector3::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw std::out_of_range("Invalid Vector3 index!");
-    }
+    return MemberAt(*this, kVector3Members, index, "Vector3");
 }
 
 Vector3 Vector3::Normalize(Vector3 value) {

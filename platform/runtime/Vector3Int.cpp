@@ -1,34 +1,21 @@
 #include "platform/runtime/Vector3Int.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <ostream>
 #include <stdexcept>
 
 namespace platform {
 
+// The members in index order.
+constexpr int Vector3Int::*kVector3IntMembers[] = {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
+
 int Vector3Int::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw std::out_of_range("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-    }
+    return MemberAt(*this, kVector3IntMembers, index, "Vector3Int");
 }
 
 int& Vector3Int::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw std::out_of_range("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-    }
+    return MemberAt(*this, kVector3IntMembers, index, "Vector3Int");
 }
 
 float Vector3Int::Distance(Vector3Int a, Vector3Int b) {

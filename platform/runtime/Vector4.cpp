@@ -1,39 +1,22 @@
 #include "platform/runtime/Vector4.h"
 
+#include "platform/runtime/MemberIndex.h"
+
 #include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
 namespace platform {
 
+// The members in index order.
+constexpr float Vector4::*kVector4Members[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+
 float Vector4::operator[](int index) const {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Vector4 index!");
-    }
+    return MemberAt(*this, kVector4Members, index, "Vector4");
 }
 
 float& Vector4::operator[](int index) {
-    switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Vector4 index!");
-    }
+    return MemberAt(*this, kVector4Members, index, "Vector4");
 }
 
 Vector4 Vector4::Normalize(Vector4 value) {
