@@ -4,19 +4,17 @@
 
 #include <string>
 
+#include "tests/support/TableText.h"
+
 #include "game/data/TableError.h"
 
 namespace CSVParse {
 namespace {
 
-DataBase Parse(const std::string& text) {
-    DataBase table("Sample");
-    table.Load(text);
-    return table;
-}
+using testing::ParseTable;
 
 TEST(DataBaseTest, ReadsRowsByIdAndColumn) {
-    const DataBase table = Parse("Id,Name,Cost\n0,Ticket,10\n1,Ride,25\n");
+    const DataBase table = ParseTable("Id,Name,Cost\n0,Ticket,10\n1,Ride,25\n");
     ASSERT_EQ(table.Count(), 2);
     EXPECT_EQ(*table.Get(1, "Name"), "Ride");
     EXPECT_EQ(*table.Get(0, "Cost"), "10");
@@ -25,7 +23,7 @@ TEST(DataBaseTest, ReadsRowsByIdAndColumn) {
 }
 
 TEST(DataBaseTest, CarriageReturnsAndBlanksAtTheEndsAreDropped) {
-    const DataBase table = Parse("Id,Name,Cost\r\n0,Ticket,10\r\n1, Ride ,25 \r\n");
+    const DataBase table = ParseTable("Id,Name,Cost\r\n0,Ticket,10\r\n1, Ride ,25 \r\n");
     ASSERT_EQ(table.Count(), 2);
     EXPECT_EQ(*table.Get(0, "Cost"), "10");
     EXPECT_EQ(*table.Get(1, "Name"), " Ride ");
@@ -33,13 +31,13 @@ TEST(DataBaseTest, CarriageReturnsAndBlanksAtTheEndsAreDropped) {
 }
 
 TEST(DataBaseTest, KeepsALastRowWithoutLineFeed) {
-    const DataBase table = Parse("Id,Name\n0,Ticket\n1,Ride");
+    const DataBase table = ParseTable("Id,Name\n0,Ticket\n1,Ride");
     ASSERT_EQ(table.Count(), 2);
     EXPECT_EQ(*table.Get(1, "Name"), "Ride");
 }
 
 TEST(DataBaseTest, AShortRowIsAnErrorOnlyWhereItsMissingCellIsRead) {
-    const DataBase table = Parse("Id,Name,Cost\n0,Ticket\n");
+    const DataBase table = ParseTable("Id,Name,Cost\n0,Ticket\n");
     EXPECT_EQ(*table.Get(0, "Name"), "Ticket");
     try {
         table.Get(0, "Cost");
@@ -51,7 +49,7 @@ TEST(DataBaseTest, AShortRowIsAnErrorOnlyWhereItsMissingCellIsRead) {
 }
 
 TEST(DataBaseTest, AColumnTheHeaderLacksIsAnErrorOfTheHeader) {
-    const DataBase table = Parse("Id,Name\n0,Ticket\n");
+    const DataBase table = ParseTable("Id,Name\n0,Ticket\n");
     try {
         table.Get(0, "Cost");
         FAIL() << "an unknown column must not read as anything";
@@ -81,7 +79,7 @@ TEST(DataBaseTest, BrokenTablesNameTheirLineAndColumn) {
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.name);
         try {
-            Parse(broken.text);
+            ParseTable(broken.text);
             ADD_FAILURE() << "loaded a broken table";
         } catch (const TableError& error) {
             EXPECT_EQ(error.table(), "Sample");
@@ -93,7 +91,7 @@ TEST(DataBaseTest, BrokenTablesNameTheirLineAndColumn) {
 
 TEST(DataBaseTest, TheErrorTextNamesTableLineAndColumn) {
     try {
-        Parse("Id,Name\n0,Ticket\n0,Ride\n");
+        ParseTable("Id,Name\n0,Ticket\n0,Ride\n");
         FAIL() << "loaded a duplicate id";
     } catch (const TableError& error) {
         EXPECT_STREQ(error.what(), "Game table Sample, line 3, column Id: row id 0 is used twice");

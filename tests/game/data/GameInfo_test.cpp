@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/TableError.h"
+#include "tests/support/TableText.h"
 
 namespace TALMERIX {
 namespace {
@@ -17,9 +18,7 @@ constexpr const char* kTriggerHeader =
     "NeedTriggerKey7,NeedTriggerKey8\n";
 
 CSVParse::DataBase Table(const std::string& name, const std::string& text) {
-    CSVParse::DataBase table(name);
-    table.Load(text);
-    return table;
+    return CSVParse::testing::ParseTable(text, name);
 }
 
 class GameInfoTest : public ::testing::Test {

@@ -5,19 +5,17 @@
 #include <map>
 #include <string>
 
+#include "tests/support/TableText.h"
+
 #include "game/data/Enums.h"
 
 namespace CSVParse {
 namespace {
 
-DataBase Parse(const std::string& text) {
-    DataBase table("Sample");
-    table.Load(text);
-    return table;
-}
+using testing::ParseTable;
 
 TEST(TableRowTest, NumbersFollowTheirReadingRule) {
-    const DataBase table = Parse("Id,Good,Bad,Negative,Fraction\n0,12,abc,-5,2.5\n");
+    const DataBase table = ParseTable("Id,Good,Bad,Negative,Fraction\n0,12,abc,-5,2.5\n");
     const TableRow row(table, 0);
     EXPECT_EQ(row.Integer("Good"), 12);
     EXPECT_EQ(row.IntegerOrZero("Bad"), 0);
@@ -30,7 +28,7 @@ TEST(TableRowTest, NumbersFollowTheirReadingRule) {
 }
 
 TEST(TableRowTest, ACellThatDoesNotParseUnderAPlainReadNamesLineAndColumn) {
-    const DataBase table = Parse("Id,Cost,Flag,Stage\n0,10,True,Stage2\n1,ten,maybe,Nowhere\n");
+    const DataBase table = ParseTable("Id,Cost,Flag,Stage\n0,10,True,Stage2\n1,ten,maybe,Nowhere\n");
     const TableRow row(table, 1);
     const struct {
         const char* column;
@@ -57,7 +55,7 @@ TEST(TableRowTest, ACellThatDoesNotParseUnderAPlainReadNamesLineAndColumn) {
 }
 
 TEST(TableRowTest, BooleansAndMembersByNameOrNumber) {
-    const DataBase table = Parse("Id,Flag,Stage,Number\n0, true ,Stage3,4\n");
+    const DataBase table = ParseTable("Id,Flag,Stage,Number\n0, true ,Stage3,4\n");
     const TableRow row(table, 0);
     EXPECT_TRUE(row.Boolean("Flag"));
     EXPECT_EQ(row.Member<Enums::Stage>("Stage"), Enums::Stage::Stage3);
@@ -65,7 +63,7 @@ TEST(TableRowTest, BooleansAndMembersByNameOrNumber) {
 }
 
 TEST(TableRowTest, NullStandsForAnEmptyTextWhereTheRuleSaysSo) {
-    const DataBase table = Parse("Id,Trigger,Title_KOR,Title_ENG\n0,null,null,Hello\n");
+    const DataBase table = ParseTable("Id,Trigger,Title_KOR,Title_ENG\n0,null,null,Hello\n");
     const TableRow row(table, 0);
     EXPECT_EQ(row.NullableText("Trigger"), "");
     EXPECT_EQ(row.Text("Trigger"), "null");
@@ -75,14 +73,14 @@ TEST(TableRowTest, NullStandsForAnEmptyTextWhereTheRuleSaysSo) {
 
 TEST(TableRowTest, LocalizedColumnsAreRestoredPerLanguage) {
     const DataBase table =
-        Parse("Id,Name_KOR,Name_ENG\n0,안녕#세상,Hello# <color=#FF0000>big#red</color>\\nbye\n");
+        ParseTable("Id,Name_KOR,Name_ENG\n0,안녕#세상,Hello# <color=#FF0000>big#red</color>\\nbye\n");
     const LocalizedText name = TableRow(table, 0).Localized("Name");
     EXPECT_EQ(name[static_cast<int>(Language::_KOR)], "안녕,세상");
     EXPECT_EQ(name[static_cast<int>(Language::_ENG)], "Hello, <color=#FF0000>big,red</color>\nbye");
 }
 
 TEST(TableRowTest, AddOnceRefusesAKeyGivenTwice) {
-    const DataBase table = Parse("Id,Key\n0,A\n1,A\n");
+    const DataBase table = ParseTable("Id,Key\n0,A\n1,A\n");
     std::map<std::string, int> keys;
     AddOnce(keys, TableRow(table, 0).Text("Key"), 0, TableRow(table, 0), "Key");
     try {
