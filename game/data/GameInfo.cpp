@@ -4,8 +4,8 @@
 
 #include "game/data/TableRow.h"
 #include "game/data/records/VisitorType.h"
-#include "game/park/Area.h"
-#include "game/park/TriggerType.h"
+#include "game/data/Area.h"
+#include "game/data/TriggerType.h"
 
 namespace TALMERIX {
 namespace {

@@ -21,8 +21,8 @@
 #include "game/data/records/UpgradeData.h"
 #include "game/data/records/WorkerStat.h"
 #include "game/data/records/WorkerUpgradeInfo.h"
-#include "game/interface/TutorialOrder.h"
-#include "game/park/BuildingProductType.h"
+#include "game/data/TutorialOrder.h"
+#include "game/data/BuildingProductType.h"
 
 namespace TALMERIX {
 

@@ -31,7 +31,7 @@ bool ParsingManager::ParsingSet() {
 CSVParse::DataBase ParsingManager::LoadData(CSV table) {
     const std::string name = platform::Enum<CSV>::Name(table);
     const auto path = platform::Paths::streamingAssetsPath() / KeyStore::STAGE_DATA_FOLDER /
-                      (name + KeyStore::CSV_EXTENSION);
+                      (name + std::string(KeyStore::CSV_EXTENSION));
     const std::optional<std::string> text = platform::Files::ReadAllText(path);
     if (!text) {
         throw CSVParse::TableError(name, 0, "", "cannot read " + path.string());

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/data/Language.h"
-#include "game/interface/MainPlaceRvList.h"
-#include "game/interface/RVItemType.h"
+#include "game/data/MainPlaceRvList.h"
+#include "game/data/RVItemType.h"
 
 namespace TALMERIX::DB {
 

@@ -14,8 +14,8 @@
 #include "game/data/records/TutorialInfoData.h"
 #include "game/data/records/VisitorSkinData.h"
 #include "game/data/records/WorkerSettingData.h"
-#include "game/interface/TutorialOrder.h"
-#include "game/park/Area.h"
+#include "game/data/TutorialOrder.h"
+#include "game/data/Area.h"
 
 namespace TALMERIX::DB {
 

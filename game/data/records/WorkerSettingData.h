@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/park/TriggerType.h"
+#include "game/data/TriggerType.h"
 
 namespace TALMERIX::DB {
 

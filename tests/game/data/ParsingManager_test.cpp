@@ -45,7 +45,7 @@ protected:
 // answers the keys in the order they were paid.
 std::vector<std::string> PayChain(const StageSettingData& stage, const std::string& blocked = "") {
     std::set<std::string> paid;
-    std::deque<std::string> armed = {KeyStore::START_TRIGGER_KEY};
+    std::deque<std::string> armed = {std::string(KeyStore::START_TRIGGER_KEY)};
     std::vector<std::string> order;
     while (!armed.empty()) {
         const std::string key = armed.front();
