@@ -145,3 +145,13 @@ std::string StringExtensions::TypeName(const std::type_info& type) {
 }
 
 }  // namespace Orrivane::Util
+
+namespace Orrivane::Util {
+
+std::string StringExtensions::ShortTypeName(const std::type_info& type) {
+    const std::string full = TypeName(type);
+    const std::size_t colons = full.rfind("::");
+    return colons == std::string::npos ? full : full.substr(colons + 2);
+}
+
+}  // namespace Orrivane::Util

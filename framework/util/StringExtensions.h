@@ -64,6 +64,10 @@ public:
     // visited from the last to the first. `value` itself when there is no callback or no text.
     static std::string ReplaceChar(std::string_view value,
                                    const std::function<std::optional<char16_t>(char16_t)>& callback);
+    // The full name of a type with its namespaces, as log texts name it.
+    static std::string TypeName(const std::type_info& type);
+    // The name of a type without its namespaces.
+    static std::string ShortTypeName(const std::type_info& type);
 
 private:
     class JsonWriter;
@@ -80,8 +84,6 @@ private:
     static E ReadEnum(std::string_view text);
     // `text` without the spaces around it.
     static std::string_view TrimSpaces(std::string_view text);
-    // The demangled name of a type.
-    static std::string TypeName(const std::type_info& type);
 };
 
 class StringExtensions::JsonWriter {
