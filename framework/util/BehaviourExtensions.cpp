@@ -44,7 +44,8 @@ platform::RoutineHandle BehaviourExtensions::Start(platform::Behaviour* src, pla
     return src->StartCoroutine(std::move(routine));
 }
 
-void BehaviourExtensions::Present(platform::CanvasGroup* cg, float alpha, bool blocksRaycasts, bool interactable) {
+void BehaviourExtensions::Present(platform::CanvasGroup* cg, float alpha, bool blocksRaycasts,
+                                  bool interactable) {
     if (cg == nullptr) {
         throw std::invalid_argument("BehaviourExtensions : cg is null");
     }

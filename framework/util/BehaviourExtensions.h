@@ -25,12 +25,14 @@ public:
         return Start(src, WaitForInvoke(platform::NextFrame{}, std::move(callback)));
     }
     // Calls `callback` once the nested routine `enumerator` has ended.
-    static platform::RoutineHandle Invoke(platform::Behaviour* src, platform::Routine enumerator, Callback callback) {
+    static platform::RoutineHandle Invoke(platform::Behaviour* src, platform::Routine enumerator,
+                                          Callback callback) {
         return Start(src, WaitForInvoke(std::move(enumerator), std::move(callback)));
     }
     // Calls `callback` once the engine wait `instruction` (WaitSeconds and the like) is over.
     template <typename Instruction>
-    static platform::RoutineHandle Invoke(platform::Behaviour* src, Instruction instruction, Callback callback) {
+    static platform::RoutineHandle Invoke(platform::Behaviour* src, Instruction instruction,
+                                          Callback callback) {
         return Start(src, WaitForInvoke(std::move(instruction), std::move(callback)));
     }
     // The routine behind Invoke: awaits `job`, then calls `callback` when there is one.
@@ -39,9 +41,11 @@ public:
     // Stops the routine held in `target`, if any, and clears the slot.
     static void ReleaseCoroutine(platform::Behaviour* src, platform::RoutineHandle& target);
     // Stops the routine held in `target`, then starts `routine` there; an empty routine leaves it clear.
-    static void SwapCoroutine(platform::Behaviour* src, platform::RoutineHandle& target, platform::Routine routine);
+    static void SwapCoroutine(platform::Behaviour* src, platform::RoutineHandle& target,
+                              platform::Routine routine);
     // Stops every routine of `src` and starts `routine` on it.
-    static platform::RoutineHandle StopAllAndStartCoroutine(platform::Behaviour* src, platform::Routine routine);
+    static platform::RoutineHandle StopAllAndStartCoroutine(platform::Behaviour* src,
+                                                            platform::Routine routine);
     // Opacity 1 and the given hit-testing and interactable flags.
     static void Show(platform::CanvasGroup* cg, bool blocksRaycasts = true, bool interactable = true);
     // Opacity 0 and the given flags.

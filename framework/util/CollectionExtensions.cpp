@@ -7,7 +7,9 @@ namespace Orrivane::Util {
 namespace {
 
 // White space of the boolean rule, NULs included.
-bool IsBoolPadding(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\0'; }
+bool IsBoolPadding(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == '\0';
+}
 
 std::string_view TrimBoolPadding(std::string_view text) {
     while (!text.empty() && IsBoolPadding(text.front())) {
@@ -24,7 +26,8 @@ bool EqualsIgnoreCase(std::string_view text, std::string_view word) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char lower = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        const char lower =
+            text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
         if (lower != word[i]) {
             return false;
         }
@@ -156,8 +159,8 @@ void CollectionExtensions::WithSeededRandom(std::optional<std::int32_t> seed,
     platform::Random& random = platform::Random::Shared();
     const platform::RandomState saved = random.state();
     // The low 32 bits of the clock's ticks, as the unseeded shuffles always seeded.
-    random.InitState(seed.value_or(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(platform::DateTime::UtcNow().Ticks()))));
+    random.InitState(seed.value_or(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(platform::DateTime::UtcNow().Ticks()))));
     shuffle(random);
     random.set_state(saved);
 }

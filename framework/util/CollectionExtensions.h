@@ -71,13 +71,21 @@ public:
     static void FisherYatesShuffle(std::span<T> list, std::optional<std::int32_t> seed = std::nullopt);
     // Shuffle without a seed, under the names the framework's callers use.
     template <typename T>
-    static void ShuffleArray(std::span<T> array) { Shuffle(array); }
+    static void ShuffleArray(std::span<T> array) {
+        Shuffle(array);
+    }
     template <typename T>
-    static void ShffleTArray(std::span<T> array) { Shuffle(array); }
+    static void ShffleTArray(std::span<T> array) {
+        Shuffle(array);
+    }
     template <typename T>
-    static void ShuffleList(std::vector<T>& list) { Shuffle(std::span<T>(list)); }
+    static void ShuffleList(std::vector<T>& list) {
+        Shuffle(std::span<T>(list));
+    }
     template <typename T>
-    static void ShuffleTList(std::vector<T>& list) { Shuffle(std::span<T>(list)); }
+    static void ShuffleTList(std::vector<T>& list) {
+        Shuffle(std::span<T>(list));
+    }
     static void ShuffleIntArray(std::span<int> array) { Shuffle(array); }
     static void ShuffleIntList(std::vector<int>& list) { Shuffle(std::span<int>(list)); }
     static void ShuffleStringList(std::span<std::string> list) { Shuffle(list); }

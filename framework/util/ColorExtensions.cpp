@@ -68,7 +68,9 @@ Color ColorExtensions::LerpUnclamped(Color c1, Color c2, float t, bool isRGBA) {
     return mixed;
 }
 
-float ColorExtensions::GetLightness(Color c) { return (MaxChannel(c, false) + MinChannel(c, false)) * 0.5f; }
+float ColorExtensions::GetLightness(Color c) {
+    return (MaxChannel(c, false) + MinChannel(c, false)) * 0.5f;
+}
 
 std::uint8_t ColorExtensions::GetLightness(Color32 c) {
     return static_cast<std::uint8_t>((MaxChannel(c, false) + MinChannel(c, false)) / 2);
@@ -105,13 +107,17 @@ Color32 ColorExtensions::Min(Color32 a, Color32 b, bool isRGBA) {
 }
 
 Color ColorExtensions::Clamp(Color c, float min, float max, bool isRGBA) {
-    return {Bound(c.r, min, max), Bound(c.g, min, max), Bound(c.b, min, max), isRGBA ? Bound(c.a, min, max) : c.a};
+    return {Bound(c.r, min, max), Bound(c.g, min, max), Bound(c.b, min, max),
+            isRGBA ? Bound(c.a, min, max) : c.a};
 }
 
 Color32 ColorExtensions::Clamp(Color32 c, std::uint8_t min, std::uint8_t max, bool isRGBA) {
-    return {Bound(c.r, min, max), Bound(c.g, min, max), Bound(c.b, min, max), isRGBA ? Bound(c.a, min, max) : c.a};
+    return {Bound(c.r, min, max), Bound(c.g, min, max), Bound(c.b, min, max),
+            isRGBA ? Bound(c.a, min, max) : c.a};
 }
 
-std::string ColorExtensions::WithColor(std::string_view s, std::string_view /*color*/) { return std::string(s); }
+std::string ColorExtensions::WithColor(std::string_view s, std::string_view /*color*/) {
+    return std::string(s);
+}
 
 }  // namespace Orrivane::Util

@@ -33,7 +33,8 @@ platform::Routine CoroutineUtil::Condition(Predicate predicate, bool isUntil) {
     }
 }
 
-platform::Routine CoroutineUtil::Combined(Clock clock, double sec, Predicate predicate, bool isOr, bool isUntil) {
+platform::Routine CoroutineUtil::Combined(Clock clock, double sec, Predicate predicate, bool isOr,
+                                          bool isUntil) {
     if (!predicate) {
         co_await Timed(clock, sec);
         co_return;

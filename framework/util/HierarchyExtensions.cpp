@@ -32,22 +32,24 @@ void HierarchyExtensions::SetLayerWithChildren(platform::Transform* transform, i
     Walk(transform, false, set);
 }
 
-platform::Transform* HierarchyExtensions::GetChildWith(platform::Transform* transform, std::string_view name) {
+platform::Transform* HierarchyExtensions::GetChildWith(platform::Transform* transform,
+                                                       std::string_view name) {
     if (!Live(transform)) {
         return nullptr;
     }
     return transform->gameObject().name() == name ? transform : FindRecursive(transform, name);
 }
 
-std::vector<std::string> HierarchyExtensions::GetChildNames(platform::Transform* transform, std::string_view name,
-                                                            bool isActiveOnly) {
+std::vector<std::string> HierarchyExtensions::GetChildNames(platform::Transform* transform,
+                                                            std::string_view name, bool isActiveOnly) {
     std::vector<std::string> names;
     auto collect = [&names, name](platform::Transform& at) {
         std::string stripped = at.gameObject().name();
         if (name.empty() || stripped.find(name) == std::string::npos) {
             return;
         }
-        for (std::size_t found = stripped.find(name); found != std::string::npos; found = stripped.find(name, found)) {
+        for (std::size_t found = stripped.find(name); found != std::string::npos;
+             found = stripped.find(name, found)) {
             stripped.erase(found, name.size());
         }
         if (std::find(names.begin(), names.end(), stripped) == names.end()) {
@@ -59,7 +61,8 @@ std::vector<std::string> HierarchyExtensions::GetChildNames(platform::Transform*
 }
 
 std::vector<platform::GameObject*> HierarchyExtensions::GetChildsWithName(platform::Transform* transform,
-                                                                          std::string_view name, bool isActiveOnly) {
+                                                                          std::string_view name,
+                                                                          bool isActiveOnly) {
     std::vector<platform::GameObject*> found;
     auto collect = [&found, name](platform::Transform& at) {
         if (at.gameObject().name() == name) {
@@ -82,7 +85,8 @@ platform::Transform* HierarchyExtensions::FindTransform(platform::GameObject* x,
     return Live(x) ? FindTransform(&x->transform(), path) : nullptr;
 }
 
-platform::Transform* HierarchyExtensions::FindRecursive(platform::Transform* transform, std::string_view name) {
+platform::Transform* HierarchyExtensions::FindRecursive(platform::Transform* transform,
+                                                        std::string_view name) {
     if (!Live(transform)) {
         return nullptr;
     }

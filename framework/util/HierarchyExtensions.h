@@ -14,7 +14,9 @@ namespace Orrivane::Util {
 class HierarchyExtensions {
 public:
     // Whether bit `layer` (modulo 32) of the layer mask is set.
-    static bool HasLayer(int mask, int layer) { return (static_cast<unsigned>(mask) >> (layer & 31) & 1u) != 0; }
+    static bool HasLayer(int mask, int layer) {
+        return (static_cast<unsigned>(mask) >> (layer & 31) & 1u) != 0;
+    }
     // Sets the layer named `layerName` (the engine's answer for an unknown name) on the sub-tree.
     static void SetLayerWithChildren(platform::GameObject* x, std::string_view layerName);
     static void SetLayerWithChildren(platform::Component* x, std::string_view layerName);
@@ -29,8 +31,8 @@ public:
     static std::vector<std::string> GetChildNames(platform::Transform* transform, std::string_view name,
                                                   bool isActiveOnly);
     // Every object of the sub-tree named `name`.
-    static std::vector<platform::GameObject*> GetChildsWithName(platform::Transform* transform, std::string_view name,
-                                                                bool isActiveOnly);
+    static std::vector<platform::GameObject*> GetChildsWithName(platform::Transform* transform,
+                                                                std::string_view name, bool isActiveOnly);
     // The descendant at a slash-separated path of child names; nullptr when missing.
     static platform::Transform* FindTransform(platform::Transform* x, std::string_view path);
     static platform::Transform* FindTransform(platform::Component* x, std::string_view path);

@@ -6,12 +6,17 @@
 
 namespace Orrivane::Util {
 
-double MathUtil::Repeat(double t, double length) { return Clamp(t - std::floor(t / length) * length, 0.0, length); }
+double MathUtil::Repeat(double t, double length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0, length);
+}
 
-double MathUtil::PingPong(double t, double length) { return length - std::abs(Repeat(t, 2.0 * length) - length); }
+double MathUtil::PingPong(double t, double length) {
+    return length - std::abs(Repeat(t, 2.0 * length) - length);
+}
 
 int MathUtil::Repeat(int point, int length, bool isMirror) {
-    return static_cast<int>(Repeat(static_cast<std::int64_t>(point), static_cast<std::int64_t>(length), isMirror));
+    return static_cast<int>(
+        Repeat(static_cast<std::int64_t>(point), static_cast<std::int64_t>(length), isMirror));
 }
 
 std::int64_t MathUtil::Repeat(std::int64_t point, std::int64_t length, bool isMirror) {
@@ -32,8 +37,8 @@ double MathUtil::DivRem(double a, double b, double& result) {
     return quotient;
 }
 
-platform::Vector3 MathUtil::Calc_Bezier(platform::Vector3 start, platform::Vector3 middle, platform::Vector3 end,
-                                        float factor) {
+platform::Vector3 MathUtil::Calc_Bezier(platform::Vector3 start, platform::Vector3 middle,
+                                        platform::Vector3 end, float factor) {
     const float rest = 1.0f - factor;
     return start * (rest * rest) + middle * (2.0f * rest * factor) + end * (factor * factor);
 }

@@ -25,11 +25,15 @@ public:
 
     // Whether the lowest bit is set (negative odd numbers are odd).
     template <std::integral T>
-    static constexpr bool IsOdd(T num) { return (num & 1) != 0; }
+    static constexpr bool IsOdd(T num) {
+        return (num & 1) != 0;
+    }
     // `min` below `min`, else `max` above `max`; the lower bound is tested first.
     template <typename T>
     requires std::is_arithmetic_v<T>
-    static constexpr T Clamp(T value, T min, T max) { return value < min ? min : (value > max ? max : value); }
+    static constexpr T Clamp(T value, T min, T max) {
+        return value < min ? min : (value > max ? max : value);
+    }
     // `value` limited to [0, 1].
     static constexpr double Clamp01(double value) { return Clamp(value, 0.0, 1.0); }
     // a + t * (b - a) with t limited to [0, 1]; b - a wraps in the integer type, the result truncates.
@@ -54,8 +58,8 @@ public:
     // The squared distance of two points.
     static float SqrDistance(platform::Vector3 a, platform::Vector3 b) { return (a - b).sqrMagnitude(); }
     // The quadratic Bezier point at `factor` (not limited).
-    static platform::Vector3 Calc_Bezier(platform::Vector3 start, platform::Vector3 middle, platform::Vector3 end,
-                                         float factor);
+    static platform::Vector3 Calc_Bezier(platform::Vector3 start, platform::Vector3 middle,
+                                         platform::Vector3 end, float factor);
     // Where `factor` lies from a to b, limited to [0, 1]; equal ends answer 0 below a, else 1.
     static float Calc_Percent_Between_A_and_B(float a, float b, float factor);
     // `factor` in [a, b] mapped onto [aValue, bValue], the end values held outside.
@@ -65,20 +69,30 @@ public:
 
     // Two's-complement sum, difference and product, defined for every pair.
     template <std::integral T>
-    static constexpr T WrapAdd(T a, T b) { return static_cast<T>(Unsigned(a) + Unsigned(b)); }
+    static constexpr T WrapAdd(T a, T b) {
+        return static_cast<T>(Unsigned(a) + Unsigned(b));
+    }
     template <std::integral T>
-    static constexpr T WrapSub(T a, T b) { return static_cast<T>(Unsigned(a) - Unsigned(b)); }
+    static constexpr T WrapSub(T a, T b) {
+        return static_cast<T>(Unsigned(a) - Unsigned(b));
+    }
     template <std::integral T>
-    static constexpr T WrapMul(T a, T b) { return static_cast<T>(Unsigned(a) * Unsigned(b)); }
+    static constexpr T WrapMul(T a, T b) {
+        return static_cast<T>(Unsigned(a) * Unsigned(b));
+    }
     // a / b truncated toward zero; 0 for a zero divisor and the wrapped minimum for minimum / -1.
     template <std::integral T>
     static constexpr T WrapDiv(T a, T b);
 
 private:
     template <std::integral T>
-    static constexpr std::make_unsigned_t<T> Unsigned(T value) { return static_cast<std::make_unsigned_t<T>>(value); }
+    static constexpr std::make_unsigned_t<T> Unsigned(T value) {
+        return static_cast<std::make_unsigned_t<T>>(value);
+    }
     template <std::floating_point F>
-    static constexpr F ClampT(F t) { return Clamp(t, F{0}, F{1}); }
+    static constexpr F ClampT(F t) {
+        return Clamp(t, F{0}, F{1});
+    }
     // The sum is taken in the floating type of t before it truncates into T.
     template <std::integral T, std::floating_point F>
     static T LerpInteger(T a, T b, F t);

@@ -30,7 +30,8 @@ public:
     ObjectPool(Handle origin, platform::Transform* initParent, int capacity)
         : ObjectPool(std::move(origin), initParent, nullptr, capacity) {}
     // As above, then `initializer` (may be empty) is called with each new copy.
-    ObjectPool(Handle origin, platform::Transform* initParent, std::function<void(T&)> initializer, int capacity)
+    ObjectPool(Handle origin, platform::Transform* initParent, std::function<void(T&)> initializer,
+               int capacity)
         : Base(std::move(origin), CopyUnder(initParent, std::move(initializer)), &Terminator) {
         this->Initialize(capacity);
     }
@@ -50,8 +51,10 @@ protected:
     }
 
 private:
-    static typename Base::Generator CopyUnder(platform::Transform* initParent, std::function<void(T&)> initializer) {
-        return [parent = platform::Ref<platform::Transform>(initParent), initializer](const Handle& origin) -> Handle {
+    static typename Base::Generator CopyUnder(platform::Transform* initParent,
+                                              std::function<void(T&)> initializer) {
+        return [parent = platform::Ref<platform::Transform>(initParent),
+                initializer](const Handle& origin) -> Handle {
             T* original = origin.Get();
             if (original == nullptr) {
                 return nullptr;

@@ -28,18 +28,21 @@ public:
     // Component T of a copy of a template object; nullptr (logged) when either is missing. A copy without
     // T stays in the scene.
     template <typename T>
-    static T* Instantiate(const platform::GameObject* prefab, platform::Transform* parent, Vector3 pos = Vector3::zero(),
-                          Vector3 scale = Vector3::one(), Quaternion rot = Quaternion::Euler(0, 0, 0));
+    static T* Instantiate(const platform::GameObject* prefab, platform::Transform* parent,
+                          Vector3 pos = Vector3::zero(), Vector3 scale = Vector3::one(),
+                          Quaternion rot = Quaternion::Euler(0, 0, 0));
     // The same from a component template, whose object is copied.
     template <typename T>
-    static T* Instantiate(const platform::Component* prefab, platform::Transform* parent, Vector3 pos = Vector3::zero(),
-                          Vector3 scale = Vector3::one(), Quaternion rot = Quaternion::Euler(0, 0, 0)) {
+    static T* Instantiate(const platform::Component* prefab, platform::Transform* parent,
+                          Vector3 pos = Vector3::zero(), Vector3 scale = Vector3::one(),
+                          Quaternion rot = Quaternion::Euler(0, 0, 0)) {
         return Instantiate<T>(&prefab->gameObject(), parent, pos, scale, rot);
     }
     // The same from the template at a resources path; silent nullptr when nothing loads.
     template <typename T>
-    static T* LoadAndInstantiate(const std::string& path, platform::Transform* parent, Vector3 pos = Vector3::zero(),
-                                 Vector3 scale = Vector3::one(), Quaternion rot = Quaternion::Euler(0, 0, 0));
+    static T* LoadAndInstantiate(const std::string& path, platform::Transform* parent,
+                                 Vector3 pos = Vector3::zero(), Vector3 scale = Vector3::one(),
+                                 Quaternion rot = Quaternion::Euler(0, 0, 0));
     // The same from the template registry's template of T with `key`.
     template <typename T>
     static T* LoadAndInstantiate(int key, platform::Transform* parent, Vector3 pos = Vector3::zero(),
@@ -56,8 +59,8 @@ public:
 };
 
 template <typename T>
-T* ObjectUtil::Instantiate(const platform::GameObject* prefab, platform::Transform* parent, Vector3 pos, Vector3 scale,
-                           Quaternion rot) {
+T* ObjectUtil::Instantiate(const platform::GameObject* prefab, platform::Transform* parent, Vector3 pos,
+                           Vector3 scale, Quaternion rot) {
     platform::GameObject* copy = Instantiate(prefab, parent, pos, scale, rot);
     const std::string type = StringExtensions::TypeName(typeid(T));
     if (copy == nullptr) {
@@ -72,14 +75,15 @@ T* ObjectUtil::Instantiate(const platform::GameObject* prefab, platform::Transfo
 }
 
 template <typename T>
-T* ObjectUtil::LoadAndInstantiate(const std::string& path, platform::Transform* parent, Vector3 pos, Vector3 scale,
-                                  Quaternion rot) {
+T* ObjectUtil::LoadAndInstantiate(const std::string& path, platform::Transform* parent, Vector3 pos,
+                                  Vector3 scale, Quaternion rot) {
     const platform::GameObject* prefab = platform::Resources::Load(path);
     return prefab != nullptr ? Instantiate<T>(prefab, parent, pos, scale, rot) : nullptr;
 }
 
 template <typename T>
-T* ObjectUtil::LoadAndInstantiate(int key, platform::Transform* parent, Vector3 pos, Vector3 scale, Quaternion rot) {
+T* ObjectUtil::LoadAndInstantiate(int key, platform::Transform* parent, Vector3 pos, Vector3 scale,
+                                  Quaternion rot) {
     const T* prefab = PrefabLoader::Instance().GetPrefab<T>(key);
     return prefab != nullptr ? Instantiate<T>(&prefab->gameObject(), parent, pos, scale, rot) : nullptr;
 }

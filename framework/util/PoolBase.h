@@ -82,13 +82,17 @@ public:
     // Disposes of every object, handed out or stored; Capacity stays.
     virtual void Clear(bool trimExcess);
     // Whether the object is active or stored here.
-    bool Contains(const T& item) const { return Find(actives, item) != actives.end() || Find(inactives, item) != inactives.end(); }
+    bool Contains(const T& item) const {
+        return Find(actives, item) != actives.end() || Find(inactives, item) != inactives.end();
+    }
     // Sets the capacity, disposing of stored objects beyond it; refused below ActiveCount or above Limit.
     virtual void Resize(int capacity, bool trimExcess);
     // Makes up to `count` objects ahead of need and stores them; nothing when they would not all fit.
     void Prepare(int count, bool increaseCapacity);
     // Sorts the stored objects; the one that sorts last is handed out next.
-    void SortInactives(const std::function<bool(const T&, const T&)>& less) { std::sort(inactives.begin(), inactives.end(), less); }
+    void SortInactives(const std::function<bool(const T&, const T&)>& less) {
+        std::sort(inactives.begin(), inactives.end(), less);
+    }
     // The live handed-out and stored objects; the pool must not change during a walk.
     const std::vector<T>& GetActives() const { return actives; }
     const std::vector<T>& GetInactives() const { return inactives; }
@@ -256,7 +260,8 @@ void PoolBase<T>::Resize(int capacity, bool trimExcess) {
     }
     if (surplus > 0) {
         const std::size_t stored = inactives.size();
-        TerminateStoredFrom(static_cast<std::size_t>(surplus) >= stored ? 0 : stored - static_cast<std::size_t>(surplus));
+        TerminateStoredFrom(
+            static_cast<std::size_t>(surplus) >= stored ? 0 : stored - static_cast<std::size_t>(surplus));
     }
     if (trimExcess) {
         TrimExcess();

@@ -12,7 +12,8 @@ namespace {
 std::string FormatPath(const std::string& format, int id) {
     std::string path = format;
     const std::string text = platform::Number::ToString(id);
-    for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + text.size())) {
+    for (std::size_t at = path.find("{0}"); at != std::string::npos;
+         at = path.find("{0}", at + text.size())) {
         path.replace(at, 3, text);
     }
     return path;
@@ -40,15 +41,17 @@ platform::Component* PrefabLoader::Load(std::type_index type, const std::string&
                                         platform::Component* (*pick)(platform::GameObject&)) {
     const auto format = _resourcePathSet.find(type);
     if (format == _resourcePathSet.end()) {
-        platform::Log::Error("[PrefabLoader.GetPrefab] pathFormat 이 지정되지 않은 리소스를 로드하려 합니다. type: " +
-                             typeName);
+        platform::Log::Error(
+            "[PrefabLoader.GetPrefab] pathFormat 이 지정되지 않은 리소스를 로드하려 합니다. type: " +
+            typeName);
         return nullptr;
     }
     const std::string path = FormatPath(format->second, id);
     platform::GameObject* loaded = platform::Resources::Load(path);
     platform::Component* prefab = loaded != nullptr ? pick(*loaded) : nullptr;
     if (prefab == nullptr) {
-        platform::Log::Error("[PrefabLoader.GetPrefab] 프리팹 로드에 실패했습니다. type: " + typeName + ",  path: " + path);
+        platform::Log::Error("[PrefabLoader.GetPrefab] 프리팹 로드에 실패했습니다. type: " + typeName +
+                             ",  path: " + path);
     }
     return prefab;
 }

@@ -32,7 +32,9 @@ public:
     T* GetPrefab(int id);
     // Forgets the cached templates of T; its path format stays.
     template <typename T>
-    void ClearAllPrefabs() { _resourceSetSet.erase(typeid(T)); }
+    void ClearAllPrefabs() {
+        _resourceSetSet.erase(typeid(T));
+    }
 
 private:
     PrefabLoader() = default;
@@ -47,10 +49,9 @@ T* PrefabLoader::GetPrefab(int id) {
     if (const auto found = loaded.find(id); found != loaded.end() && found->second) {
         return static_cast<T*>(found->second.Get());
     }
-    platform::Component* prefab = Load(typeid(T), StringExtensions::ShortTypeName(typeid(T)), id,
-                                       [](platform::GameObject& object) -> platform::Component* {
-                                           return object.GetComponent<T>();
-                                       });
+    platform::Component* prefab =
+        Load(typeid(T), StringExtensions::ShortTypeName(typeid(T)), id,
+             [](platform::GameObject& object) -> platform::Component* { return object.GetComponent<T>(); });
     if (prefab == nullptr) {
         return nullptr;
     }

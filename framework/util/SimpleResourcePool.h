@@ -48,8 +48,9 @@ T* SimpleResourcePool<T>::GetResource(const std::string& resourcePath) {
     T* loaded = Load(resourcePath);
     if (loaded == nullptr) {
         Instance()._loadedResourceSet.erase(resourcePath);
-        platform::Log::Error("[SimpleResourcePool<" + StringExtensions::ShortTypeName(typeid(T)) +
-                             ">.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: " + resourcePath);
+        platform::Log::Error(
+            "[SimpleResourcePool<" + StringExtensions::ShortTypeName(typeid(T)) +
+            ">.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: " + resourcePath);
         return nullptr;
     }
     cached = loaded;

@@ -13,7 +13,9 @@
 namespace Orrivane::Util {
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
@@ -21,9 +23,13 @@ platform::DateTime StringExtensions::ToDateTime(std::string_view s, std::string_
     return platform::DateTime::ParseExact(s, format).value_or(platform::DateTime::MinValue());
 }
 
-std::string StringExtensions::Md5Sum(std::string_view strToEncrypt) { return platform::Digest::Md5Hex(strToEncrypt); }
+std::string StringExtensions::Md5Sum(std::string_view strToEncrypt) {
+    return platform::Digest::Md5Hex(strToEncrypt);
+}
 
-std::string StringExtensions::ToSha256(std::string_view strOrg) { return platform::Digest::Sha256Base64(strOrg); }
+std::string StringExtensions::ToSha256(std::string_view strOrg) {
+    return platform::Digest::Sha256Base64(strOrg);
+}
 
 std::string StringExtensions::ConvertClassString(std::string_view inValue) {
     std::string pascal;
@@ -50,7 +56,9 @@ std::string StringExtensions::Short(std::string_view o, int length) {
     return platform::Utf16::ToUtf8(std::u16string_view(units).substr(0, keep)) + "...";
 }
 
-std::string StringExtensions::EncodeToBase64(std::string_view txt) { return platform::Base64::EncodeUtf16(txt); }
+std::string StringExtensions::EncodeToBase64(std::string_view txt) {
+    return platform::Base64::EncodeUtf16(txt);
+}
 
 std::optional<std::string> StringExtensions::DecodeFromBase64(std::string_view base64) {
     return platform::Base64::DecodeUtf16(base64);

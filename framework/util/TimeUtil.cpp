@@ -8,7 +8,8 @@
 namespace Orrivane::Util {
 
 platform::DateTime TimeUtil::ParseDateTime(std::string_view dateTimeText, std::string_view dateFormat) {
-    if (const std::optional<platform::DateTime> parsed = platform::DateTime::ParseExact(dateTimeText, dateFormat)) {
+    if (const std::optional<platform::DateTime> parsed =
+            platform::DateTime::ParseExact(dateTimeText, dateFormat)) {
         return *parsed;
     }
     printer.Error("ParseDateTime", std::string(dateTimeText) + "를 파싱할 수 없습니다.");

@@ -23,11 +23,20 @@ struct IntCase {
 
 TEST(CollectionExtensionsTest, IntValueFollowsTheIntegerRule) {
     const IntCase cases[] = {
-        {"", std::nullopt},           {"null", std::nullopt},      {" 42 ", 42},
-        {"+7", 7},                    {"-0", 0},                   {"4.0", std::nullopt},
-        {"1,000", std::nullopt},      {"0x10", std::nullopt},      {"2147483648", std::nullopt},
-        {"-2147483648", std::numeric_limits<int>::min()},          {"\t12\r\n", 12},
-        {"12\0", 12},                 {"1 2", std::nullopt},       {"+-1", std::nullopt},
+        {"", std::nullopt},
+        {"null", std::nullopt},
+        {" 42 ", 42},
+        {"+7", 7},
+        {"-0", 0},
+        {"4.0", std::nullopt},
+        {"1,000", std::nullopt},
+        {"0x10", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"\t12\r\n", 12},
+        {"12\0", 12},
+        {"1 2", std::nullopt},
+        {"+-1", std::nullopt},
     };
     for (const IntCase& c : cases) {
         EXPECT_EQ(CE::IntValue(c.text, -99), c.parsed.value_or(-99)) << "'" << c.text << "'";

@@ -13,7 +13,9 @@ using CX = ColorExtensions;
 using platform::Color;
 using platform::Color32;
 
-bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(Color32 a, Color32 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 TEST(ColorExtensionsTest, FloatLerpAndClamp) {
     EXPECT_EQ(CX::Lerp(Color::black(), Color::white(), 0.25f, false), Color(0.25f, 0.25f, 0.25f, 1));
@@ -26,12 +28,16 @@ TEST(ColorExtensionsTest, FloatLerpAndClamp) {
 }
 
 TEST(ColorExtensionsTest, ByteResultsTruncate) {
-    EXPECT_TRUE(Same(CX::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f, true), Color32(127, 127, 127, 127)));
-    EXPECT_TRUE(Same(CX::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f, false), Color32(127, 127, 127, 255)));
+    EXPECT_TRUE(Same(CX::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f, true),
+                     Color32(127, 127, 127, 127)));
+    EXPECT_TRUE(Same(CX::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f, false),
+                     Color32(127, 127, 127, 255)));
     EXPECT_TRUE(Same(CX::Complementary(Color32(10, 200, 255, 7)), Color32(245, 55, 0, 7)));
     EXPECT_TRUE(Same(CX::Min(Color32(10, 20, 30, 40), Color32(5, 25, 35, 45), true), Color32(5, 20, 30, 40)));
-    EXPECT_TRUE(Same(CX::Min(Color32(10, 20, 30, 40), Color32(5, 25, 35, 45), false), Color32(5, 20, 30, 255)));
-    EXPECT_TRUE(Same(CX::Max(Color32(10, 20, 30, 40), Color32(5, 25, 35, 45), false), Color32(10, 25, 35, 255)));
+    EXPECT_TRUE(
+        Same(CX::Min(Color32(10, 20, 30, 40), Color32(5, 25, 35, 45), false), Color32(5, 20, 30, 255)));
+    EXPECT_TRUE(
+        Same(CX::Max(Color32(10, 20, 30, 40), Color32(5, 25, 35, 45), false), Color32(10, 25, 35, 255)));
     EXPECT_TRUE(Same(CX::Clamp(Color32(0, 100, 250, 255), 10, 200, false), Color32(10, 100, 200, 255)));
     EXPECT_EQ(CX::GetLightness(Color::red()), 0.5f);
     EXPECT_EQ(CX::GetLightness(Color32(255, 0, 0, 255)), 127);

@@ -94,7 +94,8 @@ TEST_F(CoroutineUtilTest, AnAndWaitNeverEndsBeforeItsDeadline) {
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(calls, 1);
     ready = false;
-    const platform::RoutineHandle never = Start(CoroutineUtil::WaitForSecondsRealtimeAndWhile(0.1, [&ready] { return !ready; }));
+    const platform::RoutineHandle never =
+        Start(CoroutineUtil::WaitForSecondsRealtimeAndWhile(0.1, [&ready] { return !ready; }));
     engine().RunFrames(20);
     EXPECT_TRUE(never.IsRunning());
 }

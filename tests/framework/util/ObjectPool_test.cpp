@@ -28,7 +28,8 @@ protected:
 
 TEST_F(ObjectPoolTest, StoredCopiesAreInactiveNamedAndPlacedUnderTheParent) {
     int initialized = 0;
-    ObjectPool<Digit> pool(origin, parent, [&initialized](Digit&) { ++initialized; }, 2);
+    ObjectPool<Digit> pool(
+        origin, parent, [&initialized](Digit&) { ++initialized; }, 2);
     EXPECT_EQ(initialized, 2);
     for (const platform::Ref<Digit>& copy : pool.GetInactives()) {
         EXPECT_EQ(copy->gameObject().name(), "Digit");

@@ -22,8 +22,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         platform::TypeRegistry::Register<Marker>("Tests.Util.Marker");
-        WriteAsset("Resources/Views/Toast.json",
-                   R"({"object": {"name": "Toast", "position": [5, 0, 0], "components": [{"type": "Tests.Util.Marker"}]}})");
+        WriteAsset(
+            "Resources/Views/Toast.json",
+            R"({"object": {"name": "Toast", "position": [5, 0, 0], "components": [{"type": "Tests.Util.Marker"}]}})");
         WriteAsset("Resources/Views/Plain.json", R"({"object": {"name": "Plain"}})");
         WriteAsset("Resources/Items/Item7.json",
                    R"({"object": {"name": "Item7", "components": [{"type": "Tests.Util.Marker"}]}})");
@@ -53,7 +54,8 @@ TEST_F(ObjectUtilTest, LoadAndInstantiateAnswersTheComponentOrNull) {
     EXPECT_TRUE(log.messages().empty());
     EXPECT_EQ(ObjectUtil::LoadAndInstantiate<Marker>("Views/Plain", nullptr), nullptr);
     ASSERT_EQ(log.count(platform::LogType::Error), 1);
-    EXPECT_NE(log.messages()[0].text.find("해당 컴포넌트를 찾을 수 없습니다. type: Orrivane::Util::"), std::string::npos);
+    EXPECT_NE(log.messages()[0].text.find("해당 컴포넌트를 찾을 수 없습니다. type: Orrivane::Util::"),
+              std::string::npos);
     EXPECT_NE(platform::GameObject::Find("Plain(Clone)"), nullptr);
     EXPECT_EQ(ObjectUtil::Instantiate(nullptr, parent), nullptr);
     EXPECT_EQ(log.count(platform::LogType::Error), 2);
@@ -75,7 +77,8 @@ TEST_F(ObjectUtilTest, TheTemplateRegistryLoadsOnceByIdAndLogsWhatItCannotFind) 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(loader.GetPrefab<Marker>(7), first);
     EXPECT_EQ(loader.GetPrefab<Marker>(8), nullptr);
-    EXPECT_EQ(log.messages().back().text, "[PrefabLoader.GetPrefab] 프리팹 로드에 실패했습니다. type: Marker,  path: Items/Item8");
+    EXPECT_EQ(log.messages().back().text,
+              "[PrefabLoader.GetPrefab] 프리팹 로드에 실패했습니다. type: Marker,  path: Items/Item8");
     Marker* copy = ObjectUtil::LoadAndInstantiate<Marker>(7, parent);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, first);
@@ -91,7 +94,8 @@ TEST_F(ObjectUtilTest, TheResourceCacheNeverKeepsAMiss) {
     EXPECT_EQ(SimpleResourcePool<platform::GameObject>::GetResource("Views/None"), nullptr);
     ASSERT_EQ(log.count(platform::LogType::Error), 2);
     EXPECT_EQ(log.messages()[0].text,
-              "[SimpleResourcePool<GameObject>.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: Views/None");
+              "[SimpleResourcePool<GameObject>.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: "
+              "Views/None");
 }
 
 TEST_F(ObjectUtilTest, SafeDestroyAndLayerOfATree) {

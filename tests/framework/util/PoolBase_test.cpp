@@ -43,7 +43,9 @@ public:
                   made->journal = &journal;
                   return made;
               },
-              [&journal](const Handle& item) { journal.push_back("dispose " + std::to_string(item->serial)); }) {
+              [&journal](const Handle& item) {
+                  journal.push_back("dispose " + std::to_string(item->serial));
+              }) {
         Initialize(capacity);
     }
     using PoolBase<Handle>::GetOptimalCapacity;
@@ -62,8 +64,8 @@ TEST_F(PoolBaseTest, GetHandsOutTheLastStoredFirstAndGrowsOneAtATime) {
     WidgetPool pool(journal, 3);
     EXPECT_EQ(pool.InactiveCount(), 3);
     EXPECT_EQ(pool.ActiveCount(), 0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"generate 1", "return 1", "generate 2", "return 2", "generate 3",
-                                                 "return 3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"generate 1", "return 1", "generate 2", "return 2",
+                                                 "generate 3", "return 3"}));
     EXPECT_EQ(pool.Get(false)->serial, 3);
     EXPECT_EQ(pool.Get(false)->serial, 2);
     EXPECT_EQ(pool.Get(false)->serial, 1);

@@ -107,9 +107,12 @@ TEST(StringExtensionsTest, DecodeToReadsEnumerationsByNameNumberOrFallback) {
         RunState expected;
     };
     const Case cases[] = {
-        {R"({"state":"Running"})", RunState::Running}, {R"({"state":"2"})", RunState::Running},
-        {R"({"state":4})", RunState::Paused},          {R"({"state":"Runing"})", RunState::Idle},
-        {R"({})", RunState::Idle},                     {R"({"state":"Running, Paused"})", static_cast<RunState>(6)},
+        {R"({"state":"Running"})", RunState::Running},
+        {R"({"state":"2"})", RunState::Running},
+        {R"({"state":4})", RunState::Paused},
+        {R"({"state":"Runing"})", RunState::Idle},
+        {R"({})", RunState::Idle},
+        {R"({"state":"Running, Paused"})", static_cast<RunState>(6)},
     };
     for (const Case& c : cases) {
         Record record;

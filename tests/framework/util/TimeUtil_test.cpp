@@ -18,7 +18,8 @@ TEST_F(TimeUtilTest, ParseDateTimeLogsWhatItCannotRead) {
     EXPECT_TRUE(log.messages().empty());
     EXPECT_EQ(TimeUtil::ParseDateTime("2024/3/5/14/07"), DateTime::MinValue());
     ASSERT_EQ(log.count(platform::LogType::Error), 1);
-    EXPECT_EQ(log.messages()[0].text, "[Orrivane.TimeUtil.ParseDateTime] 2024/3/5/14/07를 파싱할 수 없습니다.");
+    EXPECT_EQ(log.messages()[0].text,
+              "[Orrivane.TimeUtil.ParseDateTime] 2024/3/5/14/07를 파싱할 수 없습니다.");
 }
 
 TEST_F(TimeUtilTest, RemainingTimeTexts) {
@@ -27,14 +28,10 @@ TEST_F(TimeUtilTest, RemainingTimeTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {TimeSpan(2, 5, 10, 0), "2d 5h"},
-        {TimeSpan(1, 0, 30, 0), "1d 0h"},
-        {TimeSpan(0, 3, 7, 30), "3h 7m"},
-        {TimeSpan(0, 1, 0, 0), "1h 0m"},
-        {TimeSpan(0, 0, 59, 59), "59:59"},
-        {TimeSpan(0, 0, 5, 7), "05:07"},
-        {TimeSpan::FromSeconds(0.5), "00:00"},
-        {TimeSpan(), "Ended"},
+        {TimeSpan(2, 5, 10, 0), "2d 5h"},      {TimeSpan(1, 0, 30, 0), "1d 0h"},
+        {TimeSpan(0, 3, 7, 30), "3h 7m"},      {TimeSpan(0, 1, 0, 0), "1h 0m"},
+        {TimeSpan(0, 0, 59, 59), "59:59"},     {TimeSpan(0, 0, 5, 7), "05:07"},
+        {TimeSpan::FromSeconds(0.5), "00:00"}, {TimeSpan(), "Ended"},
         {TimeSpan(0, 0, 0, -5), "Ended"},
     };
     for (const Case& c : cases) {
