@@ -45,11 +45,12 @@ std::vector<std::string> HierarchyExtensions::GetChildNames(platform::Transform*
     std::vector<std::string> names;
     auto collect = [&names, name](platform::Transform& at) {
         std::string stripped = at.gameObject().name();
-        if (name.empty() || stripped.find(name) == std::string::npos) {
+        // An empty search text is contained in every name and removes nothing.
+        if (!name.empty() && stripped.find(name) == std::string::npos) {
             return;
         }
-        for (std::size_t found = stripped.find(name); found != std::string::npos;
-             found = stripped.find(name, found)) {
+        for (std::size_t found = name.empty() ? std::string::npos : stripped.find(name);
+             found != std::string::npos; found = stripped.find(name, found)) {
             stripped.erase(found, name.size());
         }
         if (std::find(names.begin(), names.end(), stripped) == names.end()) {

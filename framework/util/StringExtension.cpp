@@ -9,7 +9,7 @@ namespace Orrivane::LaunchOps::Util {
 using Orrivane::Util::CollectionExtensions;
 
 std::string StringExtension::RemoteConfigToString(std::string_view key) {
-    const Statics::RemoteConfig* entry = Statics::DataBase::Get<Statics::RemoteConfig>(key);
+    const Statics::RemoteConfig* entry = Statics::DataBase::Get<Statics::RemoteConfig>(std::string(key));
     return entry != nullptr ? entry->value : std::string();
 }
 

@@ -12,7 +12,7 @@ namespace Orrivane::Util {
 // Date parsing with a logged failure, and the countdown texts of timed offers.
 class TimeUtil {
     // The class-tagged logger of this class.
-    static inline const LogClassPrinter printer{"TimeUtil", "#FF0000"};
+    static inline LogClassPrinter printer{"TimeUtil", "#FF0000"};
 
 public:
     // The date `dateTimeText` denotes in exactly `dateFormat`; the minimum date, after an error line,

@@ -31,6 +31,7 @@ TEST_F(HierarchyExtensionsTest, SearchesWalkInPreOrder) {
     EXPECT_EQ(HX::GetChildWith(menu, "Btn_Quit"), quit);
     EXPECT_EQ(HX::GetChildNames(menu, "Btn_", false), (std::vector<std::string>{"Play", "Quit"}));
     EXPECT_EQ(HX::GetChildsWithName(menu, "Btn_Play", false).size(), 2u);
+    EXPECT_EQ(HX::GetChildNames(menu, "", false), (std::vector<std::string>{"Menu", "Btn_Play", "Btn_Quit"}));
     play->gameObject().SetActive(false);
     EXPECT_EQ(HX::GetChildNames(menu, "Btn_", true), (std::vector<std::string>{"Quit"}));
     EXPECT_TRUE(HX::GetChildsWithName(menu, "Btn_Play", true).empty());
