@@ -14,14 +14,15 @@ class Graphic;
 // The web colour names of the text wrappers, in their declared order.
 #define ORRIVANE_WEB_COLOUR_NAMES(X)                                                                         \
     X(MediumVioletRed)                                                                                       \
-    X(DeepPink) X(PaleVioletRed) X(HotPink) X(LightPink) X(Pink) X(DarkRed) X(Red) X(Firebrick) X(Crimson)   \
-        X(IndianRed) X(LightCoral) X(Salmon) X(DarkSalmon) X(LightSalmon) X(OrangeRed) X(Tomato) X(          \
-            DarkOrange) X(Coral) X(Orange) X(DarkKhaki) X(Gold) X(Khaki) X(PeachPuff) X(Yellow)              \
-            X(PaleGoldenrod) X(Moccasian) X(PapyaWhip) X(LemonChiffon) X(LightYellow) X(Maroon) X(Brown) X(  \
-                SaddleBrown) X(Sienna) X(Chocolate) X(DarkGoldenrod) X(Peru) X(RosyBrown) X(Goldenrod)       \
-                X(SandyBrown) X(Tan) X(Burlywood) X(Wheat) X(NavajoWhite) X(Bisque) X(BlanchedAlmond) X(     \
-                    Cornsilk) X(DarkGreen) X(Green) X(DarkOliveGreen) X(ForestGreen) X(SeaGreen) X(Olive)    \
-                    X(OliveDrab) X(MediumSeaGreen) X(LimeGreen) X(Lime) X(SpringGreen) X(MediumSpringGreen)  \
+    X(DeepPink)                                                                                              \
+    X(PaleVioletRed) X(HotPink) X(LightPink) X(Pink) X(DarkRed) X(Red) X(Firebrick) X(Crimson) X(IndianRed)  \
+        X(LightCoral) X(Salmon) X(DarkSalmon) X(LightSalmon) X(OrangeRed) X(Tomato) X(DarkOrange) X(Coral)   \
+            X(Orange) X(DarkKhaki) X(Gold) X(Khaki) X(PeachPuff) X(Yellow) X(PaleGoldenrod) X(Moccasian) X(  \
+                PapyaWhip) X(LemonChiffon) X(LightYellow) X(Maroon) X(Brown) X(SaddleBrown) X(Sienna)        \
+                X(Chocolate) X(DarkGoldenrod) X(Peru) X(RosyBrown) X(Goldenrod) X(SandyBrown) X(Tan) X(      \
+                    Burlywood) X(Wheat) X(NavajoWhite) X(Bisque) X(BlanchedAlmond) X(Cornsilk) X(DarkGreen)  \
+                    X(Green) X(DarkOliveGreen) X(ForestGreen) X(SeaGreen) X(Olive) X(OliveDrab) X(           \
+                        MediumSeaGreen) X(LimeGreen) X(Lime) X(SpringGreen) X(MediumSpringGreen)             \
                         X(DarkSeaGreen) X(MediumAquamarine) X(YellowGreen) X(LawnGreen) X(Charteuse) X(      \
                             LightGreen) X(GreenYellow) X(PaleGreen) X(Teal) X(DarkCyan) X(LightSeaGreen)     \
                             X(CadetBlue) X(DarkTurquoise) X(MediumTurquoise) X(Turquoise) X(Aqua) X(Cyan) X( \
