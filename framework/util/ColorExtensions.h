@@ -12,38 +12,28 @@ class Graphic;
 }
 
 // The web colour names of the text wrappers, in their declared order.
-#define ORRIVANE_WEB_COLOUR_NAMES(X)                                                                         \
-    X(MediumVioletRed)                                                                                       \
-    X(DeepPink)                                                                                              \
-    X(PaleVioletRed) X(HotPink) X(LightPink) X(Pink) X(DarkRed) X(Red) X(Firebrick) X(Crimson) X(IndianRed)  \
-        X(LightCoral) X(Salmon) X(DarkSalmon) X(LightSalmon) X(OrangeRed) X(Tomato) X(DarkOrange) X(Coral)   \
-            X(Orange) X(DarkKhaki) X(Gold) X(Khaki) X(PeachPuff) X(Yellow) X(PaleGoldenrod) X(Moccasian) X(  \
-                PapyaWhip) X(LemonChiffon) X(LightYellow) X(Maroon) X(Brown) X(SaddleBrown) X(Sienna)        \
-                X(Chocolate) X(DarkGoldenrod) X(Peru) X(RosyBrown) X(Goldenrod) X(SandyBrown) X(Tan) X(      \
-                    Burlywood) X(Wheat) X(NavajoWhite) X(Bisque) X(BlanchedAlmond) X(Cornsilk) X(DarkGreen)  \
-                    X(Green) X(DarkOliveGreen) X(ForestGreen) X(SeaGreen) X(Olive) X(OliveDrab) X(           \
-                        MediumSeaGreen) X(LimeGreen) X(Lime) X(SpringGreen) X(MediumSpringGreen)             \
-                        X(DarkSeaGreen) X(MediumAquamarine) X(YellowGreen) X(LawnGreen) X(Charteuse) X(      \
-                            LightGreen) X(GreenYellow) X(PaleGreen) X(Teal) X(DarkCyan) X(LightSeaGreen)     \
-                            X(CadetBlue) X(DarkTurquoise) X(MediumTurquoise) X(Turquoise) X(Aqua) X(Cyan) X( \
-                                Aquamarine) X(PaleTurquoise)                                                 \
-                                X(LightCyan) X(Navy) X(DarkBlue) X(MediumBlue) X(Blue) X(MidnightBlue) X(    \
-                                    RoyalBlue) X(SteelBlue) X(DodgerBlue) X(DeepSkyBlue)                     \
-                                    X(CornflowerBlue) X(SkyBlue) X(LightSkyBlue) X(LightSteelBlue)           \
-                                        X(LightBlue) X(PowderBlue) X(Indigo) X(Purple) X(DarkMagenta)        \
-                                            X(DarkViolet) X(DarkSlateBlue) X(BlueViolet) X(DarkOrchid)       \
-                                                X(Fuchsia) X(Magenta) X(SlateBlue) X(MediumSlateBlue) X(     \
-                                                    MediumOrchid) X(MediumPurple) X(Orchid)                  \
-                                                    X(Violet) X(Plum) X(Thistle) X(Lavender) X(MistyRose) X( \
-                                                        AntiqueWhite) X(Linen) X(Beige) X(WhiteSmoke)        \
-                                                        X(LavenderBlush) X(OldLace) X(AliceBlue) X(Seashell) \
-                                                            X(GhostWhite) X(Honeydew) X(FloralWhite)         \
-                                                                X(Azure) X(MintCream) X(Snow) X(Ivory)       \
-                                                                    X(White) X(Black) X(DarkSlateGray)       \
-                                                                        X(DimGray) X(SlateGray) X(Gray)      \
-                                                                            X(LightSlateGray) X(DarkGray)    \
-                                                                                X(Silver) X(LightGray)       \
-                                                                                    X(Gainsboro)
+// clang-format off
+#define ORRIVANE_WEB_COLOUR_NAMES(X) \
+    X(MediumVioletRed) X(DeepPink) X(PaleVioletRed) X(HotPink) X(LightPink) X(Pink) X(DarkRed) X(Red) \
+    X(Firebrick) X(Crimson) X(IndianRed) X(LightCoral) X(Salmon) X(DarkSalmon) X(LightSalmon) \
+    X(OrangeRed) X(Tomato) X(DarkOrange) X(Coral) X(Orange) X(DarkKhaki) X(Gold) X(Khaki) X(PeachPuff) \
+    X(Yellow) X(PaleGoldenrod) X(Moccasian) X(PapyaWhip) X(LemonChiffon) X(LightYellow) X(Maroon) \
+    X(Brown) X(SaddleBrown) X(Sienna) X(Chocolate) X(DarkGoldenrod) X(Peru) X(RosyBrown) X(Goldenrod) \
+    X(SandyBrown) X(Tan) X(Burlywood) X(Wheat) X(NavajoWhite) X(Bisque) X(BlanchedAlmond) X(Cornsilk) \
+    X(DarkGreen) X(Green) X(DarkOliveGreen) X(ForestGreen) X(SeaGreen) X(Olive) X(OliveDrab) \
+    X(MediumSeaGreen) X(LimeGreen) X(Lime) X(SpringGreen) X(MediumSpringGreen) X(DarkSeaGreen) \
+    X(MediumAquamarine) X(YellowGreen) X(LawnGreen) X(Charteuse) X(LightGreen) X(GreenYellow) \
+    X(PaleGreen) X(Teal) X(DarkCyan) X(LightSeaGreen) X(CadetBlue) X(DarkTurquoise) X(MediumTurquoise) \
+    X(Turquoise) X(Aqua) X(Cyan) X(Aquamarine) X(PaleTurquoise) X(LightCyan) X(Navy) X(DarkBlue) \
+    X(MediumBlue) X(Blue) X(MidnightBlue) X(RoyalBlue) X(SteelBlue) X(DodgerBlue) X(DeepSkyBlue) \
+    X(CornflowerBlue) X(SkyBlue) X(LightSkyBlue) X(LightSteelBlue) X(LightBlue) X(PowderBlue) X(Indigo) \
+    X(Purple) X(DarkMagenta) X(DarkViolet) X(DarkSlateBlue) X(BlueViolet) X(DarkOrchid) X(Fuchsia) \
+    X(Magenta) X(SlateBlue) X(MediumSlateBlue) X(MediumOrchid) X(MediumPurple) X(Orchid) X(Violet) \
+    X(Plum) X(Thistle) X(Lavender) X(MistyRose) X(AntiqueWhite) X(Linen) X(Beige) X(WhiteSmoke) \
+    X(LavenderBlush) X(OldLace) X(AliceBlue) X(Seashell) X(GhostWhite) X(Honeydew) X(FloralWhite) \
+    X(Azure) X(MintCream) X(Snow) X(Ivory) X(White) X(Black) X(DarkSlateGray) X(DimGray) X(SlateGray) \
+    X(Gray) X(LightSlateGray) X(DarkGray) X(Silver) X(LightGray) X(Gainsboro)
+// clang-format on
 
 namespace Orrivane::Util {
 
