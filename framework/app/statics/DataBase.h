@@ -107,10 +107,11 @@ void DataBase::Parse(std::string_view jsonString) {
     Rows<int>* byId = hasId ? &object_set_by_id[typeid(T)] : nullptr;
     Rows<std::string>* byKey = hasKey ? &object_set_by_key[typeid(T)] : nullptr;
     for (std::size_t i = 1; i < table.size(); ++i) {
-        auto row = std::make_shared<T>();
-        if (!Util::StringExtensions::DecodeTo(table[i], *row)) {
+        if (!table[i].is_object()) {
             continue;
         }
+        auto row = std::make_shared<T>();
+        Util::StringExtensions::DecodeTo(table[i], *row);
         if (byId != nullptr && row->id > 0) {
             byId->Put(row->id, row);
         }

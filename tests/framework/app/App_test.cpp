@@ -110,17 +110,16 @@ TEST_F(AppTest, WithoutAnAppObjectTheHostRefusesAndIsNotInitialised) {
 }
 
 TEST_F(AppTest, WakeUpLoadsTheProfileFixesTheFrameRateAndRegistersOnce) {
-    GameObject* second = nullptr;
     App* app = StartApp();
     EXPECT_TRUE(Orrivane::Core::FileSaveUtil::Exists("UserData", true));
     EXPECT_EQ(platform::Application::targetFrameRate(), 60);
     EXPECT_EQ(platform::QualitySettings::vSyncCount(), 0);
     EXPECT_FALSE(App::IsInitialized());
-    second = GameObject::Create("Second App");
+    const platform::Ref<GameObject> second = GameObject::Create("Second App");
     second->AddComponent<App>();
     engine().RunFrames(1);
     EXPECT_EQ(App::singleton.Get(), app);
-    EXPECT_FALSE(second->IsAlive());
+    EXPECT_TRUE(second.IsDestroyed());
 }
 
 TEST_F(AppTest, ReleaseBuildsKeepOnlyErrorsFromWakeUpOn) {

@@ -54,17 +54,16 @@ TEST_F(BuildSettingTest, PlatformPropertiesTakeTheAndroidFieldOnAndroidOnly) {
 TEST_F(BuildSettingTest, ChatChannelFallsBackToTheDefaultOfTheKindOfBuild) {
     WriteServiceOverride(
         R"({"secrets": {"chatDefaultChannelDeployAll": "C-ALL", "chatDefaultChannel": "C-TEST"}})");
-    WriteSettings(R"("_isDeployAll": true)");
-    EXPECT_EQ(BuildSetting::SLACK(), "C-ALL");
+    for (const auto& [deployAll, channel] : {std::pair{"true", "C-ALL"}, std::pair{"false", "C-TEST"}}) {
+        EXPECT_EQ(RunInChild([&] {
+                      WriteSettings(std::string(R"("_isDeployAll": )") + deployAll);
+                      return BuildSetting::SLACK() == channel ? 0 : 1;
+                  }),
+                  0)
+            << deployAll;
+    }
     WriteServiceOverride(R"({"secrets": {"chatChannel": "C-OWN", "chatDefaultChannelDeployAll": "C-ALL"}})");
     EXPECT_EQ(BuildSetting::SLACK(), "C-OWN");
-}
-
-TEST_F(BuildSettingTest, NonDeployBuildUsesTheSecondDefaultChannel) {
-    WriteServiceOverride(
-        R"({"secrets": {"chatDefaultChannelDeployAll": "C-ALL", "chatDefaultChannel": "C-TEST"}})");
-    WriteSettings(R"("_isDeployAll": false)");
-    EXPECT_EQ(BuildSetting::SLACK(), "C-TEST");
 }
 
 TEST_F(BuildSettingTest, KeysAndHostsComeFromTheServiceSettings) {

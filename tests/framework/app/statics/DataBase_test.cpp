@@ -30,6 +30,7 @@ std::vector<std::string> KeysOf(const std::vector<RemoteConfig*>& rows) {
 
 TEST_F(DataBaseTest, RowsAreReachableByIdAndKeyAndTheLaterDuplicateWinsInPlace) {
     EXPECT_EQ(RunInChild([] {
+                  LogRecorder log;
                   DataBase::Parse<RemoteConfig>(R"([{"id":0,"key":"","value":""},
                       {"id":1,"key":"A","value":"1"},{"id":2,"key":"B","value":60},
                       {"id":3,"key":"A","value":"3"},"not a row",{"id":-4,"key":"C","value":"x"},
@@ -43,8 +44,8 @@ TEST_F(DataBaseTest, RowsAreReachableByIdAndKeyAndTheLaterDuplicateWinsInPlace) 
                       DataBase::Get<RemoteConfig>(-4) == nullptr && DataBase::ContainsKey<RemoteConfig>("C");
                   const bool other =
                       DataBase::GetValues<RemoteConfig>(static_cast<DataBase::TYPE_BY>(2)).empty();
-                  return byKey && byId && sameObject && first && negative && other &&
-                                 DataBase::GetCount<RemoteConfig>() == 3
+                  return log.messages().empty() && byKey && byId && sameObject && first && negative &&
+                                 other && DataBase::GetCount<RemoteConfig>() == 3
                              ? 0
                              : 1;
               }),
