@@ -21,6 +21,8 @@ using platform::BigInteger;
 class UserTest : public platform::testing::CoreTest {
 protected:
     void TearDown() override {
+        // The profile is process-wide: saving here leaves no change behind for the next test.
+        User::Save();
         platform::Clock::Reset();
         User::RefreshNoAds = nullptr;
         User::OnChangedCoinEvent.RemoveAllListeners();

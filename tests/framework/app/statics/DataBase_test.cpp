@@ -17,66 +17,64 @@ using Orrivane::Statics::RemoteConfig;
 using platform::LogType;
 using platform::testing::LogRecorder;
 
-// The store lives for the process, so each test that needs it empty runs in a child of its own.
+// The store lives for the process: tests that need an empty one give their rows a type of their own.
+template <int N>
+struct TestRow : RemoteConfig {
+    static constexpr const char* TypeName = "TestRow";
+};
+
 using DataBaseTest = platform::testing::CoreTest;
 
-std::vector<std::string> KeysOf(const std::vector<RemoteConfig*>& rows) {
+template <typename Row>
+std::vector<std::string> KeysOf(const std::vector<Row*>& rows) {
     std::vector<std::string> keys;
-    for (const RemoteConfig* row : rows) {
+    for (const Row* row : rows) {
         keys.push_back(row->key + "=" + row->value);
     }
     return keys;
 }
 
 TEST_F(DataBaseTest, RowsAreReachableByIdAndKeyAndTheLaterDuplicateWinsInPlace) {
-    EXPECT_EQ(RunInChild([] {
-                  LogRecorder log;
-                  DataBase::Parse<RemoteConfig>(R"([{"id":0,"key":"","value":""},
-                      {"id":1,"key":"A","value":"1"},{"id":2,"key":"B","value":60},
-                      {"id":3,"key":"A","value":"3"},"not a row",{"id":-4,"key":"C","value":"x"},
-                      {"id":0,"key":"","value":"dropped"}])");
-                  const bool byKey = KeysOf(DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::KEY)) ==
-                                     std::vector<std::string>{"A=3", "B=60", "C=x"};
-                  const bool byId = DataBase::GetIds<RemoteConfig>() == std::vector<int>{1, 2, 3};
-                  const bool sameObject = DataBase::Get<RemoteConfig>(3) == DataBase::Get<RemoteConfig>("A");
-                  const bool first = DataBase::Get<RemoteConfig>(1)->value == "1";
-                  const bool negative =
-                      DataBase::Get<RemoteConfig>(-4) == nullptr && DataBase::ContainsKey<RemoteConfig>("C");
-                  const bool other =
-                      DataBase::GetValues<RemoteConfig>(static_cast<DataBase::TYPE_BY>(2)).empty();
-                  return log.messages().empty() && byKey && byId && sameObject && first && negative &&
-                                 other && DataBase::GetCount<RemoteConfig>() == 3
-                             ? 0
-                             : 1;
-              }),
-              0);
+    using Row = TestRow<1>;
+    LogRecorder log;
+    DataBase::Parse<Row>(R"([{"id":0,"key":"","value":""},
+        {"id":1,"key":"A","value":"1"},{"id":2,"key":"B","value":60},
+        {"id":3,"key":"A","value":"3"},"not a row",{"id":-4,"key":"C","value":"x"},
+        {"id":0,"key":"","value":"dropped"}])");
+    EXPECT_TRUE(log.messages().empty());
+    EXPECT_THAT(KeysOf(DataBase::GetValues<Row>(DataBase::TYPE_BY::KEY)),
+                testing::ElementsAre("A=3", "B=60", "C=x"));
+    EXPECT_THAT(DataBase::GetIds<Row>(), testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(DataBase::GetCount<Row>(), 3);
+    EXPECT_EQ(DataBase::Get<Row>(3), DataBase::Get<Row>("A"));
+    EXPECT_EQ(DataBase::Get<Row>(1)->value, "1");
+    EXPECT_EQ(DataBase::Get<Row>(-4), nullptr);
+    EXPECT_TRUE(DataBase::ContainsKey<Row>("C"));
+    EXPECT_TRUE(DataBase::GetValues<Row>(static_cast<DataBase::TYPE_BY>(2)).empty());
+    EXPECT_EQ(DataBase::Get<TestRow<9>>("A"), nullptr);
 }
 
 TEST_F(DataBaseTest, HeaderDecidesTheMapsAndRowsWithoutEitherAreInvisible) {
-    EXPECT_EQ(RunInChild([] {
-                  DataBase::Parse<RemoteConfig>(R"([{"key":""},{"id":5,"key":"K","value":"v"}])");
-                  DataBase::Parse<DISWPData>(R"([{"note":"no id or key"},{"id":5,"count":3}])");
-                  const bool keyOnly = DataBase::ContainsKey<RemoteConfig>("K") &&
-                                       DataBase::Get<RemoteConfig>(5) == nullptr &&
-                                       DataBase::GetCount<RemoteConfig>() == 0 &&
-                                       DataBase::GetValues<RemoteConfig>(DataBase::TYPE_BY::ID).empty();
-                  const bool invisible =
-                      DataBase::Get<DISWPData>(5) == nullptr && DataBase::GetCount<DISWPData>() == 0;
-                  return keyOnly && invisible ? 0 : 1;
-              }),
-              0);
+    using KeyOnly = TestRow<2>;
+    using Neither = TestRow<3>;
+    DataBase::Parse<KeyOnly>(R"([{"key":""},{"id":5,"key":"K","value":"v"}])");
+    DataBase::Parse<Neither>(R"([{"note":"no id or key"},{"id":5,"key":"K"}])");
+    EXPECT_TRUE(DataBase::ContainsKey<KeyOnly>("K"));
+    EXPECT_EQ(DataBase::Get<KeyOnly>(5), nullptr);
+    EXPECT_EQ(DataBase::GetCount<KeyOnly>(), 0);
+    EXPECT_TRUE(DataBase::GetValues<KeyOnly>(DataBase::TYPE_BY::ID).empty());
+    EXPECT_EQ(DataBase::Get<Neither>(5), nullptr);
+    EXPECT_FALSE(DataBase::ContainsKey<Neither>("K"));
 }
 
 TEST_F(DataBaseTest, EmptyOrBrokenTablesAreLoggedAndStoreNothing) {
-    EXPECT_EQ(RunInChild([] {
-                  LogRecorder log;
-                  DataBase::Parse<RemoteConfig>(R"([{"id":0,"key":""}])");
-                  DataBase::Parse<RemoteConfig>("{not json");
-                  const bool logged = log.count(LogType::Error) == 2 &&
-                                      log.messages()[0].text == "Static - RemoteConfig이 비어있습니다.";
-                  return logged && DataBase::GetKeys<RemoteConfig>().empty() ? 0 : 1;
-              }),
-              0);
+    LogRecorder log;
+    DataBase::Parse<RemoteConfig>(R"([{"id":0,"key":""}])");
+    DataBase::Parse<TestRow<4>>("{not json");
+    ASSERT_EQ(log.count(LogType::Error), 2);
+    EXPECT_EQ(log.messages()[0].text, "Static - RemoteConfig이 비어있습니다.");
+    EXPECT_EQ(log.messages()[1].text, "Static - TestRow이 비어있습니다.");
+    EXPECT_TRUE(DataBase::GetKeys<TestRow<4>>().empty());
 }
 
 TEST_F(DataBaseTest, FieldsAreFilledByNameWithNumbersReadLeniently) {

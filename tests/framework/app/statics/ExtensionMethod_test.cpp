@@ -24,16 +24,21 @@ protected:
     }
 };
 
+// Choosing a language caches it for the process, so the choices are made in a child of their own.
 TEST_F(LocaleTest, TextFollowsTheLanguageWithLineBreaksAndParameters) {
-    App::set_Language(SystemLanguage::English);
-    EXPECT_EQ(ExtensionMethod::Locale("LT_HELLO"), "Hello\nthere {0}");
-    EXPECT_EQ(ExtensionMethod::Locale("LT_HELLO", {"Mia"}), "Hello\nthere Mia");
-    App::set_Language(SystemLanguage::Korean);
-    EXPECT_EQ(ExtensionMethod::Locale("LT_HELLO", {"Mia"}), "안녕 Mia");
-    App::set_Language(SystemLanguage::Indonesian);
-    EXPECT_EQ(ExtensionMethod::Locale("LT_HELLO"), "Halo");
-    App::set_Language(SystemLanguage::Swedish);
-    EXPECT_EQ(ExtensionMethod::Locale("LT_HELLO"), "LT_HELLO");
+    EXPECT_EQ(RunInChild([] {
+                  App::set_Language(SystemLanguage::English);
+                  const bool english = ExtensionMethod::Locale("LT_HELLO") == "Hello\nthere {0}" &&
+                                       ExtensionMethod::Locale("LT_HELLO", {"Mia"}) == "Hello\nthere Mia";
+                  App::set_Language(SystemLanguage::Korean);
+                  const bool korean = ExtensionMethod::Locale("LT_HELLO", {"Mia"}) == "안녕 Mia";
+                  App::set_Language(SystemLanguage::Indonesian);
+                  const bool indonesian = ExtensionMethod::Locale("LT_HELLO") == "Halo";
+                  App::set_Language(SystemLanguage::Swedish);
+                  const bool swedish = ExtensionMethod::Locale("LT_HELLO") == "LT_HELLO";
+                  return english && korean && indonesian && swedish ? 0 : 1;
+              }),
+              0);
 }
 
 TEST_F(LocaleTest, MissingKeyIsLoggedInRedAndGivenBack) {

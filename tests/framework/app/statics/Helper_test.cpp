@@ -45,16 +45,13 @@ TEST_F(HelperTest, TablesOfTheListedVersionsAreLoaded) {
 }
 
 TEST_F(HelperTest, MissingTableVersionIsSkippedQuietly) {
-    EXPECT_EQ(
-        RunInChild([this] {
-            WriteAsset("Resources/text/statics/versions.json", R"({"RemoteConfig": 3})");
-            WriteAsset("Resources/text/statics/RemoteConfig_2.json",
-                       R"([{"key":""},{"key":"AO_MV","value":"9.9.9"}])");
-            platform::testing::LogRecorder log;
-            const bool loaded = LoadTables() == true;
-            return loaded && log.messages().empty() && !DataBase::ContainsKey<RemoteConfig>("AO_MV") ? 0 : 1;
-        }),
-        0);
+    WriteAsset("Resources/text/statics/versions.json", R"({"RemoteConfig": 3})");
+    WriteAsset("Resources/text/statics/RemoteConfig_2.json",
+               R"([{"key":""},{"key":"HT_MISSING","value":"9.9.9"}])");
+    platform::testing::LogRecorder log;
+    EXPECT_EQ(LoadTables(), true);
+    EXPECT_TRUE(log.messages().empty());
+    EXPECT_FALSE(DataBase::ContainsKey<RemoteConfig>("HT_MISSING"));
 }
 
 TEST_F(HelperTest, MissingOrDamagedVersionListReportsFailure) {
