@@ -84,9 +84,13 @@ private:
         if (!json.is_array()) {
             throw nlohmann::json::type_error::create(302, "expected an array", nullptr);
         }
-        T read(json.size());
+        T read;
+        read.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            Value(json[i], read[i], path + "[" + std::to_string(i) + "]");
+            // Each item goes through a local, because a list of booleans hands out proxies, not references.
+            typename T::value_type item{};
+            Value(json[i], item, path + "[" + std::to_string(i) + "]");
+            read.push_back(std::move(item));
         }
         items = std::move(read);
     }

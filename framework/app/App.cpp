@@ -1,0 +1,116 @@
+#include "framework/app/App.h"
+
+#include <string>
+
+#include "framework/app/BuildSetting.h"
+#include "framework/app/User.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/QualitySettings.h"
+#include "platform/runtime/Enum.h"
+
+namespace Orrivane::Core {
+
+using platform::SystemLanguage;
+
+namespace {
+
+constexpr const char* kLanguageKey = "sa_l";
+constexpr const char* kChangedLanguageKey = "sa_cl";
+
+}  // namespace
+
+platform::RoutineHandle App::Coroutine(platform::Routine routine) {
+    App* app = Registered("Coroutine");
+    return app != nullptr ? app->StartCoroutine(std::move(routine)) : platform::RoutineHandle();
+}
+
+void App::CancelCoroutine(const platform::RoutineHandle& handle) {
+    if (App* app = Registered("CancelCoroutine")) {
+        app->StopCoroutine(handle);
+    }
+}
+
+void App::SwapCoroutine(platform::RoutineHandle& slot, platform::Routine routine) {
+    ReleaseCoroutine(slot);
+    if (routine.frame()) {
+        slot = Coroutine(std::move(routine));
+    }
+}
+
+void App::ReleaseCoroutine(platform::RoutineHandle& slot) {
+    if (slot.IsRunning()) {
+        CancelCoroutine(slot);
+    }
+    slot = platform::RoutineHandle();
+}
+
+bool App::IsInitialized() {
+    return singleton && singleton->_isInitialized;
+}
+
+SystemLanguage App::Language() {
+    if (language_ == SystemLanguage::Unknown) {
+        const auto stored = static_cast<SystemLanguage>(
+            platform::PlayerPrefs::GetInt(kLanguageKey, static_cast<int>(DEFAULT_LAN)));
+        language_ = platform::Enum<SystemLanguage>::IsDefined(stored) ? stored : DEFAULT_LAN;
+    }
+    return language_;
+}
+
+void App::set_Language(SystemLanguage value) {
+    if (value == language_) {
+        return;
+    }
+    language_ = value;
+    platform::PlayerPrefs::SetInt(kLanguageKey, static_cast<int>(value));
+    set_IsChangedLanguage(true);
+}
+
+bool App::IsChangedLanguage() {
+    return platform::PlayerPrefs::GetInt(kChangedLanguageKey) == 1;
+}
+
+void App::set_IsChangedLanguage(bool value) {
+    platform::PlayerPrefs::SetInt(kChangedLanguageKey, value ? 1 : 0);
+}
+
+void App::RegistDontDestroy() {
+    if (App* app = Registered("RegistDontDestroy")) {
+        app->gameObject().SetActive(true);
+        platform::Object::DontDestroyOnLoad(&app->gameObject());
+    }
+}
+
+void App::Awake() {
+    User::Init(true);
+    // Release builds keep only errors in the device log unless this build asks for its logs.
+    if (!BuildTools::BuildSetting::IS_DEV() && !BuildTools::BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) {
+        platform::Log::SetFilter(platform::LogType::Error);
+    }
+    _isInitialized = false;
+    platform::Application::set_targetFrameRate(60);
+    platform::QualitySettings::set_vSyncCount(0);
+    if (!singleton) {
+        singleton = this;
+    } else if (singleton.Get() != this) {
+        platform::Object::Destroy(&gameObject());
+    }
+}
+
+void App::Start() {
+    platform::Log::Info("[Orrivane.App.Start] Begin");
+    platform::Object::DontDestroyOnLoad(&gameObject());
+}
+
+App* App::Registered(const char* operation) {
+    if (!singleton) {
+        platform::Log::Error(std::string("[Orrivane.App.") + operation +
+                             "] STOP | No app object is registered");
+    }
+    return singleton.Get();
+}
+
+}  // namespace Orrivane::Core

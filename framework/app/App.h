@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/RoutineHandle.h"
+#include "platform/core/RuntimePlatform.h"
+
+namespace Orrivane::Core {
+
+// The framework's one component that lives for the whole process: it sits in the scene "Loader", loads
+// the publisher profile, fixes the frame rate and the log filter when it wakes, and hosts the
+// frame-stepped routines of framework code that has no component of its own, so that they go on across
+// scene loads. It also keeps the language setting and the initialisation mark that the loading screen
+// waits for.
+class App : public platform::Behaviour {
+public:
+    // The language used when none was chosen or the stored code is no language.
+    static constexpr platform::SystemLanguage DEFAULT_LAN = platform::SystemLanguage::English;
+
+    // The registered app object; unset until the first app object wakes.
+    static inline platform::Ref<App> singleton;
+    // False from wake-up until the start-up sequence has passed its last wait.
+    bool _isInitialized = false;
+
+    // Starts `routine` on the registered app object, where it runs across scene loads until it ends or is
+    // stopped; an empty handle (logged) while no app object is registered.
+    static platform::RoutineHandle Coroutine(platform::Routine routine);
+    // Stops a routine started on the app object.
+    static void CancelCoroutine(const platform::RoutineHandle& handle);
+    // Stops the routine in `slot`, then starts `routine` there; an empty routine leaves the slot empty.
+    static void SwapCoroutine(platform::RoutineHandle& slot, platform::Routine routine);
+    // Stops the routine in `slot` and empties the slot.
+    static void ReleaseCoroutine(platform::RoutineHandle& slot);
+    // True when an app object is registered and its start-up sequence has passed its last wait.
+    static bool IsInitialized();
+
+    // The chosen language, read once from the preference "sa_l" (English when unset or no language).
+    static platform::SystemLanguage Language();
+    // Chooses a language; a change is stored and marked as the user's choice.
+    static void set_Language(platform::SystemLanguage value);
+    // Whether the user changed the language (the preference "sa_cl").
+    static bool IsChangedLanguage();
+    static void set_IsChangedLanguage(bool value);
+
+    // Activates the app object and keeps it through scene loads.
+    static void RegistDontDestroy();
+
+    // Loads the profile, sets the log filter and frame rate, and registers the single app object.
+    void Awake() override;
+    // Marks the app object to survive scene loads.
+    void Start() override;
+
+private:
+    // The registered app object, or nullptr after logging which operation found none.
+    static App* Registered(const char* operation);
+
+    static inline platform::SystemLanguage language_ = platform::SystemLanguage::Unknown;
+};
+
+}  // namespace Orrivane::Core

@@ -1,0 +1,169 @@
+#include "framework/app/App.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/app/FileSaveUtil.h"
+#include "framework/app/LogClassPrinter.h"
+#include "framework/app/ShellTypes.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlayerPrefs.h"
+#include "platform/core/QualitySettings.h"
+#include "platform/core/RoutineWaits.h"
+#include "platform/core/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Orrivane::Core::App;
+using platform::GameObject;
+using platform::LogType;
+using platform::Routine;
+using platform::RoutineHandle;
+using platform::SystemLanguage;
+using platform::testing::LogRecorder;
+
+Routine CountFrames(int& frames) {
+    for (;;) {
+        co_await platform::NextFrame{};
+        ++frames;
+    }
+}
+
+class AppTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Orrivane::Core::ShellTypes::Register();
+        WriteAsset("Scenes/Loader.json", R"({"name": "Loader", "objects": [
+            {"id": 1, "name": "App", "components": [{"id": 2, "type": "Orrivane.Core.App"}]}]})");
+        WriteAsset("Scenes/Stage1.json", R"({"name": "Stage1", "objects": [{"id": 1, "name": "Park"}]})");
+        WriteBuildSetting(false, false);
+    }
+    void TearDown() override {
+        platform::Log::SetFilter(LogType::Info);
+        EngineFixture::TearDown();
+    }
+    void WriteBuildSetting(bool dev, bool releaseLogging) {
+        WriteAsset("Resources/Orrivane/BuildSetting.json",
+                   std::string(R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": )") +
+                       (dev ? "true" : "false") + R"(, "_isOnDebugLogAtReleaseMode": )" +
+                       (releaseLogging ? "true" : "false") + "}}");
+    }
+    // Loads the scene "Loader" and runs its first frame.
+    App* StartApp() {
+        EXPECT_TRUE(engine().scenes().LoadNow("Loader"));
+        engine().Tick();
+        return App::singleton.Get();
+    }
+};
+
+// The app wakes in the loading scene; the routines it hosts keep running through the load of a stage,
+// and the app object itself goes along into every later scene.
+TEST_F(AppTest, RoutinesOnTheHostSurviveASceneLoad) {
+    App* app = StartApp();
+    ASSERT_NE(app, nullptr);
+    int frames = 0;
+    RoutineHandle handle = App::Coroutine(CountFrames(frames));
+    engine().RunFrames(3);
+    platform::SceneManager::LoadSceneAsync("Stage1");
+    engine().RunFrames(3);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Stage1");
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(App::singleton.Get(), app);
+    App::CancelCoroutine(handle);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(AppTest, SwapStopsTheOldRoutineAndReleaseEmptiesTheSlot) {
+    StartApp();
+    int first = 0;
+    int second = 0;
+    RoutineHandle slot;
+    App::SwapCoroutine(slot, CountFrames(first));
+    RoutineHandle old = slot;
+    engine().RunFrames(2);
+    App::SwapCoroutine(slot, CountFrames(second));
+    engine().RunFrames(2);
+    EXPECT_FALSE(old.IsRunning());
+    EXPECT_TRUE(slot.IsRunning());
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 2);
+    App::SwapCoroutine(slot, Routine());
+    EXPECT_FALSE(slot.IsRunning());
+    EXPECT_EQ(slot.state(), nullptr);
+    App::SwapCoroutine(slot, CountFrames(first));
+    App::ReleaseCoroutine(slot);
+    engine().RunFrames(1);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(slot.state(), nullptr);
+}
+
+TEST_F(AppTest, WithoutAnAppObjectTheHostRefusesAndIsNotInitialised) {
+    LogRecorder log;
+    int frames = 0;
+    EXPECT_FALSE(App::IsInitialized());
+    EXPECT_FALSE(App::Coroutine(CountFrames(frames)).IsRunning());
+    ASSERT_EQ(log.count(LogType::Error), 1);
+    EXPECT_EQ(log.messages()[0].text, "[Orrivane.App.Coroutine] STOP | No app object is registered");
+}
+
+TEST_F(AppTest, WakeUpLoadsTheProfileFixesTheFrameRateAndRegistersOnce) {
+    App* app = StartApp();
+    EXPECT_TRUE(Orrivane::Core::FileSaveUtil::Exists("UserData", true));
+    EXPECT_EQ(platform::Application::targetFrameRate(), 60);
+    EXPECT_EQ(platform::QualitySettings::vSyncCount(), 0);
+    EXPECT_FALSE(App::IsInitialized());
+    const platform::Ref<GameObject> second = GameObject::Create("Second App");
+    second->AddComponent<App>();
+    engine().RunFrames(1);
+    EXPECT_EQ(App::singleton.Get(), app);
+    EXPECT_TRUE(second.IsDestroyed());
+}
+
+TEST_F(AppTest, ReleaseBuildsKeepOnlyErrorsFromWakeUpOn) {
+    Orrivane::Util::LogClassPrinter printer("UMPHelper", "#9932cc");
+    StartApp();
+    LogRecorder log;
+    printer.GetFuncPrinter("RunUMPProc").Begin();
+    printer.GetFuncPrinter("RunUMPProc").Error("failed");
+    ASSERT_EQ(log.messages().size(), 1u);
+    EXPECT_EQ(log.messages()[0].text, "[Orrivane.UMPHelper.RunUMPProc] failed");
+}
+
+TEST_F(AppTest, DevelopmentOrReleaseLoggingBuildsKeepEveryLine) {
+    for (const auto& [dev, releaseLogging] : {std::pair{true, false}, std::pair{false, true}}) {
+        EXPECT_EQ(RunInChild([&] {
+                      WriteBuildSetting(dev, releaseLogging);
+                      StartApp();
+                      return platform::Log::filter() == LogType::Info ? 0 : 1;
+                  }),
+                  0);
+    }
+}
+
+TEST_F(AppTest, LanguageComesFromThePreferenceOnceAndAChangeIsTheUsersChoice) {
+    EXPECT_EQ(RunInChild([] {
+                  platform::PlayerPrefs::SetInt("sa_l", 23);
+                  const bool read = App::Language() == SystemLanguage::Korean && !App::IsChangedLanguage();
+                  platform::PlayerPrefs::SetInt("sa_l", 22);
+                  const bool cached = App::Language() == SystemLanguage::Korean;
+                  App::set_Language(SystemLanguage::Japanese);
+                  const bool stored = platform::PlayerPrefs::GetInt("sa_l") == 22 && App::IsChangedLanguage();
+                  return read && cached && stored ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(RunInChild([] {
+                  platform::PlayerPrefs::SetInt("sa_l", 99);
+                  return App::Language() == SystemLanguage::English ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(RunInChild([] {
+                  App::set_Language(SystemLanguage::English);
+                  return App::Language() == SystemLanguage::English && App::IsChangedLanguage() ? 0 : 1;
+              }),
+              0);
+}
+
+}  // namespace
