@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Options.h"
+#include "framework/app/ShellTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
@@ -43,6 +44,7 @@ int Run(const jubilora::Options& options) {
     const auto started = std::filesystem::file_time_type::clock::now();
 
     platform::PlatformTypes::Register();
+    Orrivane::Core::ShellTypes::Register();
     platform::Engine engine;
     platform::Physics::Install(engine);
     if (options.inputFile) {

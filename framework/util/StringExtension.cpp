@@ -1,7 +1,7 @@
 #include "framework/util/StringExtension.h"
 
-#include "framework/app/DataBase.h"
-#include "framework/app/RemoteConfig.h"
+#include "framework/app/statics/DataBase.h"
+#include "framework/app/statics/RemoteConfig.h"
 #include "framework/util/CollectionExtensions.h"
 
 namespace Orrivane::LaunchOps::Util {

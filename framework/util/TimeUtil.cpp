@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "framework/app/ExtensionMethod.h"
+#include "framework/app/statics/ExtensionMethod.h"
 
 namespace Orrivane::Util {
 

@@ -111,7 +111,7 @@ void DataBase::Parse(std::string_view jsonString) {
             continue;
         }
         auto row = std::make_shared<T>();
-        Util::StringExtensions::DecodeTo(table[i], *row);
+        Util::StringExtensions::DecodeTo(&table[i], *row);
         if (byId != nullptr && row->id > 0) {
             byId->Put(row->id, row);
         }
