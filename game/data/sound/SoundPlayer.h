@@ -29,8 +29,6 @@ public:
     void SetMute(bool mute);
     // The source's clip is cleared and its mute set, ready for the next effect.
     void Prepare(bool mute);
-    // The audio source, for those who check what it plays.
-    platform::AudioSource* Source() const { return source.Get(); }
 };
 
 }  // namespace TALMERIX::Sound
