@@ -1,0 +1,14 @@
+#include "game/data/DataTypes.h"
+
+#include "game/data/ObjectPool.h"
+#include "game/data/ResourcesPoolingManager.h"
+#include "game/data/sound/SoundIniter.h"
+#include "game/data/sound/SoundPlayer.h"
+#include "platform/core/TypeRegistry.h"
+
+void DataTypes::Register() {
+    platform::TypeRegistry::Register<ObjectPool>("ObjectPool");
+    platform::TypeRegistry::Register<TALMERIX::ResourcesPoolingManager>("TALMERIX.ResourcesPoolingManager");
+    platform::TypeRegistry::Register<TALMERIX::Sound::SoundPlayer>("TALMERIX.Sound.SoundPlayer");
+    platform::TypeRegistry::Register<SoundIniter>("SoundIniter");
+}

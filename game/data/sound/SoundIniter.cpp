@@ -1,0 +1,11 @@
+#include "game/data/sound/SoundIniter.h"
+
+#include "game/data/KeyStore.h"
+#include "game/data/sound/SoundManager.h"
+#include "platform/core/PlayerPrefs.h"
+
+void SoundIniter::Start() {
+    auto& sound = TALMERIX::Sound::SoundManager::Instance();
+    sound.set_IsSFXMute(platform::PlayerPrefs::GetInt(KeyStore::SFX_MUTE) != 0);
+    sound.set_IsBGMMute(platform::PlayerPrefs::GetInt(KeyStore::BGM_MUTE) != 0);
+}
