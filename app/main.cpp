@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "framework/app/ShellTypes.h"
+#include "game/data/DataTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
@@ -45,6 +46,7 @@ int Run(const jubilora::Options& options) {
 
     platform::PlatformTypes::Register();
     Orrivane::Core::ShellTypes::Register();
+    DataTypes::Register();
     platform::Engine engine;
     platform::Physics::Install(engine);
     if (options.inputFile) {
