@@ -29,6 +29,18 @@ platform::RoutineHandle BehaviourExtensions::StopAllAndStartCoroutine(platform::
     return Start(src, std::move(routine));
 }
 
+void BehaviourExtensions::CancelAndInvoke(platform::Behaviour* src, const std::string& methodName,
+                                          float time) {
+    Require(src).CancelInvoke(methodName);
+    src->Invoke(methodName, time);
+}
+
+void BehaviourExtensions::CancelAllAndInvoke(platform::Behaviour* src, const std::string& methodName,
+                                             float time) {
+    Require(src).CancelInvoke();
+    src->Invoke(methodName, time);
+}
+
 void BehaviourExtensions::Show(platform::CanvasGroup* cg, bool blocksRaycasts, bool interactable) {
     Present(cg, 1.0f, blocksRaycasts, interactable);
 }
@@ -38,10 +50,14 @@ void BehaviourExtensions::Hide(platform::CanvasGroup* cg, bool blocksRaycasts, b
 }
 
 platform::RoutineHandle BehaviourExtensions::Start(platform::Behaviour* src, platform::Routine routine) {
+    return Require(src).StartCoroutine(std::move(routine));
+}
+
+platform::Behaviour& BehaviourExtensions::Require(platform::Behaviour* src) {
     if (src == nullptr) {
         throw std::invalid_argument("BehaviourExtensions : src is null");
     }
-    return src->StartCoroutine(std::move(routine));
+    return *src;
 }
 
 void BehaviourExtensions::Present(platform::CanvasGroup* cg, float alpha, bool blocksRaycasts,

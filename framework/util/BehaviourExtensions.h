@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/core/Behaviour.h"
@@ -46,14 +47,20 @@ public:
     // Stops every routine of `src` and starts `routine` on it.
     static platform::RoutineHandle StopAllAndStartCoroutine(platform::Behaviour* src,
                                                             platform::Routine routine);
+    // Cancels the pending named calls of `methodName` on `src`, then calls it after `time` seconds.
+    static void CancelAndInvoke(platform::Behaviour* src, const std::string& methodName, float time);
+    // Cancels every pending named call on `src`, then calls `methodName` after `time` seconds.
+    static void CancelAllAndInvoke(platform::Behaviour* src, const std::string& methodName, float time);
     // Opacity 1 and the given hit-testing and interactable flags.
     static void Show(platform::CanvasGroup* cg, bool blocksRaycasts = true, bool interactable = true);
     // Opacity 0 and the given flags.
     static void Hide(platform::CanvasGroup* cg, bool blocksRaycasts = false, bool interactable = false);
 
 private:
-    // Starts `routine` on `src`; a missing component throws "BehaviourExtensions : src is null".
+    // Starts `routine` on `src`.
     static platform::RoutineHandle Start(platform::Behaviour* src, platform::Routine routine);
+    // `src` itself; a missing component throws "BehaviourExtensions : src is null".
+    static platform::Behaviour& Require(platform::Behaviour* src);
     static void Present(platform::CanvasGroup* cg, float alpha, bool blocksRaycasts, bool interactable);
 };
 

@@ -1,10 +1,14 @@
 #include "platform/core/Behaviour.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/RoutineWaits.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -37,6 +41,60 @@ void Behaviour::StopCoroutine(const RoutineHandle& handle) {
 
 void Behaviour::StopAllCoroutines() {
     Engine::Current().routines().StopAllFor(this);
+}
+
+void Behaviour::Invoke(const std::string& methodName, float seconds) {
+    Schedule(methodName, seconds, std::nullopt);
+}
+
+void Behaviour::InvokeRepeating(const std::string& methodName, float seconds, float repeatRate) {
+    Schedule(methodName, seconds, repeatRate);
+}
+
+void Behaviour::CancelInvoke() {
+    for (const std::pair<std::string, RoutineHandle>& invoke : std::exchange(invokes_, {})) {
+        StopCoroutine(invoke.second);
+    }
+}
+
+void Behaviour::CancelInvoke(const std::string& methodName) {
+    std::erase_if(invokes_, [&](const std::pair<std::string, RoutineHandle>& invoke) {
+        if (invoke.first != methodName) {
+            return false;
+        }
+        StopCoroutine(invoke.second);
+        return true;
+    });
+}
+
+bool Behaviour::IsInvoking(const std::string& methodName) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const std::pair<std::string, RoutineHandle>& invoke) {
+                           return invoke.first == methodName && invoke.second.IsRunning();
+                       });
+}
+
+void Behaviour::Schedule(const std::string& methodName, float seconds, std::optional<float> repeatRate) {
+    std::erase_if(invokes_, [](const std::pair<std::string, RoutineHandle>& invoke) {
+        return !invoke.second.IsRunning();
+    });
+    RoutineHandle handle = StartCoroutine(Invoked(methodName, seconds, repeatRate));
+    invokes_.emplace_back(methodName, std::move(handle));
+}
+
+Routine Behaviour::Invoked(std::string methodName, float seconds, std::optional<float> repeatRate) {
+    co_await WaitSeconds{seconds};
+    while (CallByName(methodName) && repeatRate) {
+        co_await WaitSeconds{*repeatRate};
+    }
+}
+
+bool Behaviour::CallByName(const std::string& methodName) {
+    if (TypeRegistry::Invoke(*this, methodName, nullptr)) {
+        return true;
+    }
+    Log::Error("'" + methodName + "' couldn't be invoked on '" + name() + "': its type has no such method");
+    return false;
 }
 
 }  // namespace platform

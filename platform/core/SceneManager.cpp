@@ -57,15 +57,30 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
-    Transform& root = object.transform().root();
-    GameObject& rootObject = root.gameObject();
-    SceneManager& manager = Current();
-    if (rootObject.scene() == manager.survivors_.get()) {
+    MoveRoot(object.transform().root().gameObject(), *Current().survivors_);
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
+    if (object.transform().parent() != nullptr) {
+        Log::Error("'" + object.name() + "' couldn't be moved to scene '" + scene.name() +
+                   "': only a root object can change scenes");
         return;
     }
-    root.Unlink();
-    World::AssignScene(rootObject, manager.survivors_.get());
-    root.Link(nullptr, -1);
+    if (!scene.isLoaded()) {
+        Log::Error("'" + object.name() + "' couldn't be moved to scene '" + scene.name() +
+                   "': the scene is not loaded");
+        return;
+    }
+    MoveRoot(object, scene);
+}
+
+void SceneManager::MoveRoot(GameObject& root, Scene& scene) {
+    if (root.scene() == &scene) {
+        return;
+    }
+    root.transform().Unlink();
+    World::AssignScene(root, &scene);
+    root.transform().Link(nullptr, -1);
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() {

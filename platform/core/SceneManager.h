@@ -32,6 +32,9 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Keeps a root object (and its tree) through later scene loads.
     static void DontDestroyOnLoad(GameObject& object);
+    // Moves a root object (and its tree) into another loaded scene; a child or an unloaded scene is
+    // refused (logged).
+    static void MoveGameObjectToScene(GameObject& object, Scene& scene);
     // Scenes whose objects are live: the active scene and the survivors' scene.
     static std::vector<Scene*> LoadedScenes();
     // Calls `listener` after each scene load, with the new scene; answers an id for removal.
@@ -45,6 +48,8 @@ public:
 
 private:
     static SceneManager& Current();
+    // Relinks the tree of `root` as the last root of `scene`, unless it is there already.
+    static void MoveRoot(GameObject& root, Scene& scene);
 
     World& world_;
     std::unique_ptr<Scene> active_;

@@ -6,6 +6,7 @@
 
 #include "framework/util/BehaviourBase.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/support/EngineFixture.h"
 
@@ -13,6 +14,15 @@ namespace Orrivane::Util {
 namespace {
 
 using BX = BehaviourExtensions;
+
+// Counts the named calls it receives.
+class Bell : public BehaviourBase {
+public:
+    int rings = 0;
+    int chimes = 0;
+    void Ring() { ++rings; }
+    void Chime() { ++chimes; }
+};
 
 class BehaviourExtensionsTest : public testing_support::EngineFixture {
 protected:
@@ -79,6 +89,32 @@ TEST_F(BehaviourExtensionsTest, StopAllAndStartLeavesOnlyTheNewRoutine) {
     const platform::RoutineHandle fresh = BX::StopAllAndStartCoroutine(host, Forever());
     EXPECT_FALSE(old.IsRunning());
     EXPECT_TRUE(fresh.IsRunning());
+}
+
+TEST_F(BehaviourExtensionsTest, CancelAndInvokeRestartsOnlyTheNamedCall) {
+    platform::TypeRegistry::Register<Bell>("Tests.Util.Bell")
+        .Method("Ring", &Bell::Ring)
+        .Method("Chime", &Bell::Chime);
+    Bell* bell = host->gameObject().AddComponent<Bell>();
+    bell->Invoke("Ring", 0.3f);
+    bell->Invoke("Chime", 0.3f);
+    engine().RunFor(0.2);
+    BX::CancelAndInvoke(bell, "Ring", 0.3f);
+    engine().RunFor(0.2);
+    EXPECT_EQ(bell->chimes, 1);
+    EXPECT_EQ(bell->rings, 0);
+    engine().RunFor(0.2);
+    EXPECT_EQ(bell->rings, 1);
+
+    bell->InvokeRepeating("Ring", 0.1f, 0.1f);
+    bell->Invoke("Chime", 0.1f);
+    BX::CancelAllAndInvoke(bell, "Chime", 0.3f);
+    engine().RunFor(0.2);
+    EXPECT_EQ(bell->chimes, 1);
+    engine().RunFor(0.2);
+    EXPECT_EQ(bell->chimes, 2);
+    EXPECT_EQ(bell->rings, 1);
+    EXPECT_THROW(BX::CancelAndInvoke(nullptr, "Ring", 0.1f), std::invalid_argument);
 }
 
 TEST_F(BehaviourExtensionsTest, ShowAndHideSetTheWholeGroup) {

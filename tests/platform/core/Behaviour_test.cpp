@@ -10,6 +10,7 @@
 #include "platform/core/Task.h"
 #include "platform/core/Tasks.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -48,6 +49,21 @@ platform::Task<void> Patrol(Progress* progress, platform::CancellationToken toke
 
 class Host : public platform::Behaviour {};
 
+// Counts the named calls it receives.
+class Bell : public platform::Behaviour {
+public:
+    int rings = 0;
+    int chimes = 0;
+    void Ring() { ++rings; }
+    void Chime() { ++chimes; }
+
+    static void Register() {
+        platform::TypeRegistry::Register<Bell>("Tests.Bell")
+            .Method("Ring", &Bell::Ring)
+            .Method("Chime", &Bell::Chime);
+    }
+};
+
 class BehaviourTest : public testing_support::EngineFixture {
 protected:
     // Routines may outlive a test's body until the engine goes down, so their progress lives here.
@@ -57,6 +73,10 @@ protected:
 
     Host* MakeHost(const std::string& name = "host") {
         return GameObject::Create(name)->AddComponent<Host>();
+    }
+    Bell* MakeBell() {
+        Bell::Register();
+        return GameObject::Create("bell")->AddComponent<Bell>();
     }
 };
 
@@ -126,6 +146,56 @@ TEST_F(BehaviourTest, ARoutineOnASurvivorOutlivesASceneLoadThatItAwaits) {
     host->StartCoroutine(load(&seen));
     engine().RunFrames(5);
     EXPECT_EQ(seen, "Next+sign");
+}
+
+TEST_F(BehaviourTest, InvokeCallsTheNamedMethodOnceItsDelayIsOver) {
+    Bell* bell = MakeBell();
+    bell->Invoke("Ring", 0.5f);
+    EXPECT_TRUE(bell->IsInvoking("Ring"));
+    EXPECT_FALSE(bell->IsInvoking("Chime"));
+    engine().RunFor(0.4);
+    EXPECT_EQ(bell->rings, 0);
+
+    engine().RunFor(0.2);
+    EXPECT_EQ(bell->rings, 1);
+    EXPECT_FALSE(bell->IsInvoking("Ring"));
+    engine().RunFor(1.0);
+    EXPECT_EQ(bell->rings, 1);
+}
+
+TEST_F(BehaviourTest, CancellingByNameLeavesTheOtherCallsAndCancellingAllStopsThem) {
+    Bell* bell = MakeBell();
+    bell->InvokeRepeating("Ring", 0.1f, 0.25f);
+    bell->InvokeRepeating("Chime", 0.1f, 0.25f);
+    engine().RunFor(1.05);
+    EXPECT_EQ(bell->rings, 4);
+
+    bell->CancelInvoke("Ring");
+    EXPECT_FALSE(bell->IsInvoking("Ring"));
+    EXPECT_TRUE(bell->IsInvoking("Chime"));
+    engine().RunFor(1.0);
+    EXPECT_EQ(bell->rings, 4);
+    EXPECT_EQ(bell->chimes, 8);
+
+    bell->CancelInvoke();
+    engine().RunFor(1.0);
+    EXPECT_EQ(bell->chimes, 8);
+    EXPECT_FALSE(bell->IsInvoking("Chime"));
+}
+
+TEST_F(BehaviourTest, AnUnknownMethodIsLoggedAndACallEndsWithItsHost) {
+    Bell* bell = MakeBell();
+    platform::testing::LogRecorder log;
+    bell->InvokeRepeating("Knock", 0.1f, 0.1f);
+    engine().RunFor(0.5);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_FALSE(bell->IsInvoking("Knock"));
+
+    bell->Invoke("Ring", 0.2f);
+    EXPECT_EQ(engine().routines().Count(), 1);
+    Object::Destroy(&bell->gameObject());
+    engine().RunFor(0.5);
+    EXPECT_EQ(engine().routines().Count(), 0);
 }
 
 }  // namespace

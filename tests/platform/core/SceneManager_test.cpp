@@ -75,6 +75,34 @@ TEST_F(SceneManagerTest, SurvivorsKeepTheirStateAcrossLoads) {
     EXPECT_THAT(HookCalls(), testing::Not(testing::Contains("K:OnDisable")));
 }
 
+TEST_F(SceneManagerTest, AnObjectMovedBackFromTheSurvivorsGoesWithTheNextLoad) {
+    ASSERT_TRUE(engine().scenes().LoadNow("Park"));
+    GameObject* keeper = GameObject::Create("Keeper");
+    GameObject::Create("Child")->transform().SetParent(&keeper->transform());
+    SceneManager::DontDestroyOnLoad(*keeper);
+    platform::Scene& park = SceneManager::GetActiveScene();
+
+    SceneManager::MoveGameObjectToScene(*keeper, park);
+    EXPECT_EQ(keeper->scene(), &park);
+    EXPECT_EQ(keeper->transform().GetChild(0)->gameObject().scene(), &park);
+    EXPECT_EQ(park.GetRootGameObjects().back(), keeper);
+    EXPECT_TRUE(SceneManager::LoadedScenes()[1]->GetRootGameObjects().empty());
+
+    const Ref<GameObject> moved(keeper);
+    engine().scenes().LoadNow("Empty");
+    EXPECT_FALSE(moved);
+}
+
+TEST_F(SceneManagerTest, OnlyARootObjectChangesScenes) {
+    ASSERT_TRUE(engine().scenes().LoadNow("Park"));
+    GameObject* child = GameObject::Find("B1");
+    platform::testing::LogRecorder log;
+    SceneManager::MoveGameObjectToScene(*child, *SceneManager::LoadedScenes()[1]);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_EQ(child->scene(), &SceneManager::GetActiveScene());
+    EXPECT_EQ(child->transform().parent(), &GameObject::Find("B")->transform());
+}
+
 TEST_F(SceneManagerTest, SceneLoadedListenersHearTheNewScene) {
     std::vector<std::string> heard;
     const int id =
