@@ -1,6 +1,7 @@
 #include "game/data/DBLoader.h"
 
 #include "game/data/DataManager.h"
+#include "game/data/FunnelEvent.h"
 #include "game/data/LanguageManager.h"
 #include "platform/services/GameAnalytics.h"
 #include "platform/services/Permissions.h"
@@ -12,6 +13,7 @@ void DBLoader::Awake() {
     AskPermission("android.permission.READ_EXTERNAL_STORAGE");
     AskPermission("android.permission.WRITE_EXTERNAL_STORAGE");
     platform::Services::Get<platform::GameAnalytics>().Initialize();
+    FunnelEvent::FirstOpen();
     DataManager::Instance();
     LanguageManager::SetAppLanguage();
 }
