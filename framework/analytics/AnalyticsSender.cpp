@@ -1,0 +1,60 @@
+#include "framework/analytics/AnalyticsSender.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/runtime/Enum.h"
+#include "platform/services/AppAnalytics.h"
+#include "platform/services/GameAnalytics.h"
+#include "platform/services/Services.h"
+
+namespace Orrivane::Core::AnalyticsV2 {
+
+namespace {
+
+// The game-analytics funnel step: the design event "category:step:action".
+void SendGameAnalyticsFunnel(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
+                             const std::string& eventLog) {
+    const std::string event = platform::Enum<Handlers::EFunnelCategory>::Name(category) + ":" + eventLog +
+                              ":" + platform::Enum<Handlers::EFunnelAction>::Name(action);
+    platform::Log::Info("[Orrivane.AnalyticsV2.Funnel.GameAnalytics.SendFunnelEvent] " + event);
+    platform::Services::Get<platform::GameAnalytics>().NewDesignEvent(event, std::nullopt);
+}
+
+// The app-analytics custom event: one event carrying every parameter.
+void LogCustom(const std::string& name, const std::vector<CustomEventLongParam>& longs,
+               const std::vector<CustomEventDoubleParam>& doubles) {
+    std::vector<platform::AnalyticsParameter> parameters;
+    for (const CustomEventLongParam& param : longs) {
+        parameters.push_back({param.name, param.value});
+    }
+    for (const CustomEventDoubleParam& param : doubles) {
+        parameters.push_back({param.name, param.value});
+    }
+    platform::Services::Get<platform::AppAnalytics>().LogEvent(name, parameters);
+}
+
+}  // namespace
+
+void AnalyticsSender::Init() {
+    if (IsInited) {
+        return;
+    }
+    funnelEventDelegator_.Register(SendGameAnalyticsFunnel);
+    customEventDelegator_.Register(LogCustom);
+    IsInited = true;
+}
+
+Delegator::FunnelEventDelegator& AnalyticsSender::FunnelEvent() {
+    Init();
+    return funnelEventDelegator_;
+}
+
+Delegator::CustomEventDelegator& AnalyticsSender::CustomEvent() {
+    Init();
+    return customEventDelegator_;
+}
+
+}  // namespace Orrivane::Core::AnalyticsV2
