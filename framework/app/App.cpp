@@ -98,6 +98,9 @@ void App::Awake() {
     } else if (singleton.Get() != this) {
         platform::Object::Destroy(&gameObject());
     }
+    if (startUpHook) {
+        startUpHook();
+    }
 }
 
 void App::Start() {

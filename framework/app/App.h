@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -22,6 +24,9 @@ public:
     static inline platform::Ref<App> singleton;
     // False from wake-up until the start-up sequence has passed its last wait.
     bool _isInitialized = false;
+    // The game's start-up hook, run at every wake-up once the app object is registered. The game installs
+    // it at boot, as the framework knows no game code; empty, nothing runs.
+    static inline std::function<void()> startUpHook;
 
     // Starts `routine` on the registered app object, where it runs across scene loads until it ends or is
     // stopped; an empty handle (logged) while no app object is registered.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/app/FileSaveUtil.h"
 #include "framework/app/LogClassPrinter.h"
 #include "framework/app/ShellTypes.h"
@@ -41,6 +43,7 @@ protected:
         WriteBuildSetting(false, false);
     }
     void TearDown() override {
+        App::startUpHook = nullptr;
         platform::Log::SetFilter(LogType::Info);
         EngineFixture::TearDown();
     }
@@ -120,6 +123,17 @@ TEST_F(AppTest, WakeUpLoadsTheProfileFixesTheFrameRateAndRegistersOnce) {
     engine().RunFrames(1);
     EXPECT_EQ(App::singleton.Get(), app);
     EXPECT_TRUE(second.IsDestroyed());
+}
+
+TEST_F(AppTest, TheGamesStartUpHookRunsAtEveryWakeUpAfterTheAppIsRegistered) {
+    std::vector<App*> registeredAtCall;
+    App::startUpHook = [&registeredAtCall] { registeredAtCall.push_back(App::singleton.Get()); };
+    App* app = StartApp();
+    ASSERT_EQ(registeredAtCall.size(), 1u);
+    EXPECT_EQ(registeredAtCall[0], app);
+    GameObject::Create("Second App")->AddComponent<App>();
+    EXPECT_EQ(registeredAtCall.size(), 2u);
+    EXPECT_EQ(registeredAtCall[1], app);
 }
 
 TEST_F(AppTest, ReleaseBuildsKeepOnlyErrorsFromWakeUpOn) {
