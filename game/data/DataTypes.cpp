@@ -1,6 +1,7 @@
 #include "game/data/DataTypes.h"
 
 #include "game/data/DBLoader.h"
+#include "game/data/DataCorrectionManager.h"
 #include "game/data/ObjectPool.h"
 #include "game/data/ResourcesPoolingManager.h"
 #include "game/data/SceneChanger.h"
@@ -15,4 +16,5 @@ void DataTypes::Register() {
     platform::TypeRegistry::Register<SoundIniter>("SoundIniter");
     platform::TypeRegistry::Register<TALMERIX::DB::DBLoader>("TALMERIX.DB.DBLoader");
     platform::TypeRegistry::Register<SceneChanger>("SceneChanger");
+    platform::TypeRegistry::Register<TALMERIX::DataCorrectionManager>("TALMERIX.DataCorrectionManager");
 }
