@@ -5,6 +5,7 @@
 #include "game/data/CharacterModel.h"
 #include "game/data/CutoutMaskUI.h"
 #include "game/data/DBLoader.h"
+#include "game/data/DataCorrectionManager.h"
 #include "game/data/Gauge.h"
 #include "game/data/HookManager.h"
 #include "game/data/Loader.h"
@@ -26,6 +27,7 @@ void DataTypes::Register() {
     platform::TypeRegistry::Register<SoundIniter>("SoundIniter");
     platform::TypeRegistry::Register<TALMERIX::DB::DBLoader>("TALMERIX.DB.DBLoader");
     platform::TypeRegistry::Register<SceneChanger>("SceneChanger");
+    platform::TypeRegistry::Register<TALMERIX::DataCorrectionManager>("TALMERIX.DataCorrectionManager");
     platform::TypeRegistry::Register<TALMERIX::Gauge>("TALMERIX.Gauge");
     platform::TypeRegistry::Register<TALMERIX::CharacterModel>("TALMERIX.CharacterModel");
     platform::TypeRegistry::Register<CutoutMaskUI>("CutoutMaskUI")
