@@ -53,10 +53,17 @@ public:
 
     // Loads the profile, sets the log filter and frame rate, and registers the single app object.
     void Awake() override;
-    // Marks the app object to survive scene loads.
+    // Runs the start-up sequence (StartUp) on the app object.
     void Start() override;
+    // Pauses the session count while the application is in the background and resumes it after.
+    void OnApplicationPause(bool pauseStatus) override;
+    // Stops the session count and saves the session.
+    void OnApplicationQuit() override;
 
 private:
+    // The start-up sequence: brings the framework up one step per frame and finally marks the
+    // application initialised.
+    platform::Routine StartUp();
     // The registered app object, or nullptr after logging which operation found none.
     static App* Registered(const char* operation);
 
