@@ -1,5 +1,6 @@
 #include "game/data/DataTypes.h"
 
+#include "framework/app/Loader.h"
 #include "game/data/DBLoader.h"
 #include "game/data/ObjectPool.h"
 #include "game/data/ResourcesPoolingManager.h"
@@ -15,4 +16,10 @@ void DataTypes::Register() {
     platform::TypeRegistry::Register<SoundIniter>("SoundIniter");
     platform::TypeRegistry::Register<TALMERIX::DB::DBLoader>("TALMERIX.DB.DBLoader");
     platform::TypeRegistry::Register<SceneChanger>("SceneChanger");
+    // The loading screen reaches the first stage load through the start-up flags.
+    Orrivane::Core::Loader::stageLoad = {
+        .changeScene = &SceneChanger::ChangeScene,
+        .isReadyChangeScene = [] { return SceneChanger::IsReadyChangeScene; },
+        .setReadyMove = [] { SceneChanger::IsReadyMove = true; },
+    };
 }

@@ -4,6 +4,7 @@
 // before any scene loads; registering again is harmless.
 class DataTypes {
 public:
-    // Registers the pool, the sprite set, the sound player and the sound settings.
+    // Registers the pool, the sprite set, the sound player and the sound settings, and gives the loading
+    // screen the game's first stage load.
     static void Register();
 };
