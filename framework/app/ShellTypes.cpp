@@ -1,7 +1,9 @@
 #include "framework/app/ShellTypes.h"
 
+#include "framework/ads/ReservedManager.h"
 #include "framework/app/App.h"
 #include "framework/app/BuildSetting.h"
+#include "framework/app/Loader.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Orrivane::Core {
@@ -9,6 +11,9 @@ namespace Orrivane::Core {
 void ShellTypes::Register() {
     platform::TypeRegistry::Register<App>("Orrivane.Core.App");
     platform::TypeRegistry::Register<BuildTools::BuildSetting>("Orrivane.BuildTools.BuildSetting");
+    platform::TypeRegistry::Register<Loader>("Orrivane.Core.Loader");
+    platform::TypeRegistry::Register<BrightData::ReservedManager>(
+        "Orrivane.BrightData.BrightDataHelper._ReservedManager");
 }
 
 }  // namespace Orrivane::Core

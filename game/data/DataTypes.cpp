@@ -1,6 +1,7 @@
 #include "game/data/DataTypes.h"
 
 #include "framework/app/App.h"
+#include "framework/app/Loader.h"
 #include "game/data/AnimationTrigger.h"
 #include "game/data/CharacterModel.h"
 #include "game/data/CutoutMaskUI.h"
@@ -48,4 +49,10 @@ void DataTypes::Register() {
         .Method("QuitApplication", &TALMERIX::Platform::iOSPluginCallBacks::QuitApplication);
     // The app object wakes in the loading scene and runs the game's start-up hook there.
     Orrivane::Core::App::startUpHook = HookManager::Init;
+    // The loading screen reaches the first stage load through the start-up flags.
+    Orrivane::Core::Loader::stageLoad = {
+        .changeScene = &SceneChanger::ChangeScene,
+        .isReadyChangeScene = [] { return SceneChanger::IsReadyChangeScene; },
+        .setReadyMove = [] { SceneChanger::IsReadyMove = true; },
+    };
 }

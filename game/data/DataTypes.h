@@ -4,7 +4,7 @@
 // before any scene loads; registering again is harmless.
 class DataTypes {
 public:
-    // Registers the pool, the sprite set, the sound player and the sound settings, the small scene
-    // components and the start-up pieces, and installs the game's start-up hook on the app object.
+    // Registers the game-data component types and installs the game's hooks on the framework: the
+    // start-up hook of the app object and the first stage load of the loading screen.
     static void Register();
 };
