@@ -12,4 +12,7 @@ public:
     static inline bool IsReadyChangeScene = false;
     // The loading screen has finished, so the avatar may move.
     static inline bool IsReadyMove = false;
+
+    // Starts the first stage load, of the selected stage, without waiting for it.
+    static void ChangeScene();
 };

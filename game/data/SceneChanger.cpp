@@ -1,0 +1,11 @@
+#include "game/data/SceneChanger.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/Managers/ResourceLoadingSceneManager.h"
+#include "platform/runtime/Enum.h"
+
+void SceneChanger::ChangeScene() {
+    const std::string stage =
+        platform::Enum<Enums::Stage>::Name(TALMERIX::DB::DataManager::user.SelectedStage);
+    TALMERIX::Managers::ResourceLoadingSceneManager::LoadSceneAsync(stage).Forget();
+}
