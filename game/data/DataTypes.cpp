@@ -1,6 +1,6 @@
 #include "game/data/DataTypes.h"
 
-#include "game/data/Cameras/MainCamera.h"
+#include "game/data/MainCamera.h"
 #include "game/data/DBLoader.h"
 #include "game/data/ObjectPool.h"
 #include "game/data/ResourcesPoolingManager.h"

@@ -1,7 +1,7 @@
 #include "game/data/SceneChanger.h"
 
 #include "game/data/DataManager.h"
-#include "game/data/Managers/ResourceLoadingSceneManager.h"
+#include "game/data/ResourceLoadingSceneManager.h"
 #include "platform/runtime/Enum.h"
 
 void SceneChanger::ChangeScene() {

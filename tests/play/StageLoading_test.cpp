@@ -4,7 +4,7 @@
 #include "game/characters/UIJoystick.h"
 #include "game/data/DataManager.h"
 #include "game/data/ExtensionMethods.h"
-#include "game/data/Managers/ResourceLoadingSceneManager.h"
+#include "game/data/ResourceLoadingSceneManager.h"
 #include "game/data/SceneChanger.h"
 #include "game/interface/Loading.h"
 #include "game/interface/UIIndicator.h"

@@ -1,4 +1,4 @@
-#include "game/data/Managers/ResourceLoadingSceneManager.h"
+#include "game/data/ResourceLoadingSceneManager.h"
 
 #include "framework/ads/AppOpenAdManager.h"
 #include "framework/ads/BrightDataHandler.h"

@@ -1,4 +1,4 @@
-#include "game/data/Cameras/MainCamera.h"
+#include "game/data/MainCamera.h"
 
 #include "game/interface/ProductionManager.h"
 
