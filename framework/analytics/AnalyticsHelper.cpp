@@ -1,9 +1,8 @@
 #include "framework/analytics/AnalyticsHelper.h"
 
-#include <exception>
-
+#include "framework/analytics/AnalyticsQueue.h"
 #include "framework/analytics/AnalyticsSender.h"
-#include "platform/core/Log.h"
+#include "platform/core/PlayerPrefs.h"
 
 namespace Orrivane::LaunchOps::Analytics {
 
@@ -23,13 +22,20 @@ void AnalyticsHelper::SendFunnel_End(const std::string& eventLog) {
     SendFunnel(EFunnelAction::End, eventLog);
 }
 
-void AnalyticsHelper::SendFunnel(EFunnelAction action, const std::string& eventLog) {
-    // A report that fails is logged and dropped: analytics never stops the game.
-    try {
-        AnalyticsSender::FunnelEvent().SendFunnelEvent(EFunnelCategory::Tutorial, action, eventLog);
-    } catch (const std::exception& e) {
-        platform::Log::Exception(e);
+void AnalyticsHelper::StartStage(int stage) {
+    const std::string key = "ah_ss_" + std::to_string(stage);
+    if (platform::PlayerPrefs::GetInt(key, 0) == 1) {
+        return;
     }
+    platform::PlayerPrefs::SetInt(key, 1);
+    platform::PlayerPrefs::Save();
+    AnalyticsQueue::Send([stage] { AnalyticsSender::StageEvent().StartStage(stage); });
+}
+
+void AnalyticsHelper::SendFunnel(EFunnelAction action, const std::string& eventLog) {
+    AnalyticsQueue::Send([action, eventLog] {
+        AnalyticsSender::FunnelEvent().SendFunnelEvent(EFunnelCategory::Tutorial, action, eventLog);
+    });
 }
 
 }  // namespace Orrivane::LaunchOps::Analytics

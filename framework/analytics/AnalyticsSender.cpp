@@ -1,5 +1,6 @@
 #include "framework/analytics/AnalyticsSender.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,17 @@
 namespace Orrivane::Core::AnalyticsV2 {
 
 namespace {
+
+// The settings' default stage prefix.
+constexpr const char* kPrefixStage = "stage";
+
+// The app-analytics stage start: "level_start" with the stage as the prefix and three digits.
+void LogLevelStart(int stageId) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", stageId);
+    platform::Services::Get<platform::AppAnalytics>().LogEvent(
+        "level_start", {{"stage_id", std::string(kPrefixStage) + "_" + digits}});
+}
 
 // The game-analytics funnel step: the design event "category:step:action".
 void SendGameAnalyticsFunnel(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
@@ -42,9 +54,15 @@ void AnalyticsSender::Init() {
     if (IsInited) {
         return;
     }
+    stageEventDelegator_.Register(LogLevelStart);
     funnelEventDelegator_.Register(SendGameAnalyticsFunnel);
     customEventDelegator_.Register(LogCustom);
     IsInited = true;
+}
+
+Delegator::StageEventDelegator& AnalyticsSender::StageEvent() {
+    Init();
+    return stageEventDelegator_;
 }
 
 Delegator::FunnelEventDelegator& AnalyticsSender::FunnelEvent() {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "framework/analytics/AnalyticsSender.h"
+#include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
+#include "framework/analytics/Session/SessionTimeTracker.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/User.h"
 #include "platform/core/Application.h"
@@ -9,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/QualitySettings.h"
+#include "platform/core/RoutineWaits.h"
 #include "platform/runtime/Enum.h"
 
 namespace Orrivane::Core {
@@ -98,11 +102,50 @@ void App::Awake() {
     } else if (singleton.Get() != this) {
         platform::Object::Destroy(&gameObject());
     }
+    if (startUpHook) {
+        startUpHook();
+    }
 }
 
 void App::Start() {
+    StartCoroutine(StartUp());
+}
+
+platform::Routine App::StartUp() {
     platform::Log::Info("[Orrivane.App.Start] Begin");
     platform::Object::DontDestroyOnLoad(&gameObject());
+    co_await platform::NextFrame{};
+
+    Analytics::Session::SessionTimeTracker::Initialize();
+    Analytics::DeviceInfo::DeviceInstallationInfo::RecordAccessDate();
+    co_await platform::NextFrame{};
+
+    platform::Log::Info("[Orrivane.App.Start] Proc Analytics v2. Begin");
+    AnalyticsV2::AnalyticsSender::Init();
+    platform::Log::Info("[Orrivane.App.Start] Proc Analytics v2. End");
+    co_await platform::NextFrame{};
+
+    platform::Log::Info("[Orrivane.App.Start] Proc Init Firebase. End");
+    _isInitialized = true;
+    co_await platform::NextFrame{};
+
+    platform::Log::Info("[Orrivane.App.Start] Proc. Foot tail");
+    platform::Log::Info("[Orrivane.App.Start] End");
+}
+
+void App::OnApplicationPause(bool pauseStatus) {
+    platform::Log::Info(std::string("[Orrivane.App.OnApplicationPause] Begin. pauseStatus: ") +
+                        (pauseStatus ? "True" : "False"));
+    if (pauseStatus) {
+        Analytics::Session::SessionTimeTracker::Pause();
+    } else {
+        Analytics::Session::SessionTimeTracker::Resume();
+    }
+    platform::Log::Info("[Orrivane.App.OnApplicationPause] End");
+}
+
+void App::OnApplicationQuit() {
+    Analytics::Session::SessionTimeTracker::Quit();
 }
 
 App* App::Registered(const char* operation) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -22,6 +24,9 @@ public:
     static inline platform::Ref<App> singleton;
     // False from wake-up until the start-up sequence has passed its last wait.
     bool _isInitialized = false;
+    // The game's start-up hook, run at every wake-up once the app object is registered. The game installs
+    // it at boot, as the framework knows no game code; empty, nothing runs.
+    static inline std::function<void()> startUpHook;
 
     // Starts `routine` on the registered app object, where it runs across scene loads until it ends or is
     // stopped; an empty handle (logged) while no app object is registered.
@@ -48,10 +53,17 @@ public:
 
     // Loads the profile, sets the log filter and frame rate, and registers the single app object.
     void Awake() override;
-    // Marks the app object to survive scene loads.
+    // Runs the start-up sequence (StartUp) on the app object.
     void Start() override;
+    // Pauses the session count while the application is in the background and resumes it after.
+    void OnApplicationPause(bool pauseStatus) override;
+    // Stops the session count and saves the session.
+    void OnApplicationQuit() override;
 
 private:
+    // The start-up sequence: brings the framework up one step per frame and finally marks the
+    // application initialised.
+    platform::Routine StartUp();
     // The registered app object, or nullptr after logging which operation found none.
     static App* Registered(const char* operation);
 

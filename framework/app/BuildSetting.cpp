@@ -14,6 +14,7 @@ void BuildSetting::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("_dev", _dev);
     visitor.Field("_code", _code);
     visitor.Field("_apple_store_id", _apple_store_id);
+    visitor.Field("_storeUrl_ios", _storeUrl_ios);
     visitor.Field("_rewardedVideo_aos", _rewardedVideo_aos);
     visitor.Field("_interstitial_aos", _interstitial_aos);
     visitor.Field("_banner_aos", _banner_aos);
@@ -89,6 +90,10 @@ std::string BuildSetting::DEVELOPER_ID() {
 
 std::vector<std::string> BuildSetting::EX_DEVELOPER_IDS() {
     return ServiceSettings::Get<std::vector<std::string>>("secrets/chatExDeveloperIds", {});
+}
+
+std::string BuildSetting::IOS_STORE_URL() {
+    return Current()._storeUrl_ios;
 }
 
 std::string BuildSetting::REWARDED_AD_ID() {

@@ -22,6 +22,8 @@ public:
     std::string _code;
     // Store id of the iOS listing.
     std::string _apple_store_id;
+    // Address of the iOS listing's store page.
+    std::string _storeUrl_ios;
     // Rewarded-video ad unit id on Android.
     std::string _rewardedVideo_aos;
     // Interstitial ad unit id on Android.
@@ -79,6 +81,8 @@ public:
     static std::string ADJUST_SECRET();
     // Store id of the iOS listing.
     static std::string APPLE_STORE_ID();
+    // Address of the iOS listing's store page; empty when the build sets none.
+    static std::string IOS_STORE_URL();
     // Chat channel of the error reporter (a setting), else the default channel of the kind of build.
     static std::string SLACK();
     // Chat user id of the responsible developer (a setting).

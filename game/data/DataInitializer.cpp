@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/analytics/AnalyticsHelper.h"
 #include "game/data/LocalDatabase.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@ User DataInitializer::InitUserData(float firstRewardMoney, int firstMaxStarPoint
     user.StarPoint = 0;
     user.StarLevel = 1;
     user.Version = platform::Application::version();
+    Orrivane::LaunchOps::Analytics::AnalyticsHelper::StartStage(static_cast<int>(user.SelectedStage));
     SkinListInit(user, skinNums);
     user.set_StageMoney(firstRewardMoney);
     user.set_PassTicket(0.0f);

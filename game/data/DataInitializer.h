@@ -18,7 +18,7 @@ class DataInitializer {
 public:
     // A new player: Stage1's first-level reward money and star points, one skin entry per skin-table
     // number (in number order), zero upgrades, this version; written as "User". Its star entries are
-    // still empty.
+    // still empty. The start of its selected stage is reported to analytics.
     static User InitUserData(float firstRewardMoney, int firstMaxStarPoint,
                              const std::vector<std::string>& skinNums);
     // Appends one skin entry per skin number to the player's list.

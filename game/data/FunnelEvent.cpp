@@ -1,13 +1,28 @@
 #include "game/data/FunnelEvent.h"
 
 #include "framework/analytics/AnalyticsHelper.h"
+#include "framework/analytics/AnalyticsQueue.h"
 #include "framework/analytics/AnalyticsSender.h"
+#include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
+#include "framework/analytics/Session/SessionTimeTracker.h"
+#include "game/data/CustomEvents_parameter.h"
 #include "game/data/DataManager.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/runtime/Enum.h"
 
+using Orrivane::Analytics::DeviceInfo::DeviceInstallationInfo;
+using Orrivane::Analytics::Session::SessionTimeTracker;
 using Orrivane::Core::AnalyticsV2::AnalyticsSender;
 using Orrivane::LaunchOps::Analytics::AnalyticsHelper;
+using Orrivane::LaunchOps::Analytics::AnalyticsQueue;
+
+namespace {
+
+std::string NameOf(CustomEvents_parameter parameter) {
+    return platform::Enum<CustomEvents_parameter>::Name(parameter);
+}
+
+}  // namespace
 
 void FunnelEvent::FirstOpen() {
     if (platform::PlayerPrefs::GetInt(FirstOpenKey, 0) == 1) {
@@ -31,10 +46,56 @@ void FunnelEvent::EventLogAdd(const std::string& step) {
     platform::PlayerPrefs::Save();
 }
 
+void FunnelEvent::CustomEventSend(CustomEvents event) {
+    using P = CustomEvents_parameter;
+    const std::string name = platform::Enum<CustomEvents>::Name(event);
+    const TALMERIX::DB::User& user = TALMERIX::DB::DataManager::user;
+    switch (event) {
+        case CustomEvents::appstart: {
+            const int stageMaxLevel = static_cast<int>(user.progressStage) + 1;
+            const int rewardedVideos = rvCount;
+            const int interstitials = interstitialCount;
+            AnalyticsQueue::Send([name, stageMaxLevel, rewardedVideos, interstitials] {
+                SendNow(name, NameOf(P::stagemaxlv), stageMaxLevel);
+                SendRecordFigures(name);
+                SendNow(name, NameOf(P::rv_count), rewardedVideos);
+                SendNow(name, NameOf(P::is_count), interstitials);
+            });
+            break;
+        }
+        case CustomEvents::stage_open: {
+            const int stageLevel = user.StageLevel();
+            AnalyticsQueue::Send([name, stageLevel] {
+                SendNow(name, NameOf(P::stagelv), stageLevel);
+                SendRecordFigures(name);
+            });
+            break;
+        }
+        case CustomEvents::sns_reward:
+            break;
+    }
+}
+
 void FunnelEvent::Send(const std::string& eventName, const std::string& parameter, int value) {
-    AnalyticsSender::CustomEvent().Send(eventName, {{parameter, value}}, {}, false, false);
+    AnalyticsQueue::Send([eventName, parameter, value] { SendNow(eventName, parameter, value); });
 }
 
 void FunnelEvent::Send(const std::string& eventName, const std::string& parameter, double value) {
+    AnalyticsQueue::Send([eventName, parameter, value] { SendNow(eventName, parameter, value); });
+}
+
+void FunnelEvent::SendNow(const std::string& eventName, const std::string& parameter, int value) {
+    AnalyticsSender::CustomEvent().Send(eventName, {{parameter, value}}, {}, false, false);
+}
+
+void FunnelEvent::SendNow(const std::string& eventName, const std::string& parameter, double value) {
     AnalyticsSender::CustomEvent().Send(eventName, {}, {{parameter, value}}, false, false);
+}
+
+void FunnelEvent::SendRecordFigures(const std::string& eventName) {
+    using P = CustomEvents_parameter;
+    SendNow(eventName, NameOf(P::cohort), DeviceInstallationInfo::GetDaysSinceInstallation());
+    SendNow(eventName, NameOf(P::cohort_play), DeviceInstallationInfo::GetActiveDaysCount());
+    SendNow(eventName, NameOf(P::TotalPlayTime), SessionTimeTracker::GetTotalPlayTimeSeconds());
+    SendNow(eventName, NameOf(P::sessioncount), SessionTimeTracker::GetSessionCount());
 }

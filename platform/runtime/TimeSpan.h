@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -57,6 +59,9 @@ public:
 
     // "[-][d.]hh:mm:ss", with ".fffffff" when the span has a fraction of a second.
     std::string ToString() const;
+    // Reads what ToString writes: "[-][d.]hh:mm:ss[.f to fffffff]", hours 0 to 23, minutes and seconds 0
+    // to 59; nullopt for anything else.
+    static std::optional<TimeSpan> Parse(std::string_view text);
 
     // Sums, differences and the negation, saturating at the ends of the range.
     TimeSpan operator+(TimeSpan other) const;

@@ -79,9 +79,13 @@ int TweenManager::Count(const std::function<bool(const TweenCore&)>& match) cons
                             std::count_if(added_.begin(), added_.end(), live));
 }
 
-void TweenManager::Reserve(int tweens) {
-    tweens_.reserve(static_cast<size_t>(std::max(tweens, 0)));
-    added_.reserve(static_cast<size_t>(std::max(tweens, 0)));
+void TweenManager::SetCapacity(int tweens, int sequences) {
+    tweensCapacity_ = std::max(tweens, 0);
+    sequencesCapacity_ = std::max(sequences, 0);
+    // Sequences play on their own like tweens, so both share the lists.
+    const auto room = static_cast<size_t>(tweensCapacity_ + sequencesCapacity_);
+    tweens_.reserve(room);
+    added_.reserve(room);
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ private:
     std::vector<std::shared_ptr<TweenCore>> added_;
     // The shakes' random jolts, seeded the same for every engine so that runs repeat.
     std::mt19937 random_;
+    // The room last asked for; nothing is reserved until then.
+    int tweensCapacity_ = 0;
+    int sequencesCapacity_ = 0;
 
 public:
     // The current engine's manager, made (and its frame step installed) on first use.
@@ -34,8 +37,12 @@ public:
     int Kill(const std::function<bool(const TweenCore&)>& match, bool complete);
     // How many tweens that play on their own and are not killed `match` holds for.
     int Count(const std::function<bool(const TweenCore&)>& match) const;
-    // Room for this many tweens before the lists grow.
-    void Reserve(int tweens);
+    // Room for this many tweens and sequences before the lists grow.
+    void SetCapacity(int tweens, int sequences);
+    // The room for tweens last asked for.
+    int tweensCapacity() const { return tweensCapacity_; }
+    // The room for sequences last asked for.
+    int sequencesCapacity() const { return sequencesCapacity_; }
     // The source of the shakes' jolts.
     std::mt19937& random() { return random_; }
 

@@ -203,7 +203,7 @@ int Tweens::TotalActiveTweens() {
 }
 
 void Tweens::SetTweensCapacity(int tweens, int sequences) {
-    TweenManager::Current().Reserve(tweens + sequences);
+    TweenManager::Current().SetCapacity(tweens, sequences);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldIO.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
@@ -16,6 +17,19 @@ RectTransform& Graphic::rectTransform() {
 
 Canvas* Graphic::canvas() const {
     return Canvas::Of(gameObject());
+}
+
+std::shared_ptr<const Material> Graphic::material() const {
+    return material_ ? material_ : defaultMaterial();
+}
+
+const std::shared_ptr<const Material>& Graphic::defaultMaterial() {
+    static const std::shared_ptr<const Material> shared = [] {
+        auto made = std::make_shared<Material>("Default UI Material", "UI/Default");
+        made->SetFloat("_StencilComp", 8.0f);
+        return made;
+    }();
+    return shared;
 }
 
 float Graphic::effectiveAlpha() const {

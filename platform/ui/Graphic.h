@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Behaviour.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Vector2.h"
@@ -7,6 +9,7 @@
 namespace platform {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 // Something drawn on a canvas: a colour and whether it catches pointer hits. Headless runs keep it as
@@ -19,6 +22,14 @@ public:
     // Whether pointer hits may land here.
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool value) { raycastTarget_ = value; }
+    // The material it draws with: its own, or the shared default interface material when none is set.
+    std::shared_ptr<const Material> material() const;
+    void set_material(std::shared_ptr<const Material> material) { material_ = std::move(material); }
+    // What the canvas draws it with; a graphic that draws differently answers a changed copy of its
+    // material here.
+    virtual std::shared_ptr<const Material> materialForRendering() const { return material(); }
+    // The shader "UI/Default" with the stencil test off ("_StencilComp" 8, always).
+    static const std::shared_ptr<const Material>& defaultMaterial();
 
     // The object's rectangle (added when missing).
     RectTransform& rectTransform();
@@ -37,6 +48,7 @@ private:
 
     Color color_ = Color::white();
     bool raycastTarget_ = true;
+    std::shared_ptr<const Material> material_;
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 
 // A sprite drawn in its rectangle, whole, sliced, tiled or filled part way; its preferred size under a
 // layout is the sprite's native size.
-class Image final : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };

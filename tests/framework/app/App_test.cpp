@@ -1,20 +1,37 @@
 #include "framework/app/App.h"
 
-#include <gtest/gtest.h>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/analytics/AnalyticsSender.h"
+#include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
+#include "framework/analytics/Session/SessionFileManager.h"
+#include "framework/analytics/Session/SessionTimeTracker.h"
 #include "framework/app/FileSaveUtil.h"
 #include "framework/app/LogClassPrinter.h"
 #include "framework/app/ShellTypes.h"
 #include "platform/core/Application.h"
+#include "platform/core/Files.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlayerPrefs.h"
 #include "platform/core/QualitySettings.h"
 #include "platform/core/RoutineWaits.h"
 #include "platform/core/SceneManager.h"
+#include "platform/runtime/Clock.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
+using Orrivane::Analytics::DeviceInfo::DeviceInstallationInfo;
+using Orrivane::Analytics::Session::SessionFileManager;
+using Orrivane::Analytics::Session::SessionTimeTracker;
 using Orrivane::Core::App;
 using platform::GameObject;
 using platform::LogType;
@@ -22,6 +39,7 @@ using platform::Routine;
 using platform::RoutineHandle;
 using platform::SystemLanguage;
 using platform::testing::LogRecorder;
+using testing::ElementsAre;
 
 Routine CountFrames(int& frames) {
     for (;;) {
@@ -41,6 +59,8 @@ protected:
         WriteBuildSetting(false, false);
     }
     void TearDown() override {
+        App::startUpHook = nullptr;
+        platform::Clock::Reset();
         platform::Log::SetFilter(LogType::Info);
         EngineFixture::TearDown();
     }
@@ -49,6 +69,16 @@ protected:
                    std::string(R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": )") +
                        (dev ? "true" : "false") + R"(, "_isOnDebugLogAtReleaseMode": )" +
                        (releaseLogging ? "true" : "false") + "}}");
+    }
+    // The lines of `log` that begin with `prefix`, in order.
+    static std::vector<std::string> LinesOf(const LogRecorder& log, const std::string& prefix) {
+        std::vector<std::string> lines;
+        for (const auto& message : log.messages()) {
+            if (message.text.rfind(prefix, 0) == 0) {
+                lines.push_back(message.text);
+            }
+        }
+        return lines;
     }
     // Loads the scene "Loader" and runs its first frame.
     App* StartApp() {
@@ -74,6 +104,61 @@ TEST_F(AppTest, RoutinesOnTheHostSurviveASceneLoad) {
     EXPECT_EQ(App::singleton.Get(), app);
     App::CancelCoroutine(handle);
     EXPECT_FALSE(handle.IsRunning());
+}
+
+// The start-up sequence takes one step per frame: the app survives loads from the first frame, the session
+// and installation records start in the second, the analytics hub in the third, and the fourth marks the
+// application initialised.
+TEST_F(AppTest, StartUpTakesOneStepPerFrameAndEndsInitialised) {
+    WriteBuildSetting(true, false);
+    LogRecorder log;
+    StartApp();
+    EXPECT_THROW(SessionTimeTracker::GetSessionCount(), std::logic_error);
+    engine().Tick();
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
+    EXPECT_TRUE(platform::Files::Exists(DeviceInstallationInfo::FilePath()));
+    EXPECT_FALSE(App::IsInitialized());
+    engine().Tick();
+    EXPECT_TRUE(Orrivane::Core::AnalyticsV2::AnalyticsSender::IsInited);
+    EXPECT_FALSE(App::IsInitialized());
+    engine().Tick();
+    EXPECT_TRUE(App::IsInitialized());
+    engine().Tick();
+    EXPECT_THAT(LinesOf(log, "[Orrivane.App.Start]"),
+                ElementsAre("[Orrivane.App.Start] Begin", "[Orrivane.App.Start] Proc Analytics v2. Begin",
+                            "[Orrivane.App.Start] Proc Analytics v2. End",
+                            "[Orrivane.App.Start] Proc Init Firebase. End",
+                            "[Orrivane.App.Start] Proc. Foot tail", "[Orrivane.App.Start] End"));
+}
+
+// In the background the session does not count; quitting stamps the session's end (UTC) and saves it.
+TEST_F(AppTest, PauseAndQuitReachTheSessionTracker) {
+    WriteBuildSetting(true, false);
+    platform::Clock::PinUtcTicks(
+        platform::DateTime(2024, 5, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks());
+    StartApp();
+    ASSERT_TRUE(engine().RunUntil(10, &App::IsInitialized));
+    for (int i = 0; i < 300 && SessionTimeTracker::GetTotalPlayTimeSeconds() < 1.0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    LogRecorder log;
+    engine().SetPaused(true);
+    // A tick that began before the pause may still be writing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const double counted = SessionTimeTracker::GetTotalPlayTimeSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), counted);
+    engine().SetPaused(false);
+    EXPECT_THAT(LinesOf(log, "[Orrivane.App.OnApplicationPause]"),
+                ElementsAre("[Orrivane.App.OnApplicationPause] Begin. pauseStatus: True",
+                            "[Orrivane.App.OnApplicationPause] End",
+                            "[Orrivane.App.OnApplicationPause] Begin. pauseStatus: False",
+                            "[Orrivane.App.OnApplicationPause] End"));
+    platform::Clock::Advance(platform::TimeSpan(0, 0, 1, 0));
+    engine().Quit();
+    const auto stored =
+        nlohmann::json::parse(platform::Files::ReadAllText(SessionFileManager::FilePath()).value());
+    EXPECT_EQ(stored["lastSessionEndTime"], "2024-05-01T12:01:00.0000000Z");
 }
 
 TEST_F(AppTest, SwapStopsTheOldRoutineAndReleaseEmptiesTheSlot) {
@@ -120,6 +205,17 @@ TEST_F(AppTest, WakeUpLoadsTheProfileFixesTheFrameRateAndRegistersOnce) {
     engine().RunFrames(1);
     EXPECT_EQ(App::singleton.Get(), app);
     EXPECT_TRUE(second.IsDestroyed());
+}
+
+TEST_F(AppTest, TheGamesStartUpHookRunsAtEveryWakeUpAfterTheAppIsRegistered) {
+    std::vector<App*> registeredAtCall;
+    App::startUpHook = [&registeredAtCall] { registeredAtCall.push_back(App::singleton.Get()); };
+    App* app = StartApp();
+    ASSERT_EQ(registeredAtCall.size(), 1u);
+    EXPECT_EQ(registeredAtCall[0], app);
+    GameObject::Create("Second App")->AddComponent<App>();
+    EXPECT_EQ(registeredAtCall.size(), 2u);
+    EXPECT_EQ(registeredAtCall[1], app);
 }
 
 TEST_F(AppTest, ReleaseBuildsKeepOnlyErrorsFromWakeUpOn) {

@@ -5,6 +5,7 @@
 
 #include "game/data/StageData.h"
 #include "game/data/TutorialData.h"
+#include "platform/core/PlayerPrefs.h"
 #include "tests/support/SaveFixture.h"
 
 namespace {
@@ -24,6 +25,8 @@ TEST_F(DataInitializerTest, ANewPlayerIsWrittenByteForByte) {
     const User user = DataInitializer::InitUserData(250.0f, 10, {"0", "1", "2"});
     ExpectGolden("User");
     EXPECT_THAT(hud, ElementsAre(GoodsType::Gold, GoodsType::PassTicket, GoodsType::Candy));
+    // The start of the first stage is reported once for the installation.
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("ah_ss_0"), 1);
 
     User read;
     ASSERT_EQ(LocalDatabase::GetData("User", read), LocalDatabase::Source::File);

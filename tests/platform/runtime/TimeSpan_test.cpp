@@ -27,6 +27,23 @@ TEST(TimeSpanTest, WritesDaysAndClockParts) {
     }
 }
 
+TEST(TimeSpanTest, ReadsBackWhatItWrites) {
+    for (const TimeSpan span : {TimeSpan(0, 5, 7, 9), TimeSpan(2, 5, 0, 0), -TimeSpan(1, 2, 0, 0),
+                                TimeSpan::FromSeconds(1.5), TimeSpan(), TimeSpan(1, 0, 0, 0)}) {
+        SCOPED_TRACE(span.ToString());
+        EXPECT_EQ(TimeSpan::Parse(span.ToString()), span);
+    }
+    EXPECT_EQ(TimeSpan::Parse("00:00:01.25"), TimeSpan::FromMilliseconds(1250));
+}
+
+TEST(TimeSpanTest, RefusesTextsThatAreNoSpan) {
+    for (const char* text : {"", "1:00:00", "00:60:00", "24:00:00", "00:00:00.", "00:00:00.12345678", "1.",
+                             "x.00:00:00", "00:00:01 ", "00-00-01", "99999999.00:00:00"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TimeSpan::Parse(text), std::nullopt);
+    }
+}
+
 TEST(TimeSpanTest, PartsAndTotals) {
     const TimeSpan span(1, 0, 30, 0);
     EXPECT_EQ(span.Days(), 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/tween/TweenManager.h"
 #include "tests/platform/runtime/MathTestHelpers.h"
 #include "tests/platform/tween/TweenFixture.h"
 
@@ -211,6 +212,18 @@ TEST_F(TweensTest, DelayedCallsIgnoreTheTimeScaleUnlessToldAndCanBeCancelled) {
     EXPECT_EQ(unscaled, 1);
     EXPECT_EQ(scaled, 1);
     EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(TweensTest, TheCapacityAskedForIsKeptByTheEnginesManagerAndNeverNegative) {
+    const TweenManager& manager = TweenManager::Current();
+    EXPECT_EQ(manager.tweensCapacity(), 0);
+    EXPECT_EQ(manager.sequencesCapacity(), 0);
+    Tweens::SetTweensCapacity(200, 150);
+    EXPECT_EQ(manager.tweensCapacity(), 200);
+    EXPECT_EQ(manager.sequencesCapacity(), 150);
+    Tweens::SetTweensCapacity(-5, 10);
+    EXPECT_EQ(manager.tweensCapacity(), 0);
+    EXPECT_EQ(manager.sequencesCapacity(), 10);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneManager.h"
+#include "platform/render/Material.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "tests/platform/ui/UiFixture.h"
 
@@ -55,6 +56,19 @@ TEST_F(ImageTest, NativeSizeIsTheSpritesPixelsAtTheCanvasReference) {
 
     image->set_fillAmount(-1);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+}
+
+TEST_F(ImageTest, ItDrawsWithTheSharedInterfaceMaterialUntilItIsGivenOne) {
+    auto* image = Widget("Icon", canvas(), {0, 0}, {10, 10}).AddComponent<Image>();
+    EXPECT_EQ(image->materialForRendering(), platform::Graphic::defaultMaterial());
+    EXPECT_EQ(image->material()->shader(), "UI/Default");
+    EXPECT_FLOAT_EQ(image->material()->GetFloat("_StencilComp"), 8.0f);
+
+    const auto own = std::make_shared<const platform::Material>("Glow", "UI/Additive");
+    image->set_material(own);
+    EXPECT_EQ(image->materialForRendering(), own);
+    image->set_material(nullptr);
+    EXPECT_EQ(image->material(), platform::Graphic::defaultMaterial());
 }
 
 TEST_F(ImageTest, AnUnknownSpriteInAFileIsAnError) {

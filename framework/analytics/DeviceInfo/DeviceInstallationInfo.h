@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/DateTime.h"
+
+namespace Orrivane::Analytics::DeviceInfo {
+
+// The installation record kept in "device_installation_info.json": when the application was installed,
+// the UTC days on which it was started, and the acquisition channel and campaign. It is set up at its
+// first use from the file of the persistent-data folder, and set up again should that folder move.
+class DeviceInstallationInfo {
+public:
+    // The record's file name in the persistent-data folder.
+    static constexpr const char* InfoFileName = "device_installation_info.json";
+
+    // The record's file.
+    static std::filesystem::path FilePath();
+    // Adds today's UTC day to the days of use; a new day is saved.
+    static void RecordAccessDate();
+    // Whole days from the installation date to today's UTC date; a new day since the last look is saved
+    // first.
+    static int GetDaysSinceInstallation();
+    // The days of use minus one: 0 on the day of installation.
+    static int GetActiveDaysCount();
+    // Keeps the first known channel and campaign: a channel replaces only a missing or "Unknown" one, a
+    // campaign only a missing one.
+    static void SetUserAcquisitionChannel(const std::string& channel, const std::string& campaign);
+    // The readers.
+    static platform::DateTime InstallationDate();
+    static std::string UserAcquisitionChannel();
+    static std::string UserAcquisitionCampaign();
+
+private:
+    // The record as the process holds it.
+    struct Record {
+        // First start of the installation (UTC when made here, local time once read back).
+        platform::DateTime InstallationDate;
+        // The "yyyy-MM-dd" UTC days with a start, each once, in the order first seen.
+        std::vector<std::string> AccessedDates;
+        // The UTC day of the last look at the days since installation.
+        platform::DateTime _lastCheckedDate;
+        std::string UserAcquisitionChannel;
+        std::string UserAcquisitionCampaign;
+        // The folder the record was set up from.
+        std::filesystem::path folder;
+    };
+
+    // `use` applied to the set-up record under the record's lock.
+    template <typename Use>
+    static auto WithRecord(Use use) {
+        const std::lock_guard lock(mutex_);
+        return use(SetUp());
+    }
+    // The record, set up from the file at first use.
+    static Record& SetUp();
+    // Fills `record` from the file, each member on its own, so that one bad member costs no other.
+    static void Load(Record& record);
+    // Splits a channel that holds a network and a campaign (a word with an underscore) apart.
+    static void SplitChannel(Record& record);
+    // Writes the whole record over the file; a failure is logged.
+    static void Save(const Record& record);
+    // Today's UTC date.
+    static platform::DateTime Today();
+
+    static inline std::mutex mutex_;
+    static inline std::optional<Record> record_;
+};
+
+}  // namespace Orrivane::Analytics::DeviceInfo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "framework/analytics/Session/SessionData.h"
+#include "platform/runtime/DateTime.h"
+
+namespace Orrivane::Analytics::Session {
+
+// The session tracker's counting thread: once a second, while not paused, it counts one second of play
+// into the record and rewrites the file. More than five minutes between two counted ticks starts a new
+// session.
+class TimeTracker {
+public:
+    // Minutes between two counted ticks after which a new session begins.
+    static constexpr int SessionTimeoutMinutes = 5;
+
+    // Counts into `sessionData`, which the main thread reads under `recordMutex`.
+    TimeTracker(SessionData& sessionData, std::mutex& recordMutex);
+    // Stops the thread.
+    ~TimeTracker();
+    TimeTracker(const TimeTracker&) = delete;
+    TimeTracker& operator=(const TimeTracker&) = delete;
+
+    // Starts the thread; its first tick runs at once.
+    void Start();
+    // Ends the thread and waits for it, without waiting out its sleep.
+    void Stop();
+    // While paused, ticks count nothing.
+    void SetPaused(bool paused);
+    // One tick: unless paused, counts one second (opening a new session or a new day first when due)
+    // and writes the record.
+    void Tick();
+
+private:
+    // The thread's loop: a tick, then a second's sleep, until stopped.
+    void Run();
+
+    SessionData& _sessionData;
+    std::mutex& recordMutex_;
+    std::atomic<bool> _isRunning = false;
+    std::atomic<bool> _isPaused = false;
+    std::thread _trackingThread;
+    // Local time of the last counted tick; only the counting thread touches it once started.
+    platform::DateTime _lastCheckedTime;
+    std::mutex sleepMutex_;
+    std::condition_variable wake_;
+};
+
+}  // namespace Orrivane::Analytics::Session

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/app/App.h"
+#include "framework/app/ShellTypes.h"
+#include "platform/core/GameObject.h"
+#include "tests/support/ServicesFixture.h"
+
+namespace testing_support {
+
+// A running engine with its services and the framework's app object (a development build, so every log
+// line passes). The app's start-up sequence runs with the frames, unless a test holds it back and marks
+// the app initialised itself.
+class AppFixture : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        Orrivane::Core::ShellTypes::Register();
+        WriteAsset("Resources/Orrivane/BuildSetting.json",
+                   R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": true}})");
+        app_ = platform::GameObject::Create("App")->AddComponent<Orrivane::Core::App>();
+    }
+
+    Orrivane::Core::App& app() { return *app_; }
+    // Runs frames until the start-up sequence has marked the app initialised.
+    void StartUp() { RunUntil(&Orrivane::Core::App::IsInitialized); }
+    // Keeps the start-up sequence from running; the test sets `_isInitialized` itself.
+    void HoldStartUp() { app_->set_enabled(false); }
+
+private:
+    Orrivane::Core::App* app_ = nullptr;
+};
+
+}  // namespace testing_support
