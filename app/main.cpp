@@ -6,7 +6,7 @@
 
 #include "Options.h"
 #include "framework/app/ShellTypes.h"
-#include "game/data/DataTypes.h"
+#include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/InputScript.h"
@@ -46,7 +46,7 @@ int Run(const jubilora::Options& options) {
 
     platform::PlatformTypes::Register();
     Orrivane::Core::ShellTypes::Register();
-    DataTypes::Register();
+    GameTypes::Register();
     platform::Engine engine;
     platform::Physics::Install(engine);
     if (options.inputFile) {

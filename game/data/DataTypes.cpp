@@ -10,6 +10,7 @@
 #include "game/data/Gauge.h"
 #include "game/data/HookManager.h"
 #include "game/data/Loader.h"
+#include "game/data/MainCamera.h"
 #include "game/data/ObjectPool.h"
 #include "game/data/RedDot.h"
 #include "game/data/ResourcesPoolingManager.h"
@@ -17,6 +18,7 @@
 #include "game/data/SplashUpdater.h"
 #include "game/data/TweenCapacityInitializer.h"
 #include "game/data/iOSPluginCallBacks.h"
+#include "game/data/sound/BGMPlayer.h"
 #include "game/data/sound/SoundIniter.h"
 #include "game/data/sound/SoundPlayer.h"
 #include "platform/core/TypeRegistry.h"
@@ -28,6 +30,9 @@ void DataTypes::Register() {
     platform::TypeRegistry::Register<SoundIniter>("SoundIniter");
     platform::TypeRegistry::Register<TALMERIX::DB::DBLoader>("TALMERIX.DB.DBLoader");
     platform::TypeRegistry::Register<SceneChanger>("SceneChanger");
+    platform::TypeRegistry::Register<BGMPlayer>("BGMPlayer");
+    platform::TypeRegistry::Register<TALMERIX::Component::Cameras::MainCamera>(
+        "TALMERIX.Component.Cameras.MainCamera");
     platform::TypeRegistry::Register<TALMERIX::DataCorrectionManager>("TALMERIX.DataCorrectionManager");
     platform::TypeRegistry::Register<TALMERIX::Gauge>("TALMERIX.Gauge");
     platform::TypeRegistry::Register<TALMERIX::CharacterModel>("TALMERIX.CharacterModel");

@@ -1,7 +1,11 @@
 #include "game/data/SceneChanger.h"
 
-#include "platform/core/Log.h"
+#include "game/data/DataManager.h"
+#include "game/data/ResourceLoadingSceneManager.h"
+#include "platform/runtime/Enum.h"
 
 void SceneChanger::ChangeScene() {
-    platform::Log::Info("[SceneChanger.ChangeScene] the stage load is not built yet");
+    const std::string stage =
+        platform::Enum<Enums::Stage>::Name(TALMERIX::DB::DataManager::user.SelectedStage);
+    TALMERIX::Managers::ResourceLoadingSceneManager::LoadSceneAsync(stage).Forget();
 }

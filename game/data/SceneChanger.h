@@ -13,6 +13,6 @@ public:
     // The loading screen has finished, so the avatar may move.
     static inline bool IsReadyMove = false;
 
-    // Starts the first load of the player's selected stage, without waiting for it.
+    // Starts the first stage load, of the selected stage, without waiting for it.
     static void ChangeScene();
 };

@@ -40,8 +40,12 @@ Scene& SceneManager::GetActiveScene() {
     return *Current().active_;
 }
 
+bool SceneManager::CanLoadScene(const std::string& name) {
+    return Files::Exists(ScenePath(name));
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    if (!Files::Exists(ScenePath(name))) {
+    if (!CanLoadScene(name)) {
         Log::Error("Scene '" + name + "' couldn't be loaded: there is no such scene asset");
         return nullptr;
     }

@@ -30,6 +30,8 @@ public:
     // Asks for the scene assets/Scenes/<name>.json to replace the active scene; nullptr when no such scene
     // exists (logged).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Whether a scene asset of that name exists.
+    static bool CanLoadScene(const std::string& name);
     // Keeps a root object (and its tree) through later scene loads.
     static void DontDestroyOnLoad(GameObject& object);
     // Moves a root object (and its tree) into another loaded scene; a child or an unloaded scene is

@@ -24,6 +24,8 @@ public:
 
     // Starts the service.
     virtual void Initialize() = 0;
+    // Sets the build text every later event carries.
+    virtual void ConfigureBuild(const std::string& build) = 0;
     // Sets the first custom dimension (the application version).
     virtual void SetCustomDimension01(const std::string& dimension) = 0;
     // Sends an ad event.

@@ -12,6 +12,10 @@ void SimulatedGameAnalytics::Initialize() {
     Record("Initialize");
 }
 
+void SimulatedGameAnalytics::ConfigureBuild(const std::string& build) {
+    Record("ConfigureBuild", {{"build", build}});
+}
+
 void SimulatedGameAnalytics::SetCustomDimension01(const std::string& dimension) {
     Record("SetCustomDimension01", {{"dimension", dimension}});
 }

@@ -25,6 +25,7 @@ public:
 
     // The GameAnalytics calls, simulated as above.
     void Initialize() override;
+    void ConfigureBuild(const std::string& build) override;
     void SetCustomDimension01(const std::string& dimension) override;
     void NewAdEvent(const GameAnalyticsAdEvent& event) override;
     void NewDesignEvent(const std::string& eventId, std::optional<double> value) override;

@@ -11,6 +11,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/Services.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/JournalFile.h"
 
 namespace testing_support {
 
@@ -43,15 +44,7 @@ protected:
     }
     // The lines of the journal file that name `service`.
     static int JournalFileLines(const std::string& service) {
-        const auto text = platform::Files::ReadAllText(platform::Journal::filePath()).value_or("");
-        int lines = 0;
-        std::size_t start = 0;
-        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-            const auto line = nlohmann::json::parse(text.substr(start, end - start));
-            lines += line["service"] == service ? 1 : 0;
-            start = end + 1;
-        }
-        return lines;
+        return static_cast<int>(JournalFileEntries(service).size());
     }
 };
 

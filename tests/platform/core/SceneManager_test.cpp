@@ -57,6 +57,13 @@ TEST_F(SceneManagerTest, AsyncLoadHappensAtTheEndOfTheFrameAndReplacesTheScene) 
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Empty");
 }
 
+TEST_F(SceneManagerTest, OnlyAShippedSceneCanBeLoaded) {
+    EXPECT_TRUE(SceneManager::CanLoadScene("Park"));
+    EXPECT_FALSE(SceneManager::CanLoadScene("park"));
+    EXPECT_FALSE(SceneManager::CanLoadScene("Missing"));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Missing"), nullptr);
+}
+
 TEST_F(SceneManagerTest, SurvivorsKeepTheirStateAcrossLoads) {
     ASSERT_TRUE(engine().scenes().LoadNow("Park"));
     GameObject* keeper = GameObject::Create("Keeper");

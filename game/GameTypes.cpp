@@ -1,0 +1,13 @@
+#include "game/GameTypes.h"
+
+#include "game/characters/CharacterTypes.h"
+#include "game/data/DataTypes.h"
+#include "game/interface/InterfaceTypes.h"
+#include "game/park/ParkTypes.h"
+
+void GameTypes::Register() {
+    DataTypes::Register();
+    ParkTypes::Register();
+    CharacterTypes::Register();
+    InterfaceTypes::Register();
+}

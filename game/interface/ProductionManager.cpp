@@ -1,0 +1,43 @@
+#include "game/interface/ProductionManager.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/FacilityKeys.h"
+#include "game/data/TutorialOrder.h"
+
+namespace TALMERIX {
+
+using DB::DataManager;
+
+namespace {
+
+bool IsBuilt(FacilityKeys key) {
+    const auto& buildings = DataManager::stageData().buildingDatas;
+    const auto found = buildings.find(key);
+    return found != buildings.end() && !found->second.Islocked();
+}
+
+}  // namespace
+
+void ProductionManager::Awake() {
+    Singleton::Awake();
+    tutorialOrder = DataManager::tutorialData.TutorialCount;
+}
+
+void ProductionManager::OrderCheck() {
+    if (tutorialOrder == static_cast<int>(TutorialOrder::Visit_Attraction01)) {
+        tutorialOrder = static_cast<int>(TutorialOrder::Visit_Themepark01);
+    }
+    if (tutorialOrder == static_cast<int>(TutorialOrder::Visit_Themepark01)) {
+        if (!IsBuilt(FacilityKeys::KidsRide01)) {
+            tutorialOrder = static_cast<int>(TutorialOrder::Build_Attraction01);
+        }
+        SaveTutorial();
+    }
+}
+
+void ProductionManager::SaveTutorial() {
+    DataManager::tutorialData.TutorialCount = tutorialOrder;
+    DataManager::SaveTutorial();
+}
+
+}  // namespace TALMERIX

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/data/Singleton.h"
+#include "platform/core/Ref.h"
+
+namespace TALMERIX::Component::Cameras {
+class MainCamera;
+}
+
+namespace TALMERIX {
+
+// The tutorial and staging director of a stage scene: the first stage's tutorial order, and the stage's
+// main camera, along whose forward direction world-space icons face.
+class ProductionManager : public Singleton<ProductionManager> {
+public:
+    // The tutorial step, as saved in the tutorial record; 8 once the tutorial is over.
+    int tutorialOrder = 0;
+    // The stage's main camera marker; set by the marker when it is created.
+    platform::Ref<TALMERIX::Component::Cameras::MainCamera> mainCamera;
+
+    // Registers the director and takes the saved tutorial order.
+    void Awake() override;
+    // At stage start: a step left half-done is stepped back so that it is entered again.
+    void OrderCheck();
+    // Writes the tutorial order into the tutorial record and saves it.
+    void SaveTutorial();
+};
+
+}  // namespace TALMERIX

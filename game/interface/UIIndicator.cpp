@@ -1,0 +1,21 @@
+#include "game/interface/UIIndicator.h"
+
+#include "platform/core/FieldIO.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
+
+namespace TALMERIX::Component::UI {
+
+void UIIndicator::SetInput(bool enabled) {
+    if (!eventSystem) {
+        platform::Log::Error("[UIIndicator] the HUD has no input event system to switch");
+        return;
+    }
+    eventSystem->set_enabled(enabled);
+}
+
+void UIIndicator::Serialize(platform::FieldVisitor& visitor) {
+    visitor.Field("eventSystem", eventSystem);
+}
+
+}  // namespace TALMERIX::Component::UI

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/TriggerSaveData.h"
+#include "game/data/records/TriggerInfoData.h"
+
+namespace TALMERIX {
+
+// Opens a new stage's chain: a stage without armed pads gets its first pad.
+class FirstTriggerInitializer {
+public:
+    using TriggerTable = std::vector<std::pair<std::string, DB::TriggerInfoData>>;
+
+    // When nothing is armed, arms "TicketOffice_Unlock" at its full price and reports the stage's first
+    // opening.
+    void Initialize(TriggerSaveData& triggerSaveData, const TriggerTable& triggerSettingData) const;
+};
+
+}  // namespace TALMERIX

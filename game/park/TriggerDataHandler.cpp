@@ -1,0 +1,18 @@
+#include "game/park/TriggerDataHandler.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/LocalDatabase.h"
+#include "game/park/TriggerDataLoader.h"
+
+namespace TALMERIX {
+
+TriggerSaveData TriggerDataHandler::LoadTriggerData() const {
+    TriggerDataLoader loader;
+    return loader.DataLoad().value_or(TriggerSaveData{});
+}
+
+void TriggerDataHandler::SaveTriggerData(const TriggerSaveData& triggerSaveData) const {
+    LocalDatabase::SetRecord(TriggerDataLoader::Key(DB::DataManager::user.SelectedStage), triggerSaveData);
+}
+
+}  // namespace TALMERIX

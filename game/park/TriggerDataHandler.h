@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/data/TriggerSaveData.h"
+
+namespace TALMERIX {
+
+// Loads and writes the selected stage's trigger progress file.
+class TriggerDataHandler {
+public:
+    // The stage's progress; an empty record when there is none or it could not be read.
+    TriggerSaveData LoadTriggerData() const;
+    // Writes the progress under the selected stage's key.
+    void SaveTriggerData(const TriggerSaveData& triggerSaveData) const;
+};
+
+}  // namespace TALMERIX

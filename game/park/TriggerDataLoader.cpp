@@ -1,0 +1,27 @@
+#include "game/park/TriggerDataLoader.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/LocalDatabase.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonRecord.h"
+
+namespace TALMERIX {
+
+std::string TriggerDataLoader::Key(Enums::Stage stage) {
+    return platform::Enum<Enums::Stage>::Name(stage) + "_Trigger";
+}
+
+std::optional<TriggerSaveData> TriggerDataLoader::DataLoadProcess() {
+    TriggerSaveData data;
+    const std::string key = Key(DB::DataManager::user.SelectedStage);
+    if (LocalDatabase::GetData(key, data) == LocalDatabase::Source::New) {
+        platform::Log::Info("<color=#ff8855>No Trigger Data </color>");
+    } else {
+        platform::Log::Info("<color=#ff8855>Load Trigger Data </color>: " +
+                            platform::JsonRecord::Write(data));
+    }
+    return data;
+}
+
+}  // namespace TALMERIX

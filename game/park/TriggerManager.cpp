@@ -1,0 +1,45 @@
+#include "game/park/TriggerManager.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/GameInfo.h"
+#include "game/interface/ProductionManager.h"
+
+namespace TALMERIX::Azurel {
+
+using DB::DataManager;
+
+void TriggerManager::SceneAwake() {
+    if (DataManager::user.progressStage < DataManager::user.SelectedStage) {
+        DataManager::user.progressStage = DataManager::user.SelectedStage;
+        DataManager::SaveUser_Data(false);
+    }
+    LoadTriggerData();
+    ConfigureTriggers();
+}
+
+void TriggerManager::SceneStart() {
+    StartTriggerProduction();
+}
+
+void TriggerManager::SaveTriggerData() {
+    _triggerDataHandler.SaveTriggerData(_triggerSaveData);
+}
+
+const FirstTriggerInitializer::TriggerTable& TriggerManager::TriggerSettingDic() {
+    return GameInfo::StageSettingInfo[DataManager::user.SelectedStage].TriggerInfo;
+}
+
+void TriggerManager::LoadTriggerData() {
+    _triggerSaveData = _triggerDataHandler.LoadTriggerData();
+}
+
+void TriggerManager::ConfigureTriggers() {
+    FirstTriggerInitializer().Initialize(_triggerSaveData, TriggerSettingDic());
+    SaveTriggerData();
+}
+
+void TriggerManager::StartTriggerProduction() {
+    ProductionManager::Instance().OrderCheck();
+}
+
+}  // namespace TALMERIX::Azurel

@@ -1,0 +1,68 @@
+#include "game/interface/ProductionManager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/DataManager.h"
+#include "game/data/TutorialOrder.h"
+#include "platform/core/Engine.h"
+#include "tests/support/SaveFixture.h"
+
+namespace {
+
+using TALMERIX::ProductionManager;
+using TALMERIX::DB::DataManager;
+
+class OrderCheckTest : public testing_support::SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        engine_ = std::make_unique<platform::Engine>();
+        DataManager::user.SelectedStage = Enums::Stage::Stage1;
+        DataManager::stageDataDic[Enums::Stage::Stage1].buildingDatas[FacilityKeys::KidsRide01].Level = -1;
+    }
+    void TearDown() override {
+        engine_.reset();
+        DataManager::stageDataDic.clear();
+        SaveTest::TearDown();
+    }
+    // The director's order after the stage start's check of `order`.
+    static int CheckedOrder(int order) {
+        ProductionManager& director = ProductionManager::Instance();
+        director.tutorialOrder = order;
+        director.OrderCheck();
+        return director.tutorialOrder;
+    }
+    static void BuildKidsRide() {
+        DataManager::stageDataDic[Enums::Stage::Stage1].buildingDatas[FacilityKeys::KidsRide01].Level = 0;
+    }
+
+private:
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+TEST_F(OrderCheckTest, TheDirectorStartsFromTheSavedOrder) {
+    DataManager::tutorialData.TutorialCount = 6;
+    EXPECT_EQ(ProductionManager::Instance().tutorialOrder, 6);
+}
+
+TEST_F(OrderCheckTest, AVisitStepLeftHalfDoneStepsBackToTheBuildWhileTheRideIsNotBuilt) {
+    EXPECT_EQ(CheckedOrder(3), 1);
+    EXPECT_NE(SavedJson("Tutorial"), std::nullopt);
+    EXPECT_EQ(DataManager::tutorialData.TutorialCount, 1);
+}
+
+TEST_F(OrderCheckTest, WithTheRideBuiltTheVisitStepIsEnteredAgainAndSaved) {
+    BuildKidsRide();
+    EXPECT_EQ(CheckedOrder(3), 2);
+    EXPECT_EQ(DataManager::tutorialData.TutorialCount, 2);
+    EXPECT_NE(SavedJson("Tutorial"), std::nullopt);
+}
+
+TEST_F(OrderCheckTest, OtherStepsAreLeftAsTheyAreAndNothingIsWritten) {
+    for (const int order : {1, 4, 5, 8}) {
+        EXPECT_EQ(CheckedOrder(order), order);
+    }
+    EXPECT_EQ(SavedJson("Tutorial"), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/app/ShellTypes.h"
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Files.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/Services.h"
+#include "tests/support/JournalFile.h"
+#include "tests/support/SaveFixture.h"
+
+namespace testing_support {
+
+// Whole-game runs over the shipped assets. Every run is a fresh process (the game's state lives for the
+// process), which boots "Loader" as the executable does, lets `play` drive the engine and reports back
+// through files: the log lines in order, and whatever the saves and the service journal hold.
+class GameTest : public SaveTest {
+protected:
+    // What `play` answers: 0 when everything it waited for happened, else a code naming the failed wait.
+    using Play = std::function<int(platform::Engine&)>;
+
+    // Boots the game in a child process and runs `play`; answers `play`'s code, or -1 when the boot failed.
+    int RunGame(const Play& play) {
+        const std::filesystem::path logFile = folder() / "log.json";
+        return RunInChild([&play, &logFile] {
+            platform::PlatformTypes::Register();
+            Orrivane::Core::ShellTypes::Register();
+            GameTypes::Register();
+            platform::Services::Reset();
+            std::vector<std::string> lines;
+            platform::Log::AddMessageHook([&lines](const std::string& text, const std::string&,
+                                                   platform::LogType) { lines.push_back(text); });
+            platform::Engine engine;
+            platform::Physics::Install(engine);
+            if (!engine.scenes().LoadNow("Loader")) {
+                return -1;
+            }
+            // The app object keeps only errors in a release build; the run records every line.
+            platform::Log::SetFilter(platform::LogType::Info);
+            const int code = play(engine);
+            platform::MainThread::Drain();
+            platform::Files::WriteAllText(logFile, nlohmann::json(lines).dump());
+            return code;
+        });
+    }
+
+    // The log lines of the last run, in order.
+    std::vector<std::string> LoggedLines() const {
+        const auto text = platform::Files::ReadAllText(folder() / "log.json");
+        return text ? nlohmann::json::parse(*text).get<std::vector<std::string>>()
+                    : std::vector<std::string>{};
+    }
+    // The position of the first logged line that holds `part`, or -1.
+    int LinePosition(const std::string& part) const {
+        const std::vector<std::string> lines = LoggedLines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(part) != std::string::npos) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+};
+
+}  // namespace testing_support
