@@ -1,6 +1,7 @@
 #include "framework/app/SimpleYaml.h"
 
 #include "platform/core/Log.h"
+#include "platform/runtime/Text.h"
 
 namespace Orrivane::Core {
 
@@ -8,14 +9,8 @@ namespace {
 
 // `text` split at every line feed; carriage returns stay in the lines.
 std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.emplace_back(text.substr(start));
-    return lines;
+    const std::vector<std::string_view> parts = platform::Text::Split(text, '\n');
+    return {parts.begin(), parts.end()};
 }
 
 // `text` without any occurrence of `token`.

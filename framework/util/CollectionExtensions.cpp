@@ -2,6 +2,7 @@
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
 
 namespace Orrivane::Util {
 namespace {
@@ -145,13 +146,7 @@ std::vector<std::string_view> CollectionExtensions::Split(std::string_view s, ch
     if (separator == '\0' || IsNullOrEmpty(s)) {
         return parts;
     }
-    std::size_t start = 0;
-    for (std::size_t at = s.find(separator); at != std::string_view::npos; at = s.find(separator, start)) {
-        parts.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(s.substr(start));
-    return parts;
+    return platform::Text::Split(s, separator);
 }
 
 void CollectionExtensions::WithSeededRandom(std::optional<std::int32_t> seed,

@@ -7,6 +7,7 @@
 
 #include "game/data/TableError.h"
 #include "platform/runtime/Number.h"
+#include "platform/runtime/Text.h"
 
 namespace CSVParse {
 namespace {
@@ -14,15 +15,8 @@ namespace {
 constexpr int kHeaderLine = 1;
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    pieces.emplace_back(text.substr(start));
-    return pieces;
+    const std::vector<std::string_view> pieces = platform::Text::Split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 // Carriage returns become blanks and the ends are trimmed, so CRLF files read like LF files.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Text.h"
 
 namespace TALMERIX::Data::Correction {
 
@@ -11,14 +12,7 @@ namespace {
 using Azurel::TriggerType;
 
 std::vector<std::string_view> Parts(std::string_view key) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t cut = key.find('_'); cut != std::string_view::npos; cut = key.find('_', start)) {
-        parts.push_back(key.substr(start, cut - start));
-        start = cut + 1;
-    }
-    parts.push_back(key.substr(start));
-    return parts;
+    return platform::Text::Split(key, '_');
 }
 
 std::optional<TriggerType> TypeIn(const std::string& name, TriggerType first, TriggerType last) {
