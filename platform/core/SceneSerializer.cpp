@@ -20,6 +20,8 @@ class FileReferences final : public ReferenceTable {
 public:
     std::unordered_map<long long, Object*> byId;
     std::unordered_map<const Object*, long long> idOf;
+    // The file the references come from, for the log.
+    std::string source;
 
     Object* Resolve(const nlohmann::json& reference) const override {
         if (!reference.is_object()) {
@@ -27,7 +29,12 @@ public:
         }
         if (const auto ref = reference.find("ref"); ref != reference.end() && ref->is_number_integer()) {
             const auto found = byId.find(ref->get<long long>());
-            return found == byId.end() ? nullptr : found->second;
+            if (found == byId.end()) {
+                Log::Warning(source + ": a reference names id " + std::to_string(ref->get<long long>()) +
+                             ", which the file does not hold; it stays empty");
+                return nullptr;
+            }
+            return found->second;
         }
         if (const auto asset = reference.find("asset"); asset != reference.end() && asset->is_string()) {
             return Resources::Load(asset->get<std::string>());
@@ -81,7 +88,9 @@ Quaternion ReadRotation(const nlohmann::json& entry) {
 
 class TreeBuilder {
 public:
-    TreeBuilder(World& world, const std::string& source) : world_(world), source_(source) {}
+    TreeBuilder(World& world, const std::string& source) : world_(world), source_(source) {
+        references_.source = source;
+    }
 
     GameObject& BuildEntry(const nlohmann::json& entry) {
         GameObject& object = world_.CreateDetached(entry.value("name", std::string("GameObject")));

@@ -104,6 +104,19 @@ TEST_F(SceneSerializerTest, DamagedFieldsKeepDefaultsAndUnknownTypesAreSkipped) 
     EXPECT_THAT(errors[0], testing::HasSubstr("Tests.Missing"));
 }
 
+TEST_F(SceneSerializerTest, AReferenceToAnIdTheFileDoesNotHoldIsLoggedAndStaysEmpty) {
+    platform::testing::LogRecorder log;
+    WriteAsset("Scenes/Dangling.json", R"({"objects": [{"id": 1, "name": "Gate", "components": [
+        {"id": 2, "type": "Tests.Recorder", "fields": {"partner": {"ref": 9}, "peer": {"ref": 2}}}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Dangling"));
+
+    auto* recorder = GameObject::Find("Gate")->GetComponent<Recorder>();
+    EXPECT_FALSE(recorder->partner);
+    EXPECT_EQ(recorder->peer.Get(), recorder);
+    ASSERT_EQ(log.count(platform::LogType::Warning), 1);
+    EXPECT_THAT(log.messages().back().text, testing::HasSubstr("id 9"));
+}
+
 TEST_F(SceneSerializerTest, WriteThenBuildGivesTheSameTree) {
     GameObject* gate = platform::Resources::Load("Pools/Gate");
     const nlohmann::json written = platform::SceneSerializer::Write(*gate);

@@ -1,0 +1,70 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/app/ShellTypes.h"
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/Physics.h"
+#include "tests/support/CoreFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every scene and template the game ships names only registered types, fields of the right kind and
+// references the file holds: loading it logs no error and no warning.
+class ShippedAssetsTest : public platform::testing::CoreTest {
+protected:
+    // Loads what `load` loads in a fresh process; answers how many errors and warnings it logged.
+    static int Complaints(const std::function<bool()>& load) {
+        return RunInChild([&load] {
+            platform::PlatformTypes::Register();
+            Orrivane::Core::ShellTypes::Register();
+            GameTypes::Register();
+            platform::Engine engine;
+            platform::Physics::Install(engine);
+            platform::testing::LogRecorder log;
+            if (!load()) {
+                return 100;
+            }
+            return log.count(platform::LogType::Error) + log.count(platform::LogType::Warning);
+        });
+    }
+    static std::vector<fs::path> Files(const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(platform::Paths::assetsPath() / folder)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+};
+
+TEST_F(ShippedAssetsTest, EverySceneLoadsCleanly) {
+    const std::vector<fs::path> scenes = Files("Scenes");
+    ASSERT_GE(scenes.size(), 3u);
+    for (const fs::path& scene : scenes) {
+        const std::string name = scene.stem().string();
+        EXPECT_EQ(Complaints([&name] { return platform::Engine::Current().scenes().LoadNow(name); }), 0)
+            << name;
+    }
+}
+
+TEST_F(ShippedAssetsTest, EveryPooledTemplateLoadsCleanly) {
+    const fs::path resources = platform::Paths::assetsPath() / "Resources";
+    for (const fs::path& file : Files("Resources/Pools")) {
+        if (file.filename() == "sprites.json") {
+            continue;
+        }
+        const std::string path = fs::relative(file, resources).replace_extension().string();
+        EXPECT_EQ(Complaints([&path] { return platform::Resources::Load(path) != nullptr; }), 0) << path;
+    }
+}
+
+}  // namespace
