@@ -15,6 +15,7 @@
 #include "game/data/KeyStore.h"
 #include "game/data/LocalDatabase.h"
 #include "game/data/TutorialOrder.h"
+#include "game/park/TriggerDataLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/FieldIO.h"
 #include "platform/core/Log.h"
@@ -40,10 +41,6 @@ constexpr std::array<Area, 3> kAreas = {Area::Area01_Unlock, Area::Area02_Unlock
 
 std::string StageName(Enums::Stage stage) {
     return platform::Enum<Enums::Stage>::Name(stage);
-}
-
-std::string TriggerFileKey(Enums::Stage stage) {
-    return StageName(stage) + "_Trigger";
 }
 
 DB::StageSettingData& Setting(Enums::Stage stage) {
@@ -227,7 +224,7 @@ void DataCorrectionManager::VersionUpdate(Enums::Stage stage) {
 
 std::vector<std::string> DataCorrectionManager::GetRemainingTriggerData(Enums::Stage stage) {
     TriggerSaveData saved;
-    if (LocalDatabase::GetData(TriggerFileKey(stage), saved) == LocalDatabase::Source::New) {
+    if (LocalDatabase::GetData(TriggerDataLoader::Key(stage), saved) == LocalDatabase::Source::New) {
         platform::Log::Warning("[DataCorrectionManager] " + StageName(stage) +
                                " has no readable trigger file; its progress is rebuilt from an empty one.");
         saved = TriggerSaveData{};
@@ -474,7 +471,7 @@ void DataCorrectionManager::ApplyPrerequisite(DB::StageData& record, const std::
 }
 
 void DataCorrectionManager::SaveTriggerFile(Enums::Stage stage, const TriggerSaveData& data) {
-    LocalDatabase::SetRecord(TriggerFileKey(stage), data);
+    LocalDatabase::SetRecord(TriggerDataLoader::Key(stage), data);
 }
 
 // A finished stage: its last level, flagged at maximum, with the points that complete the level before.
