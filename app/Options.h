@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/LogType.h"
+#include "platform/core/log/LogType.h"
 
 namespace jubilora {
 

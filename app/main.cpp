@@ -8,12 +8,12 @@
 #include "framework/app/ShellTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
-#include "platform/core/Engine.h"
-#include "platform/core/InputScript.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/input/InputScript.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/physics/Physics.h"
 
 namespace {

@@ -6,15 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Engine.h"
-#include "platform/core/FieldIO.h"
-#include "platform/core/Files.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/nav/NavAgentMotor.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"

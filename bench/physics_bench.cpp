@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/runtime/JsonRecord.h"
-#include "platform/runtime/Number.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/maths/Random.h"
+#include "platform/runtime/records/JsonRecord.h"
+#include "platform/runtime/text/Number.h"
 
 namespace {
 

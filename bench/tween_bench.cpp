@@ -1,10 +1,10 @@
 // One engine frame with 1,000 running tweens: moves, scales and a sequence per object, looping for ever.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Transform.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/tween/Tweens.h"
 
 namespace {

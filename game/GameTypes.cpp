@@ -1,7 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/characters/CharacterTypes.h"
-#include "game/data/DataTypes.h"
+#include "game/data/boot/DataTypes.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/park/ParkTypes.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "framework/ads/ReservedManager.h"
-#include "platform/core/Object.h"
+#include "platform/core/objects/Object.h"
 #include "platform/services/Services.h"
-#include "platform/services/WebIndexing.h"
+#include "platform/services/webindexing/WebIndexing.h"
 
 namespace Orrivane::BrightData {
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/app/LogClassPrinter.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 
 namespace Orrivane::BrightData {
 

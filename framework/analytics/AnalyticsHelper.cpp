@@ -2,7 +2,7 @@
 
 #include "framework/analytics/AnalyticsQueue.h"
 #include "framework/analytics/AnalyticsSender.h"
-#include "platform/core/PlayerPrefs.h"
+#include "platform/core/storage/PlayerPrefs.h"
 
 namespace Orrivane::LaunchOps::Analytics {
 

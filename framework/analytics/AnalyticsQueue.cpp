@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "framework/app/App.h"
-#include "platform/core/Log.h"
-#include "platform/core/Tasks.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/tasks/Tasks.h"
 
 namespace Orrivane::LaunchOps::Analytics {
 

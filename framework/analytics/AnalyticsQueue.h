@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 namespace Orrivane::LaunchOps::Analytics {
 

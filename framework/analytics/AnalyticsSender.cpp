@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/runtime/Enum.h"
-#include "platform/services/AppAnalytics.h"
-#include "platform/services/GameAnalytics.h"
+#include "platform/core/log/Log.h"
+#include "platform/runtime/records/Enum.h"
 #include "platform/services/Services.h"
+#include "platform/services/analytics/AppAnalytics.h"
+#include "platform/services/analytics/GameAnalytics.h"
 
 namespace Orrivane::Core::AnalyticsV2 {
 

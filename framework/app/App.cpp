@@ -7,13 +7,13 @@
 #include "framework/analytics/Session/SessionTimeTracker.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/User.h"
-#include "platform/core/Application.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/PlayerPrefs.h"
-#include "platform/core/QualitySettings.h"
-#include "platform/core/RoutineWaits.h"
-#include "platform/runtime/Enum.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/loop/QualitySettings.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/routines/RoutineWaits.h"
+#include "platform/core/storage/PlayerPrefs.h"
+#include "platform/runtime/records/Enum.h"
 
 namespace Orrivane::Core {
 

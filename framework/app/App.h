@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
-#include "platform/core/RoutineHandle.h"
-#include "platform/core/RuntimePlatform.h"
+#include "platform/core/loop/RuntimePlatform.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/routines/Routine.h"
+#include "platform/core/routines/RoutineHandle.h"
 
 namespace Orrivane::Core {
 

@@ -1,10 +1,10 @@
 #include "framework/app/BuildSetting.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/FieldIO.h"
-#include "platform/core/Resources.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/scenes/Resources.h"
 #include "platform/services/ServiceSettings.h"
-#include "platform/ui/SpriteFieldIO.h"
+#include "platform/ui/widgets/SpriteFieldIO.h"
 
 namespace Orrivane::BuildTools {
 

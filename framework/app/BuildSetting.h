@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
-#include "platform/core/ScriptableObject.h"
-#include "platform/ui/Sprite.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/ScriptableObject.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Orrivane::BuildTools {
 

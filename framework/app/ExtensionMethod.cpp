@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/runtime/Base64.h"
+#include "platform/runtime/text/Base64.h"
 
 namespace Orrivane::Core {
 

@@ -5,9 +5,9 @@
 #include <span>
 
 #include "framework/app/ExtensionMethod.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 
 namespace Orrivane::Core {
 

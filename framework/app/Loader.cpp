@@ -10,14 +10,14 @@
 #include "framework/app/User.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
-#include "platform/core/FieldIO.h"
-#include "platform/core/Log.h"
-#include "platform/core/RoutineWaits.h"
-#include "platform/core/Time.h"
-#include "platform/runtime/Number.h"
-#include "platform/runtime/Random.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/SpriteFieldIO.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/routines/RoutineWaits.h"
+#include "platform/runtime/maths/Random.h"
+#include "platform/runtime/text/Number.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/widgets/SpriteFieldIO.h"
 
 namespace Orrivane::Core {
 

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "framework/app/LoadingGauge.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Event.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/routines/Routine.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace Orrivane::Core {
 

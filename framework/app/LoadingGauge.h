@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Vector2.h"
+#include "platform/runtime/maths/Vector2.h"
 
 namespace Orrivane::Core {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace Orrivane::Util {
 

@@ -5,9 +5,9 @@
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
 #include "framework/util/CollectionExtensions.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Enum.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Application.h"
+#include "platform/runtime/records/Enum.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace Orrivane::Core {

@@ -4,7 +4,7 @@
 #include "framework/app/App.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/Loader.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 
 namespace Orrivane::Core {
 

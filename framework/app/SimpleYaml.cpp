@@ -1,7 +1,7 @@
 #include "framework/app/SimpleYaml.h"
 
-#include "platform/core/Log.h"
-#include "platform/runtime/Text.h"
+#include "platform/core/log/Log.h"
+#include "platform/runtime/text/Text.h"
 
 namespace Orrivane::Core {
 

@@ -2,8 +2,8 @@
 
 #include "framework/app/FileSaveUtil.h"
 #include "framework/util/CollectionExtensions.h"
-#include "platform/runtime/JsonRecord.h"
-#include "platform/runtime/Number.h"
+#include "platform/runtime/records/JsonRecord.h"
+#include "platform/runtime/text/Number.h"
 
 namespace Orrivane::Core {
 

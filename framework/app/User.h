@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Event.h"
-#include "platform/runtime/BigInteger.h"
-#include "platform/runtime/DateTime.h"
+#include "platform/core/objects/Event.h"
+#include "platform/runtime/maths/BigInteger.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Core {
 

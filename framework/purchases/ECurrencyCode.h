@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/runtime/EnumMember.h"
+#include "platform/runtime/records/EnumMember.h"
 
 namespace Orrivane::LaunchOps::IAP_v2 {
 

@@ -1,7 +1,7 @@
 #include "framework/purchases/PurchaseHelper.h"
 
 #include "framework/app/FuncLogPrinter.h"
-#include "platform/runtime/Enum.h"
+#include "platform/runtime/records/Enum.h"
 
 namespace Orrivane::LaunchOps::IAP_v2 {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/widgets/CanvasGroup.h"
 
 namespace Orrivane::Util {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Routine.h"
-#include "platform/core/RoutineHandle.h"
-#include "platform/core/RoutineWaits.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/routines/Routine.h"
+#include "platform/core/routines/RoutineHandle.h"
+#include "platform/core/routines/RoutineWaits.h"
 
 namespace platform {
 class CanvasGroup;

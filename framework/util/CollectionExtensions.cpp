@@ -1,8 +1,8 @@
 #include "framework/util/CollectionExtensions.h"
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Number.h"
-#include "platform/runtime/Text.h"
+#include "platform/runtime/text/Number.h"
+#include "platform/runtime/text/Text.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Util {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/Random.h"
+#include "platform/runtime/maths/Random.h"
 
 namespace Orrivane::Util {
 

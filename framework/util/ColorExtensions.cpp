@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Mathf.h"
-#include "platform/ui/Graphic.h"
+#include "platform/runtime/maths/Mathf.h"
+#include "platform/ui/widgets/Graphic.h"
 
 namespace Orrivane::Util {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Color.h"
-#include "platform/runtime/Color32.h"
+#include "platform/runtime/maths/Color.h"
+#include "platform/runtime/maths/Color32.h"
 
 namespace platform {
 class Graphic;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/core/Routine.h"
-#include "platform/core/WaitPredicate.h"
+#include "platform/core/routines/Routine.h"
+#include "platform/core/routines/WaitPredicate.h"
 
 namespace Orrivane::Util {
 

@@ -1,7 +1,7 @@
 #include "framework/util/CoroutineWaiter.h"
 
-#include "platform/core/RoutineWaits.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/routines/RoutineWaits.h"
 
 namespace Orrivane::Util {
 

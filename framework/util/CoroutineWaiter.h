@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Routine.h"
+#include "platform/core/routines/Routine.h"
 
 namespace Orrivane::Util {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/physics/LayerMask.h"
 
 namespace Orrivane::Util {

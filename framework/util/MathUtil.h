@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "platform/runtime/Number.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
+#include "platform/runtime/text/Number.h"
 
 namespace Orrivane::Util {
 

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "framework/util/PoolBase.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Object.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
 
 namespace Orrivane::Util {
 

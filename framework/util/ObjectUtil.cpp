@@ -1,7 +1,7 @@
 #include "framework/util/ObjectUtil.h"
 
 #include "framework/util/HierarchyExtensions.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 
 namespace Orrivane::Util {
 

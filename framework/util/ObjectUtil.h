@@ -4,11 +4,11 @@
 
 #include "framework/util/PrefabLoader.h"
 #include "framework/util/StringExtensions.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/runtime/Quaternion.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/runtime/maths/Quaternion.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace Orrivane::Util {
 

@@ -1,8 +1,8 @@
 #include "framework/util/PassFlag.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/RoutineWaits.h"
-#include "platform/core/Time.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/routines/RoutineWaits.h"
 
 namespace Orrivane::Util {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Routine.h"
+#include "platform/core/routines/Routine.h"
 
 namespace Orrivane::Util {
 

@@ -10,8 +10,8 @@
 
 #include "framework/util/IPoolBase.h"
 #include "framework/util/IPoolObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Ref.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/Ref.h"
 
 namespace Orrivane::Util {
 

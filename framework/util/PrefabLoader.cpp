@@ -1,9 +1,9 @@
 #include "framework/util/PrefabLoader.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
-#include "platform/runtime/Number.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/runtime/text/Number.h"
 
 namespace Orrivane::Util {
 namespace {

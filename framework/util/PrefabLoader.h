@@ -6,8 +6,8 @@
 #include <typeindex>
 
 #include "framework/util/StringExtensions.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 
 namespace Orrivane::Util {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "framework/app/App.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/scenes/SceneManager.h"
 
 namespace Orrivane::Util {
 

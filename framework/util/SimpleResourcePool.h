@@ -5,10 +5,10 @@
 #include <type_traits>
 
 #include "framework/util/StringExtensions.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Resources.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/scenes/Resources.h"
 
 namespace Orrivane::Util {
 

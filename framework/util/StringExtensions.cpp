@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/runtime/Base64.h"
-#include "platform/runtime/Digest.h"
-#include "platform/runtime/Utf16.h"
+#include "platform/runtime/text/Base64.h"
+#include "platform/runtime/text/Digest.h"
+#include "platform/runtime/text/Utf16.h"
 
 namespace Orrivane::Util {
 namespace {

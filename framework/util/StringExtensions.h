@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/util/CollectionExtensions.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/Enum.h"
-#include "platform/runtime/Number.h"
+#include "platform/core/log/Log.h"
+#include "platform/runtime/records/Enum.h"
+#include "platform/runtime/text/Number.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Util {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "framework/app/LogClassPrinter.h"
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "platform/runtime/time/DateTime.h"
+#include "platform/runtime/time/TimeSpan.h"
 
 namespace Orrivane::Util {
 

@@ -5,12 +5,12 @@
 #include <type_traits>
 
 #include "framework/util/MathUtil.h"
-#include "platform/runtime/Mathf.h"
-#include "platform/runtime/Vector2.h"
-#include "platform/runtime/Vector2Int.h"
-#include "platform/runtime/Vector3.h"
-#include "platform/runtime/Vector3Int.h"
-#include "platform/runtime/Vector4.h"
+#include "platform/runtime/maths/Mathf.h"
+#include "platform/runtime/maths/Vector2.h"
+#include "platform/runtime/maths/Vector2Int.h"
+#include "platform/runtime/maths/Vector3.h"
+#include "platform/runtime/maths/Vector3Int.h"
+#include "platform/runtime/maths/Vector4.h"
 
 namespace Orrivane::Util {
 

@@ -2,7 +2,7 @@
 
 #include "game/characters/Player.h"
 #include "game/characters/UIJoystick.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 
 void CharacterTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::Players::Player>(

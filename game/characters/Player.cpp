@@ -1,7 +1,7 @@
 #include "game/characters/Player.h"
 
 #include "game/characters/UIJoystick.h"
-#include "platform/core/Tasks.h"
+#include "platform/core/tasks/Tasks.h"
 
 namespace TALMERIX::Component::Players {
 

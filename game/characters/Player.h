@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "game/data/Singleton.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "game/data/vocabulary/Singleton.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/tasks/Task.h"
 
 namespace TALMERIX::Component::Players {
 

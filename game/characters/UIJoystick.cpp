@@ -1,9 +1,9 @@
 #include "game/characters/UIJoystick.h"
 
 #include "game/characters/Player.h"
-#include "platform/core/FieldIO.h"
-#include "platform/core/FieldVisitor.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
+#include "platform/core/objects/GameObject.h"
 
 void UIJoystick::Awake() {
     Singleton::Awake();

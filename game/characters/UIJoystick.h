@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/data/Singleton.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "game/data/vocabulary/Singleton.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
 
 // The on-screen joystick that steers the avatar.
 class UIJoystick : public TALMERIX::Singleton<UIJoystick> {

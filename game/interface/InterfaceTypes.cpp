@@ -3,7 +3,7 @@
 #include "game/interface/LoadingScreen.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 
 void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/data/ObjectPool.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/interface/UIIndicator.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Tasks.h"
-#include "platform/core/Time.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/tasks/Tasks.h"
 
 using TALMERIX::Sound::SFX;
 using TALMERIX::Sound::SoundManager;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/interface/LoadingScreen.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/tasks/Task.h"
 
 // Drives the stage-change curtain, which the object pool keeps across scene loads.
 class Loading {

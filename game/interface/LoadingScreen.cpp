@@ -1,11 +1,11 @@
 #include "game/interface/LoadingScreen.h"
 
-#include "game/data/ObjectPool.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/interface/Loading.h"
-#include "platform/core/FieldIO.h"
-#include "platform/core/FieldVisitor.h"
-#include "platform/core/GameObject.h"
-#include "platform/runtime/Enum.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/runtime/records/Enum.h"
 
 void LoadingScreen::Awake() {
     anim = gameObject().GetComponent<platform::Animator>();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/interface/LoadingState.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/widgets/Image.h"
 
 // The stage-change curtain: a progress bar and the animations that bring it in and take it away.
 class LoadingScreen : public platform::Behaviour {

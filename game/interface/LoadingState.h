@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/runtime/EnumMember.h"
+#include "platform/runtime/records/EnumMember.h"
 
 // The two animations of the stage-change curtain.
 enum class LoadingState : std::int32_t {

@@ -1,8 +1,8 @@
 #include "game/interface/ProductionManager.h"
 
-#include "game/data/DataManager.h"
-#include "game/data/FacilityKeys.h"
-#include "game/data/TutorialOrder.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/vocabulary/FacilityKeys.h"
+#include "game/data/vocabulary/TutorialOrder.h"
 
 namespace TALMERIX {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/Singleton.h"
-#include "platform/core/Ref.h"
+#include "game/data/vocabulary/Singleton.h"
+#include "platform/core/objects/Ref.h"
 
 namespace TALMERIX::Component::Cameras {
 class MainCamera;

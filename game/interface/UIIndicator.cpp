@@ -1,8 +1,8 @@
 #include "game/interface/UIIndicator.h"
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/FieldVisitor.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
 
 namespace TALMERIX::Component::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/data/Singleton.h"
-#include "platform/core/Ref.h"
-#include "platform/ui/EventSystem.h"
+#include "game/data/vocabulary/Singleton.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace TALMERIX::Component::UI {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/data/FunnelEvent.h"
-#include "game/data/KeyStore.h"
-#include "platform/core/Log.h"
+#include "game/data/funnel/FunnelEvent.h"
+#include "game/data/vocabulary/KeyStore.h"
+#include "platform/core/log/Log.h"
 
 namespace TALMERIX {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/TriggerSaveData.h"
-#include "game/data/records/TriggerInfoData.h"
+#include "game/data/saves/TriggerSaveData.h"
+#include "game/data/tables/rows/TriggerInfoData.h"
 
 namespace TALMERIX {
 

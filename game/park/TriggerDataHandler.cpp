@@ -1,7 +1,7 @@
 #include "game/park/TriggerDataHandler.h"
 
-#include "game/data/DataManager.h"
-#include "game/data/LocalDatabase.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/saves/LocalDatabase.h"
 #include "game/park/TriggerDataLoader.h"
 
 namespace TALMERIX {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/TriggerSaveData.h"
+#include "game/data/saves/TriggerSaveData.h"
 
 namespace TALMERIX {
 

@@ -1,10 +1,10 @@
 #include "game/park/TriggerDataLoader.h"
 
-#include "game/data/DataManager.h"
-#include "game/data/LocalDatabase.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Enum.h"
-#include "platform/runtime/JsonRecord.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/saves/LocalDatabase.h"
+#include "platform/core/log/Log.h"
+#include "platform/runtime/records/Enum.h"
+#include "platform/runtime/records/JsonRecord.h"
 
 namespace TALMERIX {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "game/data/Enums.h"
-#include "game/data/FileDataLoader.h"
-#include "game/data/TriggerSaveData.h"
+#include "game/data/saves/FileDataLoader.h"
+#include "game/data/saves/TriggerSaveData.h"
+#include "game/data/vocabulary/Enums.h"
 
 namespace TALMERIX {
 

@@ -1,7 +1,7 @@
 #include "game/park/TriggerManager.h"
 
-#include "game/data/DataManager.h"
-#include "game/data/GameInfo.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/tables/GameInfo.h"
 #include "game/interface/ProductionManager.h"
 
 namespace TALMERIX::Azurel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/Singleton.h"
-#include "game/data/TriggerSaveData.h"
+#include "game/data/saves/TriggerSaveData.h"
+#include "game/data/vocabulary/Singleton.h"
 #include "game/park/FirstTriggerInitializer.h"
 #include "game/park/TriggerDataHandler.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Object.h"
+#include "platform/core/objects/Object.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioClipLoad.h"
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 
 namespace platform {
 

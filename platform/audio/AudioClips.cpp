@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/audio/AudioClipManifest.h"
-#include "platform/core/Tasks.h"
+#include "platform/core/tasks/Tasks.h"
 
 namespace platform {
 

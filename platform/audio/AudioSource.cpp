@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/FieldVisitor.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 
 namespace platform {
 

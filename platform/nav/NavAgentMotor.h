@@ -5,8 +5,8 @@
 #include "DetourPathCorridor.h"
 #include "platform/nav/NavAgentSettings.h"
 #include "platform/nav/NavMeshPathStatus.h"
-#include "platform/runtime/Quaternion.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Quaternion.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/nav/NavAgentSettings.h"
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

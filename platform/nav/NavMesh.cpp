@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/Engine.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshSystem.h"
 

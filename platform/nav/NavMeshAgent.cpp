@@ -1,8 +1,8 @@
 #include "platform/nav/NavMeshAgent.h"
 
-#include "platform/core/FieldVisitor.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/FieldVisitor.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMeshSystem.h"
 
 namespace platform {

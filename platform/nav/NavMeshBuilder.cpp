@@ -6,7 +6,7 @@
 #include "DetourNavMesh.h"
 #include "DetourNavMeshBuilder.h"
 #include "Recast.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshGeometry.h"

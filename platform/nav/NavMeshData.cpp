@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace platform {
 

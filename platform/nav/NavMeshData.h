@@ -7,7 +7,7 @@
 #include "platform/nav/NavMeshHit.h"
 #include "platform/nav/NavMeshPath.h"
 #include "platform/nav/NavPolyPath.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/runtime/Matrix4x4.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Matrix4x4.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/runtime/Mathf.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Mathf.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/nav/NavMeshPathStatus.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

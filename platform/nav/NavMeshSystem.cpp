@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshData.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/FieldIO.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshGeometry.h"
 #include "platform/nav/NavMeshSystem.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/nav/NavMeshShape.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

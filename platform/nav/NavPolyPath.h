@@ -4,7 +4,7 @@
 
 #include "DetourNavMesh.h"
 #include "platform/nav/NavMeshPathStatus.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/nav/NavTypes.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshWalkable.h"
 

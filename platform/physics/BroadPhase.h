@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/Bounds.h"
+#include "platform/runtime/maths/Bounds.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Log.h"
-#include "platform/core/Transform.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/Transform.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/physics/ColliderShape.h"
-#include "platform/runtime/Bounds.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Bounds.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

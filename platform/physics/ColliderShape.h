@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/physics/RaycastHit.h"
-#include "platform/runtime/Bounds.h"
-#include "platform/runtime/Quaternion.h"
-#include "platform/runtime/Ray.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Bounds.h"
+#include "platform/runtime/maths/Quaternion.h"
+#include "platform/runtime/maths/Ray.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/FieldIO.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

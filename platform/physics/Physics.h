@@ -3,13 +3,13 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/runtime/Mathf.h"
-#include "platform/runtime/Quaternion.h"
-#include "platform/runtime/Ray.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Mathf.h"
+#include "platform/runtime/maths/Quaternion.h"
+#include "platform/runtime/maths/Ray.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

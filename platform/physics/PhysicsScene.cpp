@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

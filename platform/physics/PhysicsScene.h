@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/physics/BroadPhase.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"

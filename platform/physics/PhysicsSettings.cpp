@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsScene.h"
 

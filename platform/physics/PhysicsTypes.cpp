@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsTypes.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/Rigidbody.h"
 
-#include "platform/core/FieldIO.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

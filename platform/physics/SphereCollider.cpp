@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/Transform.h"
 
 namespace platform {
 

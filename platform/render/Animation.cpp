@@ -1,8 +1,8 @@
 #include "platform/render/Animation.h"
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/render/AnimationEventSender.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/ClipPlayback.h"

@@ -3,10 +3,10 @@
 #include <exception>
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Ref.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "platform/render/AnimationEvent.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

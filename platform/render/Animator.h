@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/render/AnimationEventSender.h"
 #include "platform/render/AnimatorClipInfo.h"
 #include "platform/render/AnimatorController.h"

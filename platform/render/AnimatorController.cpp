@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/render/Animator.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/render/AnimatorParameters.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/AnimatorStateTransition.h"
 

@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
+#include "platform/core/loop/Screen.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace platform {
 

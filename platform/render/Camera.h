@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/runtime/Matrix4x4.h"
-#include "platform/runtime/Ray.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/runtime/maths/Matrix4x4.h"
+#include "platform/runtime/maths/Ray.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/render/CameraBlend.h"
 
-#include "platform/runtime/Mathf.h"
+#include "platform/runtime/maths/Mathf.h"
 
 namespace platform {
 

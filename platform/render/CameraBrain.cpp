@@ -1,8 +1,8 @@
 #include "platform/render/CameraBrain.h"
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/Color.h"
+#include "platform/runtime/maths/Color.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

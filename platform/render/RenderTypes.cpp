@@ -1,6 +1,6 @@
 #include "platform/render/RenderTypes.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"

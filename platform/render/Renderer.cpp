@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/core/FieldIO.h"
+#include "platform/core/objects/FieldIO.h"
 
 namespace platform {
 

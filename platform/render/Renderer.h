@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 #include "platform/render/Material.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/render/TransformBindings.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/render/AnimationClip.h"
 
 namespace platform {

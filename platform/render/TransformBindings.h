@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
 
 namespace platform {
 

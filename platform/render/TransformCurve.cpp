@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Transform.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

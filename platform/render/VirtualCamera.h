@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/render/CameraState.h"
 
 namespace platform {

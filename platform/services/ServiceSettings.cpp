@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/core/Files.h"
-#include "platform/core/Paths.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 
 namespace platform {
 

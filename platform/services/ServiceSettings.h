@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace platform {
 

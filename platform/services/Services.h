@@ -2,22 +2,22 @@
 
 #include <memory>
 
-#include "platform/services/AdMediation.h"
-#include "platform/services/AppAnalytics.h"
-#include "platform/services/AppOpenAds.h"
-#include "platform/services/Attribution.h"
-#include "platform/services/ConsentPlatform.h"
-#include "platform/services/DeviceInfo.h"
-#include "platform/services/GameAnalytics.h"
-#include "platform/services/Haptics.h"
-#include "platform/services/HeaderBidder.h"
-#include "platform/services/LiveOps.h"
-#include "platform/services/Notifications.h"
-#include "platform/services/Permissions.h"
-#include "platform/services/Review.h"
-#include "platform/services/SocialSdk.h"
-#include "platform/services/Store.h"
-#include "platform/services/WebIndexing.h"
+#include "platform/services/ads/AdMediation.h"
+#include "platform/services/ads/HeaderBidder.h"
+#include "platform/services/analytics/AppAnalytics.h"
+#include "platform/services/analytics/GameAnalytics.h"
+#include "platform/services/appopen/AppOpenAds.h"
+#include "platform/services/attribution/Attribution.h"
+#include "platform/services/consent/ConsentPlatform.h"
+#include "platform/services/device/DeviceInfo.h"
+#include "platform/services/haptics/Haptics.h"
+#include "platform/services/liveops/LiveOps.h"
+#include "platform/services/notifications/Notifications.h"
+#include "platform/services/permissions/Permissions.h"
+#include "platform/services/review/Review.h"
+#include "platform/services/social/SocialSdk.h"
+#include "platform/services/store/Store.h"
+#include "platform/services/webindexing/WebIndexing.h"
 
 namespace platform {
 

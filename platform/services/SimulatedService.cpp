@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/core/Journal.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/MainThread.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/storage/Journal.h"
 
 namespace platform {
 

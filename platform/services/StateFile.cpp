@@ -1,7 +1,7 @@
 #include "platform/services/StateFile.h"
 
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/runtime/Mathf.h"
+#include "platform/runtime/maths/Mathf.h"
 
 namespace platform {
 

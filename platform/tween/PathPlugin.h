@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/tween/PathType.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/TweenPlugin.h"

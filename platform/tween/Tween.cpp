@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Tasks.h"
+#include "platform/core/tasks/Tasks.h"
 #include "platform/tween/Tweener.h"
 
 namespace platform {

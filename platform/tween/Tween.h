@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/RoutineWaits.h"
-#include "platform/core/Task.h"
+#include "platform/core/routines/RoutineWaits.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCurve.h"
 #include "platform/tween/LoopType.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <functional>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/tween/TweenCallbacks.h"
 #include "platform/tween/TweenSettings.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/Time.h"
 
 namespace platform {
 

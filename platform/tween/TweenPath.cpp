@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Mathf.h"
+#include "platform/runtime/maths/Mathf.h"
 
 namespace platform {
 

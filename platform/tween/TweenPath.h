@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 #include "platform/tween/PathType.h"
 
 namespace platform {

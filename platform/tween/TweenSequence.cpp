@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Object.h"
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Object.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCurve.h"
 #include "platform/tween/LoopType.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/Mathf.h"
-#include "platform/runtime/Quaternion.h"
+#include "platform/runtime/maths/Mathf.h"
+#include "platform/runtime/maths/Quaternion.h"
 
 namespace platform {
 

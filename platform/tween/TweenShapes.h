@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/runtime/Vector4.h"
+#include "platform/runtime/maths/Vector4.h"
 
 namespace platform {
 

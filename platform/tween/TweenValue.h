@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/runtime/Color.h"
-#include "platform/runtime/Quaternion.h"
-#include "platform/runtime/Vector2.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/runtime/maths/Color.h"
+#include "platform/runtime/maths/Quaternion.h"
+#include "platform/runtime/maths/Vector2.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 

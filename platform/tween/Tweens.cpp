@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/runtime/Mathf.h"
-#include "platform/runtime/Quaternion.h"
+#include "platform/runtime/maths/Mathf.h"
+#include "platform/runtime/maths/Quaternion.h"
 #include "platform/tween/PathPlugin.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSequence.h"

@@ -6,9 +6,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/Transform.h"
-#include "platform/runtime/Color.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/runtime/maths/Color.h"
+#include "platform/runtime/maths/Vector3.h"
 #include "platform/tween/AxisConstraint.h"
 #include "platform/tween/PathType.h"
 #include "platform/tween/RotateMode.h"

@@ -1,10 +1,10 @@
 #include "platform/tween/WidgetTweens.h"
 
 #include "platform/render/Renderer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Graphic.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/Ref.h"
-#include "platform/runtime/Color.h"
-#include "platform/runtime/Vector2.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/runtime/maths/Color.h"
+#include "platform/runtime/maths/Vector2.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 

@@ -6,9 +6,9 @@
 #include "framework/app/ShellTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Resources.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/physics/Physics.h"
 #include "tests/support/CoreFixture.h"
 

@@ -6,14 +6,14 @@
 
 #include "game/characters/Player.h"
 #include "game/characters/UIJoystick.h"
-#include "game/data/DataManager.h"
-#include "game/data/ExtensionMethods.h"
-#include "game/data/ResourceLoadingSceneManager.h"
-#include "game/data/SceneChanger.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/helpers/ExtensionMethods.h"
+#include "game/data/loading/ResourceLoadingSceneManager.h"
+#include "game/data/loading/SceneChanger.h"
 #include "game/interface/Loading.h"
 #include "game/interface/UIIndicator.h"
-#include "platform/core/Application.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

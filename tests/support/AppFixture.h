@@ -2,7 +2,7 @@
 
 #include "framework/app/App.h"
 #include "framework/app/ShellTypes.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace testing_support {

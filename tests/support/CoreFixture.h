@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Journal.h"
-#include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
-#include "platform/core/Paths.h"
-#include "platform/core/PlayerPrefs.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/MainThread.h"
+#include "platform/core/storage/Journal.h"
+#include "platform/core/storage/Paths.h"
+#include "platform/core/storage/PlayerPrefs.h"
 
 namespace platform::testing {
 

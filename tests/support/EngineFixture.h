@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Files.h"
-#include "platform/core/Paths.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "tests/support/CoreFixture.h"
 
 namespace testing_support {

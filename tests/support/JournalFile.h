@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Files.h"
-#include "platform/core/Journal.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Journal.h"
 
 namespace testing_support {
 

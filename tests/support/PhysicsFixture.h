@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/FieldIO.h"
-#include "platform/core/Files.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/storage/Files.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"

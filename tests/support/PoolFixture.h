@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/data/DataTypes.h"
-#include "game/data/ExtensionMethods.h"
-#include "game/data/ObjectPool.h"
+#include "game/data/boot/DataTypes.h"
+#include "game/data/helpers/ExtensionMethods.h"
+#include "game/data/pools/ObjectPool.h"
 #include "platform/PlatformTypes.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TaskBase.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/tasks/TaskBase.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {

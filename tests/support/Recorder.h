@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
-#include "platform/core/FieldIO.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Event.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
 
 namespace testing_support {
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/LocalDatabase.h"
-#include "game/data/User.h"
-#include "platform/core/Application.h"
-#include "platform/core/Files.h"
-#include "platform/runtime/Base64.h"
+#include "game/data/saves/LocalDatabase.h"
+#include "game/data/saves/User.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/storage/Files.h"
+#include "platform/runtime/text/Base64.h"
 #include "tests/support/CoreFixture.h"
 
 namespace testing_support {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Files.h"
-#include "platform/core/Journal.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Journal.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/services/Services.h"
 #include "tests/support/EngineFixture.h"

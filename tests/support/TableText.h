@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/DataBase.h"
+#include "game/data/tables/DataBase.h"
 
 namespace CSVParse::testing {
 

@@ -1,9 +1,9 @@
 #include "framework/ads/AppOpenAdapter/AdmobAdapter.h"
 
 #include "framework/app/BuildSetting.h"
-#include "platform/services/AppOpenAds.h"
-#include "platform/services/Attribution.h"
 #include "platform/services/Services.h"
+#include "platform/services/appopen/AppOpenAds.h"
+#include "platform/services/attribution/Attribution.h"
 
 namespace Orrivane::Ads::AppOpenAdapter {
 

@@ -6,7 +6,7 @@
 
 #include "framework/ads/AppOpenAdapter/IAppOpenAdapter.h"
 #include "framework/app/LogClassPrinter.h"
-#include "platform/services/AppOpenEvent.h"
+#include "platform/services/appopen/AppOpenEvent.h"
 
 namespace Orrivane::Ads::AppOpenAdapter {
 

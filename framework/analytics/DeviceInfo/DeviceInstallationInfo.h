@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/DateTime.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Analytics::DeviceInfo {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/runtime/Enum.h"
+#include "platform/runtime/records/Enum.h"
 
 namespace Orrivane::Core::AnalyticsV2::Handlers {
 

@@ -1,7 +1,7 @@
 #include "framework/analytics/Session/SessionData.h"
 
-#include "platform/core/Log.h"
-#include "platform/runtime/Guid.h"
+#include "platform/core/log/Log.h"
+#include "platform/runtime/text/Guid.h"
 
 namespace Orrivane::Analytics::Session {
 

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/runtime/DateTime.h"
-#include "platform/runtime/TimeSpan.h"
+#include "platform/runtime/time/DateTime.h"
+#include "platform/runtime/time/TimeSpan.h"
 
 namespace Orrivane::Analytics::Session {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/analytics/Session/SessionData.h"
-#include "platform/runtime/TimeSpan.h"
+#include "platform/runtime/time/TimeSpan.h"
 
 namespace Orrivane::Analytics::Session {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "framework/analytics/Session/SessionFileManager.h"
-#include "platform/core/Engine.h"
+#include "platform/core/loop/Engine.h"
 
 namespace Orrivane::Analytics::Session {
 

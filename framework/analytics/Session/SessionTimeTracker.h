@@ -5,7 +5,7 @@
 
 #include "framework/analytics/Session/SessionData.h"
 #include "framework/analytics/Session/TimeTracker.h"
-#include "platform/runtime/DateTime.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Analytics::Session {
 

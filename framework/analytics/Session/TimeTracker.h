@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "framework/analytics/Session/SessionData.h"
-#include "platform/runtime/DateTime.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Analytics::Session {
 

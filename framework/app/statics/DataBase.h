@@ -11,7 +11,7 @@
 
 #include "framework/app/statics/Data.h"
 #include "framework/util/StringExtensions.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace Orrivane::Statics {
 

@@ -3,7 +3,7 @@
 #include "framework/app/App.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/Locale.h"
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 
 namespace Orrivane::Statics {
 

@@ -2,8 +2,8 @@
 
 #include "framework/app/BuildSetting.h"
 #include "framework/util/CollectionExtensions.h"
-#include "platform/core/Log.h"
-#include "platform/core/Resources.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/scenes/Resources.h"
 
 namespace Orrivane::Statics {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/data/KeyStore.h"
+#include "game/data/vocabulary/KeyStore.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/runtime/Enum.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/runtime/records/Enum.h"
 
 namespace TALMERIX::Sound {
 

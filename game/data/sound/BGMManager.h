@@ -3,8 +3,8 @@
 #include "game/data/sound/BGM.h"
 #include "platform/audio/AudioClipHandle.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/tasks/Task.h"
 
 namespace TALMERIX::Sound {
 

@@ -1,6 +1,6 @@
 #include "game/data/sound/BGMPlayer.h"
 
-#include "game/data/DataManager.h"
+#include "game/data/boot/DataManager.h"
 #include "game/data/sound/SoundManager.h"
 
 void BGMPlayer::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/Singleton.h"
+#include "game/data/vocabulary/Singleton.h"
 
 // Plays the selected stage's music when the stage starts, and again whenever a facility asks.
 class BGMPlayer : public TALMERIX::Singleton<BGMPlayer> {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/runtime/EnumMember.h"
+#include "platform/runtime/records/EnumMember.h"
 
 namespace TALMERIX::Sound {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <exception>
 
-#include "game/data/ExtensionMethods.h"
-#include "game/data/KeyStore.h"
-#include "game/data/ObjectPool.h"
+#include "game/data/helpers/ExtensionMethods.h"
+#include "game/data/pools/ObjectPool.h"
+#include "game/data/vocabulary/KeyStore.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/core/Log.h"
-#include "platform/core/Tasks.h"
-#include "platform/runtime/Enum.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/tasks/Tasks.h"
+#include "platform/runtime/records/Enum.h"
 
 using platform::AudioClipHandle;
 using platform::Ref;

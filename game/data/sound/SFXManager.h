@@ -7,11 +7,11 @@
 #include "game/data/sound/SFX.h"
 #include "game/data/sound/SoundPlayer.h"
 #include "platform/audio/AudioClipHandle.h"
-#include "platform/core/CancellationTokenSource.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Task.h"
-#include "platform/core/Transform.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/tasks/CancellationTokenSource.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace TALMERIX::Sound {
 

@@ -1,8 +1,8 @@
 #include "game/data/sound/SoundIniter.h"
 
-#include "game/data/KeyStore.h"
 #include "game/data/sound/SoundManager.h"
-#include "platform/core/PlayerPrefs.h"
+#include "game/data/vocabulary/KeyStore.h"
+#include "platform/core/storage/PlayerPrefs.h"
 
 void SoundIniter::Start() {
     auto& sound = TALMERIX::Sound::SoundManager::Instance();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/objects/Behaviour.h"
 
 // Applies the stored effects and music mutes when its object starts.
 class SoundIniter : public platform::Behaviour {

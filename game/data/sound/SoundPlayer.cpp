@@ -1,6 +1,6 @@
 #include "game/data/sound/SoundPlayer.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace TALMERIX::Sound {
 

@@ -4,10 +4,10 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
-#include "platform/runtime/Vector3.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace TALMERIX::Sound {
 

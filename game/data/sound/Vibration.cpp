@@ -1,7 +1,7 @@
 #include "game/data/sound/Vibration.h"
 
-#include "game/data/KeyStore.h"
-#include "platform/core/PlayerPrefs.h"
+#include "game/data/vocabulary/KeyStore.h"
+#include "platform/core/storage/PlayerPrefs.h"
 #include "platform/services/Services.h"
 
 void Vibration::Vibrate() {

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/core/MainThread.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/MainThread.h"
 #include "platform/services/http/HttpClient.h"
 
 namespace platform {

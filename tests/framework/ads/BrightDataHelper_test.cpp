@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Journal.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/storage/Journal.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {

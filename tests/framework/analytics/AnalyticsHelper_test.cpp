@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Journal.h"
-#include "platform/core/PlayerPrefs.h"
+#include "platform/core/storage/Journal.h"
+#include "platform/core/storage/PlayerPrefs.h"
 #include "tests/support/AppFixture.h"
 
 namespace {

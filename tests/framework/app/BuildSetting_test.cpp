@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/ShellTypes.h"
-#include "platform/core/Application.h"
-#include "platform/core/Paths.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/services/ServiceSettings.h"
 #include "tests/support/EngineFixture.h"
 

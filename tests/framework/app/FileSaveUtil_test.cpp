@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Files.h"
+#include "platform/core/storage/Files.h"
 #include "tests/support/CoreFixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "framework/app/User.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/events/EventSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
-#include "platform/core/Files.h"
-#include "platform/core/Journal.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Journal.h"
 #include "platform/services/ServiceSettings.h"
 #include "tests/support/CoreFixture.h"
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/app/FileSaveUtil.h"
-#include "platform/runtime/Clock.h"
+#include "platform/runtime/time/Clock.h"
 #include "tests/support/CoreFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "framework/util/BehaviourBase.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/ui/widgets/CanvasGroup.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

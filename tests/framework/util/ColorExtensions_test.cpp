@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/ui/widgets/Image.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

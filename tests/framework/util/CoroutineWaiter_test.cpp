@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/RoutineScheduler.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/routines/RoutineScheduler.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

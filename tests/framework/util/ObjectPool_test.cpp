@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/util/BehaviourBase.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -9,7 +9,7 @@
 #include "framework/util/BehaviourBase.h"
 #include "framework/util/HierarchyExtensions.h"
 #include "framework/util/SimpleResourcePool.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

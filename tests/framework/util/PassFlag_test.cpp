@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/RoutineScheduler.h"
+#include "platform/core/routines/RoutineScheduler.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -4,9 +4,9 @@
 
 #include "framework/app/App.h"
 #include "framework/app/ShellTypes.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/EnumMember.h"
+#include "platform/runtime/records/EnumMember.h"
 #include "tests/support/CoreFixture.h"
 
 namespace Orrivane::Util {

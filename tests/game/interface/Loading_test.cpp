@@ -4,7 +4,7 @@
 
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/UIIndicator.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 #include "tests/support/PoolFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/DataManager.h"
-#include "game/data/TutorialOrder.h"
-#include "platform/core/Engine.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/vocabulary/TutorialOrder.h"
+#include "platform/core/loop/Engine.h"
 #include "tests/support/SaveFixture.h"
 
 namespace {

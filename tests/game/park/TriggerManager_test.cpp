@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/DataManager.h"
-#include "game/data/GameInfo.h"
-#include "game/data/ParsingManager.h"
-#include "platform/core/Engine.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/tables/GameInfo.h"
+#include "game/data/tables/ParsingManager.h"
+#include "platform/core/loop/Engine.h"
 #include "tests/support/SaveFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Ref.h"
+#include "platform/core/objects/Ref.h"
 #include "tests/support/EngineFixture.h"
 
 namespace platform {

@@ -7,9 +7,9 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioTypes.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace platform {

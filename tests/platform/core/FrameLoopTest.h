@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "platform/core/RoutineScheduler.h"
-#include "platform/core/TaskScheduler.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/routines/RoutineScheduler.h"
+#include "platform/core/tasks/TaskScheduler.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/NavMeshScenes.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavTypes.h"
 #include "tests/support/EngineFixture.h"

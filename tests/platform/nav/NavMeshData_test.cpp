@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/NavMeshScenes.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/nav/NavMesh.h"
-#include "platform/runtime/Quaternion.h"
+#include "platform/runtime/maths/Quaternion.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/NavMeshScenes.h"
 

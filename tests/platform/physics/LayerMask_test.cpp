@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "tests/support/PhysicsFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/support/PhysicsFixture.h"
 

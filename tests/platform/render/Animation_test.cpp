@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/render/RenderTypes.h"
 #include "tests/platform/render/AnimatorTestSupport.h"
 #include "tests/support/EngineFixture.h"

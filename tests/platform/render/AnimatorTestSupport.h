@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Time.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/TypeRegistry.h"
 
 namespace testing_support {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
+#include "platform/core/loop/Screen.h"
+#include "platform/core/objects/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

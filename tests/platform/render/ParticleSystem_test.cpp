@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/core/log/Log.h"
 #include "platform/tween/Tweens.h"
-#include "tests/platform/runtime/MathTestHelpers.h"
+#include "tests/platform/runtime/maths/MathTestHelpers.h"
 #include "tests/platform/tween/TweenFixture.h"
 
 namespace platform {

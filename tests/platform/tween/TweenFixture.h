@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace platform {

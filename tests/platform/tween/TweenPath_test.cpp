@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/platform/runtime/MathTestHelpers.h"
+#include "tests/platform/runtime/maths/MathTestHelpers.h"
 
 namespace platform {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Log.h"
-#include "platform/core/Routine.h"
-#include "platform/core/Task.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/routines/Routine.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/tween/Tweens.h"
-#include "tests/platform/runtime/MathTestHelpers.h"
+#include "tests/platform/runtime/maths/MathTestHelpers.h"
 #include "tests/platform/tween/TweenFixture.h"
 
 namespace platform {

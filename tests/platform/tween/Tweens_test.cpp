@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/tween/TweenManager.h"
-#include "tests/platform/runtime/MathTestHelpers.h"
+#include "tests/platform/runtime/maths/MathTestHelpers.h"
 #include "tests/platform/tween/TweenFixture.h"
 
 namespace platform {

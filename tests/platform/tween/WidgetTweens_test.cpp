@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/Image.h"
 #include "tests/platform/tween/TweenFixture.h"
 
 namespace platform {

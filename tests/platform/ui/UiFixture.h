@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Input.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/GuiRecorder.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/core/input/Input.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/gui/GuiRecorder.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
 #include "tests/support/EngineFixture.h"
 
 namespace testing_support {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/SceneManager.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Button.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/ui/widgets/Button.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Journal.h"
-#include "platform/services/AppOpenAds.h"
+#include "platform/core/storage/Journal.h"
+#include "platform/services/appopen/AppOpenAds.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Files.h"
-#include "platform/core/Paths.h"
-#include "platform/runtime/Clock.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
+#include "platform/runtime/time/Clock.h"
 #include "tests/support/CoreFixture.h"
 
 namespace {

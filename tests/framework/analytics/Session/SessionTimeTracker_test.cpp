@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/analytics/Session/SessionFileManager.h"
-#include "platform/core/Files.h"
-#include "platform/runtime/Clock.h"
-#include "platform/runtime/Guid.h"
+#include "platform/core/storage/Files.h"
+#include "platform/runtime/text/Guid.h"
+#include "platform/runtime/time/Clock.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/analytics/Session/SessionFileManager.h"
-#include "platform/runtime/Clock.h"
+#include "platform/runtime/time/Clock.h"
 #include "tests/support/CoreFixture.h"
 
 namespace {

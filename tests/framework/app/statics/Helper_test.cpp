@@ -6,7 +6,7 @@
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/Parser.h"
 #include "framework/app/statics/RemoteConfig.h"
-#include "platform/core/Paths.h"
+#include "platform/core/storage/Paths.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

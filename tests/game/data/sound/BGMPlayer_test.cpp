@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/DataManager.h"
+#include "game/data/boot/DataManager.h"
 #include "game/data/sound/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "tests/support/PoolFixture.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/ObjectPool.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/data/sound/SoundIniter.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/PlayerPrefs.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/storage/PlayerPrefs.h"
 #include "tests/support/PoolFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Journal.h"
-#include "platform/core/PlayerPrefs.h"
+#include "platform/core/storage/Journal.h"
+#include "platform/core/storage/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

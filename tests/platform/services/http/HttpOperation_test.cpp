@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Tasks.h"
-#include "platform/core/Time.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/tasks/Tasks.h"
 #include "platform/services/http/HttpClient.h"
 #include "platform/services/http/HttpWorkers.h"
 #include "tests/support/CoreFixture.h"

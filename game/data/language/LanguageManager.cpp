@@ -1,0 +1,71 @@
+#include "game/data/language/LanguageManager.h"
+
+#include "game/data/tables/GameInfo.h"
+#include "game/data/vocabulary/KeyStore.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/storage/PlayerPrefs.h"
+
+namespace {
+
+constexpr std::string_view kColorTag = "<color=#";
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        result.append(text.substr(start, at - start)).append(to);
+        start = at + from.size();
+    }
+    return result.append(text.substr(start));
+}
+
+}  // namespace
+
+void LanguageManager::SetAppLanguage() {
+    if (!LanguageLoad()) {
+        const bool korean = platform::Application::systemLanguage() == platform::SystemLanguage::Korean;
+        Lang = korean ? Language::_KOR : Language::_ENG;
+    }
+    LanguageSave();
+}
+
+std::string LanguageManager::GetLanguageData(int id) {
+    const auto& rows = TALMERIX::GameInfo::localizationDatas;
+    if (id < 0 || id >= static_cast<int>(rows.size())) {
+        // A missing row is a fault of the table; an empty label keeps the screen usable while it shows.
+        platform::Log::Error("LanguageManager: no localisation row " + std::to_string(id));
+        return {};
+    }
+    return rows[static_cast<std::size_t>(id)].localization[static_cast<std::size_t>(Lang)];
+}
+
+void LanguageManager::ChangeLanguageValue(int language) {
+    Lang = static_cast<Language>(language);
+    LanguageSave();
+    OnChangedLanguage.Invoke();
+}
+
+bool LanguageManager::LanguageLoad() {
+    if (!platform::PlayerPrefs::HasKey(KeyStore::LANGUAGE)) {
+        return false;
+    }
+    Lang = static_cast<Language>(platform::PlayerPrefs::GetInt(KeyStore::LANGUAGE));
+    return true;
+}
+
+void LanguageManager::LanguageSave() {
+    platform::PlayerPrefs::SetInt(KeyStore::LANGUAGE, static_cast<int>(Lang));
+}
+
+std::string LanguageManager::ColorAndCommaReplace(std::string_view text) {
+    const std::string lines = ReplaceAll(text, "\\n", "\n");
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at = lines.find(kColorTag); at != std::string::npos; at = lines.find(kColorTag, start)) {
+        result.append(ReplaceAll(std::string_view(lines).substr(start, at - start), "#", ","))
+            .append(kColorTag);
+        start = at + kColorTag.size();
+    }
+    return result.append(ReplaceAll(std::string_view(lines).substr(start), "#", ","));
+}

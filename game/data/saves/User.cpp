@@ -1,0 +1,148 @@
+#include "game/data/saves/User.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/data/saves/LocalDatabase.h"
+#include "platform/core/log/Log.h"
+#include "platform/runtime/records/Enum.h"
+
+namespace TALMERIX::DB {
+
+std::vector<float>& User::stageMoney() {
+    if (stageMoneys.size() < static_cast<std::size_t>(kStageCount)) {
+        // A list from an older or shortened file would otherwise be read past its end.
+        stageMoneys.resize(kStageCount, 0.0f);
+    }
+    return stageMoneys;
+}
+
+float User::StageMoney() {
+    const float* money = MoneyAt(static_cast<int>(SelectedStage));
+    return money != nullptr ? *money : 0.0f;
+}
+
+void User::set_StageMoney(float value) {
+    SetAmount(GoodsType::Gold, value);
+    Refresh(GoodsType::Gold);
+}
+
+void User::set_PassTicket(float value) {
+    SetAmount(GoodsType::PassTicket, value);
+    Refresh(GoodsType::PassTicket);
+}
+
+void User::set_Candy(float value) {
+    SetAmount(GoodsType::Candy, value);
+    if (OnCandyCountChanged) {
+        OnCandyCountChanged();
+    }
+    Refresh(GoodsType::Candy);
+}
+
+void User::AddMoney(int amount) {
+    set_StageMoney(StageMoney() + static_cast<float>(amount));
+}
+
+void User::SetMoney(int amount) {
+    if (float* money = MoneyAt(static_cast<int>(progressStage))) {
+        *money += static_cast<float>(amount);
+    }
+    Refresh(GoodsType::Gold);
+}
+
+void User::SetNextStageMoney(int stage, int reward) {
+    if (float* money = MoneyAt(stage)) {
+        *money += static_cast<float>(reward);
+    }
+}
+
+int User::StageLevel() const {
+    const auto entry = stageStarData.find(SelectedStage);
+    return entry != stageStarData.end() ? entry->second.StarLevel : 1;
+}
+
+int User::StagePoint() const {
+    const auto entry = stageStarData.find(SelectedStage);
+    return entry != stageStarData.end() ? entry->second.StarPoint : 0;
+}
+
+int User::StageMaxPoint(std::optional<int> levelRowMaxStarPoint) const {
+    return levelRowMaxStarPoint.value_or(2);
+}
+
+void User::GetStarPoint(int points, int maxLevel) {
+    if (StageLevel() < maxLevel) {
+        SelectedStar().StarPoint += points;
+    }
+}
+
+void User::LevelUp() {
+    SelectedStar().StarLevel += 1;
+    LocalDatabase::SetData(DataCollection::User, *this, false);
+}
+
+void User::ClampToKnownRanges() {
+    progressStage = ClampStage(progressStage, "progressStage");
+    SelectedStage = ClampStage(SelectedStage, "SelectedStage");
+    const int lastSkin = std::max(0, static_cast<int>(userHasSkinList.size()) - 1);
+    if (currentSkinNum < 0 || currentSkinNum > lastSkin) {
+        const int clamped = std::clamp(currentSkinNum, 0, lastSkin);
+        platform::Log::Error("[User] currentSkinNum " + std::to_string(currentSkinNum) +
+                             " is not a skin of the list; it becomes " + std::to_string(clamped) + ".");
+        currentSkinNum = clamped;
+    }
+}
+
+void User::SetAmount(GoodsType type, float amount) {
+    switch (type) {
+        case GoodsType::Candy:
+            candy = amount;
+            break;
+        case GoodsType::PassTicket:
+            passTicket = amount;
+            break;
+        case GoodsType::Gold:
+            if (float* money = MoneyAt(static_cast<int>(SelectedStage))) {
+                *money = amount;
+            }
+            break;
+        case GoodsType::Video:
+            break;
+    }
+}
+
+void User::Refresh(GoodsType type) const {
+    if (HudCounterChanged) {
+        HudCounterChanged(type);
+    }
+}
+
+// The money of a played stage; an index outside them is logged and answers nothing, where it once
+// read or wrote past the list.
+float* User::MoneyAt(int stage) {
+    if (stage < 0 || stage >= kStageCount) {
+        platform::Log::Error("[User] There is no stage money at index " + std::to_string(stage) + ".");
+        return nullptr;
+    }
+    return &stageMoney()[static_cast<std::size_t>(stage)];
+}
+
+// Creates the selected stage's star entry when it has none, where a missing entry once stopped the
+// star-point and level-up steps.
+User::StageStarData& User::SelectedStar() {
+    return stageStarData[SelectedStage];
+}
+
+Enums::Stage User::ClampStage(Enums::Stage stage, const char* member) {
+    const int value = static_cast<int>(stage);
+    const int clamped = std::clamp(value, 0, kStageCount - 1);
+    if (clamped != value) {
+        platform::Log::Error("[User] " + std::string(member) + " " + std::to_string(value) +
+                             " is not a played stage; it becomes " +
+                             platform::Enum<Enums::Stage>::Name(static_cast<Enums::Stage>(clamped)) + ".");
+    }
+    return static_cast<Enums::Stage>(clamped);
+}
+
+}  // namespace TALMERIX::DB

@@ -1,0 +1,104 @@
+#include "game/data/tables/TableRow.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/data/language/LanguageManager.h"
+#include "platform/runtime/text/Number.h"
+
+namespace CSVParse {
+namespace {
+
+constexpr std::string_view kNull = "null";
+
+std::optional<bool> ParseBoolean(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const auto same = [text](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    if (same("true")) {
+        return true;
+    }
+    if (same("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::string& TableRow::Text(std::string_view column) const {
+    const std::string* cell = table_.Get(id_, column);
+    if (cell == nullptr) {
+        throw Error(column, "there is no row " + std::to_string(id_));
+    }
+    return *cell;
+}
+
+std::string TableRow::NullableText(std::string_view column) const {
+    const std::string& text = Text(column);
+    return text == kNull ? std::string() : text;
+}
+
+int TableRow::Integer(std::string_view column) const {
+    if (const std::optional<int> value = platform::Number::ParseInteger<int>(Text(column))) {
+        return *value;
+    }
+    throw Error(column, "\"" + Text(column) + "\" is not an integer");
+}
+
+int TableRow::IntegerOrZero(std::string_view column) const {
+    return platform::Number::ParseInteger<int>(Text(column)).value_or(0);
+}
+
+int TableRow::Positive(std::string_view column) const {
+    return std::max(IntegerOrZero(column), 0);
+}
+
+float TableRow::Float(std::string_view column) const {
+    if (const std::optional<float> value = platform::Number::ParseFloat(Text(column))) {
+        return *value;
+    }
+    throw Error(column, "\"" + Text(column) + "\" is not a number");
+}
+
+float TableRow::PositiveFloat(std::string_view column) const {
+    return std::max(FloatOrZero(column), 0.0f);
+}
+
+float TableRow::FloatOrZero(std::string_view column) const {
+    return platform::Number::ParseFloat(Text(column)).value_or(0.0f);
+}
+
+bool TableRow::Boolean(std::string_view column) const {
+    if (const std::optional<bool> value = ParseBoolean(Text(column))) {
+        return *value;
+    }
+    throw Error(column, "\"" + Text(column) + "\" is neither True nor False");
+}
+
+bool TableRow::BooleanOrFalse(std::string_view column) const {
+    return ParseBoolean(Text(column)).value_or(false);
+}
+
+LocalizedText TableRow::Localized(std::string_view base, bool nullIsEmpty) const {
+    LocalizedText texts;
+    for (const auto& language : platform::Enum<Language>::Members()) {
+        const std::string column = std::string(base) + std::string(language.name);
+        const std::string text = nullIsEmpty ? NullableText(column) : Text(column);
+        texts[static_cast<std::size_t>(language.value)] = LanguageManager::ColorAndCommaReplace(text);
+    }
+    return texts;
+}
+
+TableError TableRow::Error(std::string_view column, const std::string& reason) const {
+    return TableError(table_.table(), table_.LineOf(id_), std::string(column), reason);
+}
+
+}  // namespace CSVParse

@@ -1,0 +1,91 @@
+#include "platform/core/loop/BehaviourLoop.h"
+
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Hooks.h"
+
+namespace platform {
+
+void BehaviourLoop::Enabled(Behaviour& behaviour) {
+    live_.Add(behaviour);
+    const std::uint32_t hooks = behaviour.hooks();
+    if (hooks & kHookUpdate)
+        update_.Add(behaviour);
+    if (hooks & kHookLateUpdate)
+        lateUpdate_.Add(behaviour);
+    if (hooks & kHookFixedUpdate)
+        fixedUpdate_.Add(behaviour);
+    if (hooks & kHookOnGUI)
+        onGUI_.Add(behaviour);
+    if (!behaviour.started_) {
+        pendingStarts_.emplace_back(&behaviour);
+    }
+}
+
+void BehaviourLoop::Disabled(Behaviour& behaviour) {
+    live_.Remove(behaviour);
+    update_.Remove(behaviour);
+    lateUpdate_.Remove(behaviour);
+    fixedUpdate_.Remove(behaviour);
+    onGUI_.Remove(behaviour);
+}
+
+void BehaviourLoop::RunStarts() {
+    // Start may enable further behaviours; they start in the same pass, in order.
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Behaviour* behaviour = pendingStarts_[i].Get();
+        if (behaviour == nullptr || behaviour->started_ || !behaviour->live_) {
+            continue;
+        }
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+    // A behaviour disabled before its Start keeps its place: it starts when it is enabled again.
+    std::erase_if(pendingStarts_, [](const Ref<Behaviour>& ref) { return !ref || ref->started_; });
+}
+
+bool BehaviourLoop::Due(const Behaviour& behaviour) {
+    return behaviour.started_ && behaviour.live_;
+}
+
+void BehaviourLoop::RunFixedUpdate() {
+    fixedUpdate_.ForEach([](Behaviour& b) {
+        if (Due(b))
+            b.FixedUpdate();
+    });
+}
+
+void BehaviourLoop::RunUpdate() {
+    update_.ForEach([](Behaviour& b) {
+        if (Due(b))
+            b.Update();
+    });
+}
+
+void BehaviourLoop::RunLateUpdate() {
+    lateUpdate_.ForEach([](Behaviour& b) {
+        if (Due(b))
+            b.LateUpdate();
+    });
+}
+
+void BehaviourLoop::RunOnGUI() {
+    onGUI_.ForEach([](Behaviour& b) {
+        if (Due(b))
+            b.OnGUI();
+    });
+}
+
+void BehaviourLoop::ForEachLive(const std::function<void(Behaviour&)>& fn) {
+    live_.ForEach([&](Behaviour& behaviour) { fn(behaviour); });
+}
+
+void BehaviourLoop::Clear() {
+    live_.Clear();
+    update_.Clear();
+    lateUpdate_.Clear();
+    fixedUpdate_.Clear();
+    onGUI_.Clear();
+    pendingStarts_.clear();
+}
+
+}  // namespace platform

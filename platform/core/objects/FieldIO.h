@@ -1,0 +1,163 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/objects/FieldVisitor.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/runtime/maths/Color.h"
+#include "platform/runtime/maths/Quaternion.h"
+#include "platform/runtime/maths/Vector2.h"
+#include "platform/runtime/maths/Vector3.h"
+#include "platform/runtime/maths/Vector4.h"
+#include "platform/runtime/records/JsonValue.h"
+
+namespace platform {
+
+// How one kind of field value reads from and writes to a file. Numbers, booleans, texts and enumerations
+// (as integers) are plain values; vectors and colours are arrays; records with a `Serialize` member are
+// objects; references are reference texts (see ReferenceTable).
+template <typename T, typename Enable>
+struct FieldIO {
+    static constexpr bool kNullable = false;
+    static void Read(const nlohmann::json& json, T& value, FieldVisitor& visitor) {
+        if constexpr (requires { value.Serialize(visitor); }) {
+            nlohmann::json fields = json;
+            FieldVisitor nested(fields, visitor.references(), true, visitor.owner());
+            value.Serialize(nested);
+        } else {
+            JsonValue::Read(json, value);
+        }
+    }
+    static nlohmann::json Write(const T& value, FieldVisitor& visitor) {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<std::underlying_type_t<T>>(value);
+        } else if constexpr (requires(T & v) { v.Serialize(visitor); }) {
+            nlohmann::json fields = nlohmann::json::object();
+            FieldVisitor nested(fields, visitor.references(), false, visitor.owner());
+            const_cast<T&>(value).Serialize(nested);
+            return fields;
+        } else {
+            return value;
+        }
+    }
+};
+
+// Fixed-size float tuples: Vector2/3/4, Quaternion, Color.
+template <typename T, int N>
+struct FloatTupleIO {
+    static constexpr bool kNullable = false;
+    static void Read(const nlohmann::json& json, T& value, FieldVisitor& /*visitor*/) {
+        JsonValue::Read(json, value);
+    }
+    static nlohmann::json Write(const T& value, FieldVisitor& /*visitor*/) {
+        nlohmann::json array = nlohmann::json::array();
+        for (int i = 0; i < N; ++i) {
+            array.push_back(value[i]);
+        }
+        return array;
+    }
+};
+
+template <>
+struct FieldIO<Vector2> : FloatTupleIO<Vector2, 2> {};
+template <>
+struct FieldIO<Vector3> : FloatTupleIO<Vector3, 3> {};
+template <>
+struct FieldIO<Vector4> : FloatTupleIO<Vector4, 4> {};
+template <>
+struct FieldIO<Quaternion> : FloatTupleIO<Quaternion, 4> {};
+template <>
+struct FieldIO<Color> : FloatTupleIO<Color, 4> {};
+
+template <typename T>
+struct FieldIO<std::vector<T>> {
+    static constexpr bool kNullable = false;
+    static void Read(const nlohmann::json& json, std::vector<T>& value, FieldVisitor& visitor) {
+        if (!json.is_array()) {
+            throw nlohmann::json::type_error::create(302, "expected an array", &json);
+        }
+        std::vector<T> read(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            FieldIO<T>::Read(json[i], read[i], visitor);
+        }
+        value = std::move(read);
+    }
+    static nlohmann::json Write(const std::vector<T>& value, FieldVisitor& visitor) {
+        nlohmann::json array = nlohmann::json::array();
+        for (const T& item : value) {
+            array.push_back(FieldIO<T>::Write(item, visitor));
+        }
+        return array;
+    }
+};
+
+// Maps keyed by text (a material's colours by property name): an object of values.
+template <typename T>
+struct FieldIO<std::map<std::string, T>> {
+    static constexpr bool kNullable = false;
+    static void Read(const nlohmann::json& json, std::map<std::string, T>& value, FieldVisitor& visitor) {
+        if (!json.is_object()) {
+            throw nlohmann::json::type_error::create(302, "expected an object", &json);
+        }
+        std::map<std::string, T> read;
+        for (const auto& [key, item] : json.items()) {
+            FieldIO<T>::Read(item, read[key], visitor);
+        }
+        value = std::move(read);
+    }
+    static nlohmann::json Write(const std::map<std::string, T>& value, FieldVisitor& visitor) {
+        nlohmann::json object = nlohmann::json::object();
+        for (const auto& [key, item] : value) {
+            object[key] = FieldIO<T>::Write(item, visitor);
+        }
+        return object;
+    }
+};
+
+// What a referenced object stands for as a field of type T: the object itself, its transform, or the
+// first T on it.
+template <typename T>
+T* AsReferenceOf(Object* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    if (auto* exact = dynamic_cast<T*>(object)) {
+        return exact;
+    }
+    GameObject* owner = dynamic_cast<GameObject*>(object);
+    if (owner == nullptr) {
+        if (auto* component = dynamic_cast<Component*>(object)) {
+            owner = &component->gameObject();
+        }
+    }
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return owner;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        return owner->GetComponent<T>();
+    } else {
+        return nullptr;
+    }
+}
+
+template <typename T>
+struct FieldIO<Ref<T>> {
+    static constexpr bool kNullable = true;
+    static void Read(const nlohmann::json& json, Ref<T>& value, FieldVisitor& visitor) {
+        value = Ref<T>(json.is_null() ? nullptr : AsReferenceOf<T>(visitor.references().Resolve(json)));
+    }
+    static nlohmann::json Write(const Ref<T>& value, FieldVisitor& visitor) {
+        T* target = value.Get();
+        return target ? visitor.references().Describe(*target) : nlohmann::json();
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/objects/ReferenceTable.h"
+
+namespace platform {
+
+template <typename T, typename Enable = void>
+struct FieldIO;
+
+// Walks the serialized fields of a component, a settings asset or a nested record, either reading them
+// from a file's "fields" object or writing them into one. A type lists its fields once, in `Serialize`,
+// and the same list serves loading and copying.
+class FieldVisitor {
+public:
+    FieldVisitor(nlohmann::json& fields, const ReferenceTable& references, bool reading, std::string owner);
+
+    // True when the fields are being read into the object.
+    bool reading() const { return reading_; }
+    // Reads or writes one field. A missing field keeps the value the object had; one of the wrong kind is
+    // logged with its owner and also keeps it.
+    template <typename T>
+    void Field(const char* name, T& value) {
+        if (!reading_) {
+            fields_[name] = FieldIO<T>::Write(value, *this);
+            return;
+        }
+        const auto found = fields_.find(name);
+        if (found == fields_.end() || (found->is_null() && !FieldIO<T>::kNullable)) {
+            return;
+        }
+        try {
+            FieldIO<T>::Read(*found, value, *this);
+        } catch (const nlohmann::json::exception& error) {
+            ReportBadField(name, error.what());
+        }
+    }
+    const ReferenceTable& references() const { return references_; }
+    // Who owns the fields, for error messages ("Stage1: Building on TicketOffice").
+    const std::string& owner() const { return owner_; }
+
+private:
+    void ReportBadField(const char* name, const char* what) const;
+
+    nlohmann::json& fields_;
+    const ReferenceTable& references_;
+    bool reading_;
+    std::string owner_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/core/objects/TypeRegistry.h"
+
+#include <map>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/GameObject.h"
+
+namespace platform {
+
+namespace {
+
+struct Registry {
+    std::map<std::string, TypeInfo, std::less<>> byName;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type,
+                            std::function<std::unique_ptr<Object>()> create) {
+    Registry& registry = TheRegistry();
+    const auto found = registry.byName.find(name);
+    if (found != registry.byName.end()) {
+        if (found->second.type != type) {
+            Log::Error("Type name registered twice for different types: " + name);
+        }
+        return found->second;
+    }
+    TypeInfo& info = registry.byName[name];
+    info.name = name;
+    info.type = type;
+    info.create = std::move(create);
+    registry.byType[type] = &info;
+    return info;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    const Registry& registry = TheRegistry();
+    const auto found = registry.byName.find(name);
+    return found == registry.byName.end() ? nullptr : &found->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    const Registry& registry = TheRegistry();
+    const auto found = registry.byType.find(type);
+    return found == registry.byType.end() ? nullptr : found->second;
+}
+
+std::string TypeRegistry::NameOf(const Object& object) {
+    const TypeInfo* info = Find(typeid(object));
+    return info ? info->name : std::string();
+}
+
+std::unique_ptr<Component> TypeRegistry::CreateComponent(std::string_view name) {
+    std::unique_ptr<Object> made = Create(name);
+    if (dynamic_cast<Component*>(made.get()) == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
+}
+
+std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) {
+    const TypeInfo* info = Find(name);
+    return info ? info->create() : nullptr;
+}
+
+bool TypeRegistry::Invoke(Object& target, std::string_view method, const nlohmann::json& argument) {
+    if (auto* object = dynamic_cast<GameObject*>(&target); object && method == "SetActive") {
+        object->SetActive(argument.is_boolean() && argument.get<bool>());
+        return true;
+    }
+    const TypeInfo* info = Find(typeid(target));
+    if (info == nullptr) {
+        return false;
+    }
+    const auto found = info->methods.find(std::string(method));
+    if (found == info->methods.end()) {
+        return false;
+    }
+    found->second(target, argument);
+    return true;
+}
+
+}  // namespace platform

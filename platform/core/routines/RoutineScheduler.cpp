@@ -1,0 +1,136 @@
+#include "platform/core/routines/RoutineScheduler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/routines/RoutineState.h"
+
+namespace platform {
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Ref<Object> host) {
+    auto state = std::make_shared<RoutineState>();
+    state->hostAddress = host.Get();
+    state->host = std::move(host);
+    state->leaf = routine.frame();
+    routine.frame().promise().state = state.get();
+    state->root = std::move(routine);
+    routines_.push_back(state);
+    Resume(*state);
+    return RoutineHandle(state);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (std::shared_ptr<RoutineState> state = handle.state()) {
+        StopState(*state);
+    }
+}
+
+void RoutineScheduler::StopAllFor(const Object* host) {
+    // A copy: destructors of the stopped routines' locals may start or stop others.
+    const std::vector<std::shared_ptr<RoutineState>> all = routines_;
+    for (const std::shared_ptr<RoutineState>& state : all) {
+        if (state->hostAddress == host && host != nullptr) {
+            StopState(*state);
+        }
+    }
+}
+
+void RoutineScheduler::ResumeFrame() {
+    ResumeDue(false);
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ++endPasses_;
+    ResumeDue(true);
+}
+
+void RoutineScheduler::Clear() {
+    // Destroying a frame may run destructors that start routines; keep going until none is left.
+    while (!routines_.empty()) {
+        for (const std::shared_ptr<RoutineState>& state : std::exchange(routines_, {})) {
+            StopState(*state);
+        }
+    }
+}
+
+int RoutineScheduler::Count() const {
+    return static_cast<int>(
+        std::count_if(routines_.begin(), routines_.end(),
+                      [](const std::shared_ptr<RoutineState>& state) { return state->running; }));
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.executing = true;
+    std::exchange(state.leaf, nullptr).resume();
+    state.executing = false;
+    RoutinePromise& root = state.root.frame().promise();
+    if (state.root.frame().done()) {
+        if (root.exception) {
+            Log::Exception(root.exception);
+        }
+        StopState(state);
+    } else if (!state.running) {
+        StopState(state);
+    } else {
+        state.wait.frame = Time::frameCount();
+        state.wait.endPass = endPasses_;
+    }
+}
+
+void RoutineScheduler::StopState(RoutineState& state) {
+    state.running = false;
+    if (!state.executing) {
+        // Moved out first: the frame's destructors may reach this state again through Stop.
+        Routine dropped = std::move(state.root);
+    }
+}
+
+bool RoutineScheduler::IsDue(RoutineState& state, bool endOfFrame) {
+    const RoutineWait& wait = state.wait;
+    if (endOfFrame) {
+        return wait.phase == RoutineWait::Phase::EndOfFrame && wait.endPass < endPasses_;
+    }
+    if (wait.phase != RoutineWait::Phase::Frame || wait.frame >= Time::frameCount()) {
+        return false;
+    }
+    if (!wait.ready) {
+        return true;
+    }
+    state.executing = true;
+    bool ready = false;
+    try {
+        ready = wait.ready();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+        state.running = false;
+    }
+    state.executing = false;
+    return ready;
+}
+
+void RoutineScheduler::ResumeDue(bool endOfFrame) {
+    // By index over the routines known at the start: those started meanwhile wait for the next pass.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        std::shared_ptr<RoutineState> state = routines_[i];
+        if (state->host.IsDestroyed()) {
+            state->running = false;
+        }
+        if (state->running && IsDue(*state, endOfFrame)) {
+            Resume(*state);
+        }
+        // Also ends routines stopped from their own wait predicate, which could not be destroyed there.
+        if (!state->running) {
+            StopState(*state);
+        }
+    }
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& state) { return !state->running; });
+}
+
+}  // namespace platform

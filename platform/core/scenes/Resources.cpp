@@ -1,0 +1,150 @@
+#include "platform/core/scenes/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/objects/FieldVisitor.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/SceneSerializer.h"
+#include "platform/core/scenes/World.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
+
+namespace platform {
+
+namespace {
+
+struct Cache {
+    std::map<std::string, Ref<GameObject>> templates;
+    std::map<std::string, std::unique_ptr<ScriptableObject>> settings;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+// Settings assets hold no references to scene objects, so their references resolve to nothing.
+class NoReferences final : public ReferenceTable {
+public:
+    Object* Resolve(const nlohmann::json&) const override { return nullptr; }
+    nlohmann::json Describe(const Object&) const override { return nullptr; }
+};
+
+std::optional<nlohmann::json> ReadJson(const std::string& path) {
+    const std::filesystem::path file = Paths::resourcesPath() / (path + ".json");
+    std::optional<std::string> text = Files::ReadAllText(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("Resource " + path + " is not valid JSON: " + error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+GameObject* Resources::Load(const std::string& path) {
+    Cache& cache = TheCache();
+    if (const auto found = cache.templates.find(path); found != cache.templates.end() && found->second) {
+        return found->second.Get();
+    }
+    GameObject* loaded = LoadTemplate(path);
+    if (loaded != nullptr) {
+        cache.templates[path] = Ref<GameObject>(loaded);
+    }
+    return loaded;
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) {
+    std::optional<nlohmann::json> file = ReadJson(path);
+    if (!file) {
+        return nullptr;
+    }
+    const auto entry = file->find("object");
+    if (entry == file->end()) {
+        Log::Error("Resource " + path + " is not a template (no \"object\")");
+        return nullptr;
+    }
+    World& world = Engine::Current().world();
+    const std::vector<GameObject*> roots =
+        SceneSerializer::Build(world, nlohmann::json::array({*entry}), path);
+    if (roots.empty()) {
+        return nullptr;
+    }
+    world.KeepAsAsset(*roots.front(), path);
+    return roots.front();
+}
+
+std::vector<GameObject*> Resources::LoadAll(const std::string& folder) {
+    std::vector<std::string> paths;
+    const std::filesystem::path root = Paths::resourcesPath();
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".json") {
+            std::filesystem::path relative = std::filesystem::relative(it->path(), root);
+            relative.replace_extension();
+            paths.push_back(relative.generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<GameObject*> templates;
+    for (const std::string& path : paths) {
+        if (GameObject* loaded = Load(path)) {
+            templates.push_back(loaded);
+        }
+    }
+    return templates;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    for (const char* extension : {".txt", ".json", ".csv", ".bytes", ".yaml"}) {
+        const std::filesystem::path file = Paths::resourcesPath() / (path + extension);
+        if (Files::Exists(file)) {
+            return Files::ReadAllText(file);
+        }
+    }
+    return std::nullopt;
+}
+
+ScriptableObject* Resources::LoadSettings(const std::string& path) {
+    Cache& cache = TheCache();
+    if (const auto found = cache.settings.find(path); found != cache.settings.end()) {
+        return found->second.get();
+    }
+    std::optional<nlohmann::json> file = ReadJson(path);
+    if (!file) {
+        return nullptr;
+    }
+    const std::string type = file->value("type", std::string());
+    std::unique_ptr<Object> made = TypeRegistry::Create(type);
+    auto* settings = dynamic_cast<ScriptableObject*>(made.get());
+    if (settings == nullptr) {
+        Log::Error("Resource " + path + " names no known settings type (\"" + type + "\")");
+        return nullptr;
+    }
+    made.release();
+    settings->set_name(std::filesystem::path(path).filename().string());
+    nlohmann::json fields = file->value("fields", nlohmann::json::object());
+    const NoReferences references;
+    FieldVisitor visitor(fields, references, true, path);
+    settings->Serialize(visitor);
+    cache.settings[path].reset(settings);
+    return settings;
+}
+
+void Resources::UnloadAll() {
+    TheCache().templates.clear();
+    TheCache().settings.clear();
+}
+
+}  // namespace platform

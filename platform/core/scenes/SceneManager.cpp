@@ -1,0 +1,151 @@
+#include "platform/core/scenes/SceneManager.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/SceneSerializer.h"
+#include "platform/core/scenes/World.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
+
+namespace platform {
+
+namespace {
+
+std::filesystem::path ScenePath(const std::string& name) {
+    return Paths::assetsPath() / "Scenes" / (name + ".json");
+}
+
+}  // namespace
+
+SceneManager::SceneManager(World& world)
+    : world_(world),
+      active_(std::make_unique<Scene>("Untitled")),
+      survivors_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    active_->set_isLoaded(true);
+    survivors_->set_isLoaded(true);
+}
+
+SceneManager::~SceneManager() = default;
+
+SceneManager& SceneManager::Current() {
+    return Engine::Current().scenes();
+}
+
+Scene& SceneManager::GetActiveScene() {
+    return *Current().active_;
+}
+
+bool SceneManager::CanLoadScene(const std::string& name) {
+    return Files::Exists(ScenePath(name));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    if (!CanLoadScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: there is no such scene asset");
+        return nullptr;
+    }
+    SceneManager& manager = Current();
+    if (manager.pending_) {
+        Log::Warning("Scene '" + name + "' replaces the load of '" + manager.pendingName_ +
+                     "' asked this frame");
+        manager.pending_->Complete();
+    }
+    manager.pendingName_ = name;
+    manager.pending_ = std::make_shared<AsyncOperation>();
+    return manager.pending_;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    MoveRoot(object.transform().root().gameObject(), *Current().survivors_);
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
+    if (object.transform().parent() != nullptr) {
+        Log::Error("'" + object.name() + "' couldn't be moved to scene '" + scene.name() +
+                   "': only a root object can change scenes");
+        return;
+    }
+    if (!scene.isLoaded()) {
+        Log::Error("'" + object.name() + "' couldn't be moved to scene '" + scene.name() +
+                   "': the scene is not loaded");
+        return;
+    }
+    MoveRoot(object, scene);
+}
+
+void SceneManager::MoveRoot(GameObject& root, Scene& scene) {
+    if (root.scene() == &scene) {
+        return;
+    }
+    root.transform().Unlink();
+    World::AssignScene(root, &scene);
+    root.transform().Link(nullptr, -1);
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    SceneManager& manager = Current();
+    return {manager.active_.get(), manager.survivors_.get()};
+}
+
+int SceneManager::AddSceneLoaded(SceneLoaded listener) {
+    SceneManager& manager = Current();
+    const int id = manager.nextListenerId_++;
+    manager.loadedListeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoaded(int id) {
+    Current().loadedListeners_.erase(id);
+}
+
+void SceneManager::FinishPendingLoad() {
+    if (!pending_) {
+        return;
+    }
+    const std::shared_ptr<AsyncOperation> operation = std::move(pending_);
+    const std::string name = std::move(pendingName_);
+    pending_.reset();
+    LoadNow(name);
+    operation->Complete();
+}
+
+bool SceneManager::LoadNow(const std::string& name) {
+    std::optional<std::string> text = Files::ReadAllText(ScenePath(name));
+    nlohmann::json file;
+    try {
+        file = text ? nlohmann::json::parse(*text) : nlohmann::json();
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("Scene '" + name + "' is not valid JSON: " + error.what());
+    }
+    if (!file.is_object()) {
+        Log::Error("Scene '" + name + "' couldn't be loaded; the current scene stays");
+        return false;
+    }
+    world_.DestroyScene(*active_);
+    active_->set_isLoaded(false);
+    retired_ = std::move(active_);
+    active_ = std::make_unique<Scene>(name);
+    const std::vector<GameObject*> roots =
+        SceneSerializer::Build(world_, file.value("objects", nlohmann::json::array()), "Scene " + name);
+    for (GameObject* root : roots) {
+        World::AssignScene(*root, active_.get());
+        root->transform().Link(nullptr, -1);
+    }
+    // Objects become live only now, all of them, so Awake and OnEnable run in file order.
+    active_->set_isLoaded(true);
+    for (GameObject* root : roots) {
+        world_.Activate(*root);
+    }
+    const std::map<int, SceneLoaded> listeners = loadedListeners_;
+    for (const auto& [id, listener] : listeners) {
+        listener(*active_);
+    }
+    return true;
+}
+
+}  // namespace platform

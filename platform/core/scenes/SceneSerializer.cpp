@@ -1,0 +1,253 @@
+#include "platform/core/scenes/SceneSerializer.h"
+
+#include <unordered_map>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/ReferenceTable.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/core/scenes/World.h"
+
+namespace platform {
+
+namespace {
+
+class FileReferences final : public ReferenceTable {
+public:
+    std::unordered_map<long long, Object*> byId;
+    std::unordered_map<const Object*, long long> idOf;
+    // The file the references come from, for the log.
+    std::string source;
+
+    Object* Resolve(const nlohmann::json& reference) const override {
+        if (!reference.is_object()) {
+            return nullptr;
+        }
+        if (const auto ref = reference.find("ref"); ref != reference.end() && ref->is_number_integer()) {
+            const auto found = byId.find(ref->get<long long>());
+            if (found == byId.end()) {
+                Log::Warning(source + ": a reference names id " + std::to_string(ref->get<long long>()) +
+                             ", which the file does not hold; it stays empty");
+                return nullptr;
+            }
+            return found->second;
+        }
+        if (const auto asset = reference.find("asset"); asset != reference.end() && asset->is_string()) {
+            return Resources::Load(asset->get<std::string>());
+        }
+        if (const auto instance = reference.find("instance"); instance != reference.end()) {
+            return Engine::Current().world().FindByInstanceId(instance->get<int>());
+        }
+        return nullptr;
+    }
+
+    nlohmann::json Describe(const Object& target) const override {
+        if (const auto found = idOf.find(&target); found != idOf.end()) {
+            return {{"ref", found->second}};
+        }
+        const GameObject* owner = dynamic_cast<const GameObject*>(&target);
+        if (const auto* component = dynamic_cast<const Component*>(&target)) {
+            owner = &component->gameObject();
+        }
+        if (owner != nullptr && !owner->assetPath().empty() &&
+            &owner->transform().root() == &owner->transform()) {
+            return {{"asset", owner->assetPath()}};
+        }
+        return {{"instance", target.GetInstanceID()}};
+    }
+};
+
+struct PendingFields {
+    Component* component;
+    const nlohmann::json* fields;
+};
+
+Vector3 ReadVector(const nlohmann::json& entry, const char* key, const Vector3& fallback) {
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_array() || found->size() != 3) {
+        return fallback;
+    }
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+}
+
+Quaternion ReadRotation(const nlohmann::json& entry) {
+    const auto found = entry.find("rotation");
+    if (found == entry.end() || !found->is_array()) {
+        return Quaternion::identity();
+    }
+    if (found->size() == 4) {
+        return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
+                (*found)[3].get<float>()};
+    }
+    return Quaternion::Euler(ReadVector(entry, "rotation", Vector3::zero()));
+}
+
+class TreeBuilder {
+public:
+    TreeBuilder(World& world, const std::string& source) : world_(world), source_(source) {
+        references_.source = source;
+    }
+
+    GameObject& BuildEntry(const nlohmann::json& entry) {
+        GameObject& object = world_.CreateDetached(entry.value("name", std::string("GameObject")));
+        Remember(entry, object);
+        object.set_tag(entry.value("tag", std::string("Untagged")));
+        object.set_layer(entry.value("layer", 0));
+        Transform& transform = object.transform();
+        transform.set_localPosition(ReadVector(entry, "position", Vector3::zero()));
+        transform.set_localRotation(ReadRotation(entry));
+        transform.set_localScale(ReadVector(entry, "scale", Vector3::one()));
+        if (const auto components = entry.find("components"); components != entry.end()) {
+            for (const nlohmann::json& component : *components) {
+                AddComponent(object, component);
+            }
+        }
+        if (const auto children = entry.find("children"); children != entry.end()) {
+            for (const nlohmann::json& child : *children) {
+                BuildEntry(child).transform().SetParent(&transform, false);
+            }
+        }
+        // The active flag goes last so that building children under it never runs hooks.
+        object.SetActive(entry.value("active", true));
+        return object;
+    }
+
+    void ReadFields() {
+        for (const PendingFields& pending : pending_) {
+            nlohmann::json fields = *pending.fields;
+            FieldVisitor visitor(fields, references_, true,
+                                 source_ + ": " + TypeRegistry::NameOf(*pending.component) + " on " +
+                                     pending.component->name());
+            pending.component->Serialize(visitor);
+        }
+    }
+
+private:
+    void Remember(const nlohmann::json& entry, Object& object) {
+        if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
+            references_.byId[id->get<long long>()] = &object;
+        }
+    }
+
+    void AddComponent(GameObject& object, const nlohmann::json& entry) {
+        const std::string type = entry.value("type", std::string());
+        std::unique_ptr<Component> component = TypeRegistry::CreateComponent(type);
+        if (!component) {
+            Log::Error(source_ + ": unknown component type \"" + type + "\" on " + object.name() +
+                       "; skipped");
+            return;
+        }
+        Component* added = object.AddComponent(std::move(component));
+        if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
+            behaviour->set_enabled(entry.value("enabled", true));
+        }
+        Remember(entry, *added);
+        if (const auto fields = entry.find("fields"); fields != entry.end() && fields->is_object()) {
+            pending_.push_back({added, &*fields});
+        }
+    }
+
+    World& world_;
+    const std::string& source_;
+    FileReferences references_;
+    std::vector<PendingFields> pending_;
+};
+
+class TreeWriter {
+public:
+    void Number(const GameObject& object) {
+        references_.idOf[&object] = nextId_++;
+        for (const auto& component : object.components()) {
+            if (component->IsAlive()) {
+                references_.idOf[component.get()] = nextId_++;
+            }
+        }
+        for (const Transform* child : object.transform().children()) {
+            Number(child->gameObject());
+        }
+    }
+
+    nlohmann::json Entry(const GameObject& object) {
+        const Transform& transform = object.transform();
+        const Vector3 p = transform.localPosition();
+        const Quaternion r = transform.localRotation();
+        const Vector3 s = transform.localScale();
+        nlohmann::json entry = {{"id", references_.idOf.at(&object)},
+                                {"name", object.name()},
+                                {"active", object.activeSelf()},
+                                {"tag", object.tag()},
+                                {"layer", object.layer()},
+                                {"position", {p.x, p.y, p.z}},
+                                {"rotation", {r.x, r.y, r.z, r.w}},
+                                {"scale", {s.x, s.y, s.z}}};
+        nlohmann::json components = nlohmann::json::array();
+        for (const auto& component : object.components()) {
+            if (component.get() != &transform && component->IsAlive()) {
+                components.push_back(ComponentEntry(*component));
+            }
+        }
+        entry["components"] = std::move(components);
+        nlohmann::json children = nlohmann::json::array();
+        for (const Transform* child : transform.children()) {
+            children.push_back(Entry(child->gameObject()));
+        }
+        entry["children"] = std::move(children);
+        return entry;
+    }
+
+private:
+    nlohmann::json ComponentEntry(Component& component) {
+        const std::string type = TypeRegistry::NameOf(component);
+        if (type.empty()) {
+            Log::Error("Component of an unregistered type on " + component.name() + " cannot be copied");
+        }
+        nlohmann::json fields = nlohmann::json::object();
+        FieldVisitor visitor(fields, references_, false, component.name());
+        component.Serialize(visitor);
+        nlohmann::json entry = {{"id", references_.idOf.at(&component)}, {"type", type}, {"fields", fields}};
+        if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) {
+            entry["enabled"] = behaviour->enabled();
+        }
+        return entry;
+    }
+
+    FileReferences references_;
+    long long nextId_ = 1;
+};
+
+}  // namespace
+
+std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::json& entries,
+                                                const std::string& source) {
+    std::vector<GameObject*> roots;
+    if (!entries.is_array()) {
+        Log::Error(source + ": expected a list of objects");
+        return roots;
+    }
+    TreeBuilder builder(world, source);
+    for (const nlohmann::json& entry : entries) {
+        if (!entry.is_object()) {
+            Log::Error(source + ": an object entry is not an object; skipped");
+            continue;
+        }
+        try {
+            roots.push_back(&builder.BuildEntry(entry));
+        } catch (const nlohmann::json::exception& error) {
+            Log::Error(source + ": a damaged object entry was skipped (" + error.what() + ")");
+        }
+    }
+    builder.ReadFields();
+    return roots;
+}
+
+nlohmann::json SceneSerializer::Write(const GameObject& root) {
+    TreeWriter writer;
+    writer.Number(root);
+    return writer.Entry(root);
+}
+
+}  // namespace platform

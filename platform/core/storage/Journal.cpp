@@ -1,0 +1,127 @@
+#include "platform/core/storage/Journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/storage/JsonFloat.h"
+#include "platform/core/storage/Paths.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFileName = "journal.jsonl";
+
+struct JournalState {
+    std::mutex mutex;
+    std::vector<json> entries;
+    // Set after a failed append, so that a journal that cannot be written logs once, not on every record.
+    bool appendFailing = false;
+};
+
+JournalState& State() {
+    static JournalState* const state = new JournalState;
+    return *state;
+}
+
+std::string Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Appends the line with one write; errno on failure, else 0.
+int AppendLine(const std::filesystem::path& file, const std::string& line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = 0;
+    const ssize_t put = ::write(fd, line.data(), line.size());
+    if (put < 0) {
+        error = errno;
+    } else if (static_cast<std::size_t>(put) != line.size()) {
+        error = ENOSPC;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+}  // namespace
+
+void Journal::Record(std::string_view service, std::string_view call, json details) {
+    if (details.is_null()) {
+        details = json::object();
+    }
+    // Time is the main thread's clock; a worker thread reads it as it stands.
+    const int frame = Time::frameCount();
+    const double time = JsonFloat(Time::unscaledTime());
+    const json serviceText = std::string(service);
+    const json callText = std::string(call);
+    // Written by hand to keep the members in this order on the line; the entry in memory holds the same.
+    std::string line = "{\"frame\":" + std::to_string(frame) + ",\"time\":" + Dump(time) +
+                       ",\"service\":" + Dump(serviceText) + ",\"call\":" + Dump(callText) +
+                       ",\"details\":" + Dump(details) + "}\n";
+    json entry = {{"frame", frame},
+                  {"time", time},
+                  {"service", std::move(serviceText)},
+                  {"call", std::move(callText)},
+                  {"details", std::move(details)}};
+    const auto file = filePath();
+
+    auto& state = State();
+    int error = 0;
+    bool firstFailure = false;
+    {
+        // One lock around both, so that the file and the memory list the entries in the same order.
+        std::lock_guard lock(state.mutex);
+        state.entries.push_back(std::move(entry));
+        error = AppendLine(file, line);
+        firstFailure = error != 0 && !state.appendFailing;
+        state.appendFailing = error != 0;
+    }
+    if (firstFailure) {
+        char buffer[256];
+        Log::Error("Could not append to the journal \"" + file.string() +
+                   "\": " + strerror_r(error, buffer, sizeof buffer) +
+                   "; entries are kept in memory until the journal can be written again.");
+    }
+}
+
+const std::vector<json>& Journal::Entries() {
+    return State().entries;
+}
+
+std::vector<json> Journal::EntriesFor(std::string_view service) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::vector<json> found;
+    for (const auto& entry : state.entries) {
+        if (entry["service"].get_ref<const std::string&>() == service) {
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
+void Journal::Clear() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.entries.clear();
+}
+
+std::filesystem::path Journal::filePath() {
+    return Paths::persistentDataPath() / kFileName;
+}
+
+}  // namespace platform

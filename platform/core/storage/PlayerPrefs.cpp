@@ -1,0 +1,275 @@
+#include "platform/core/storage/PlayerPrefs.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/JsonFloat.h"
+#include "platform/core/storage/Paths.h"
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+using Value = std::variant<int, float, std::string>;
+using Store = std::map<std::string, Value, std::less<>>;
+
+constexpr const char* kFileName = "prefs.json";
+constexpr const char* kCorruptSuffix = ".corrupt";
+
+struct PrefsState {
+    // Recursive: loading logs, and a log hook on this same thread may read a preference meanwhile (it sees
+    // the store as it is at that moment).
+    std::recursive_mutex mutex;
+    Store values;
+    bool loaded = false;
+};
+
+PrefsState& State() {
+    static PrefsState* const state = new PrefsState;
+    return *state;
+}
+
+// JSON has no NaN or infinity; those floats are stored as these texts.
+json FloatToJson(float value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    return JsonFloat(value);
+}
+
+std::optional<float> FloatFromJson(const json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN") {
+            return NAN;
+        }
+        if (text == "Infinity") {
+            return INFINITY;
+        }
+        if (text == "-Infinity") {
+            return -INFINITY;
+        }
+        return std::nullopt;
+    }
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double number = value.get<double>();
+    if (std::fabs(number) > FLT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
+std::optional<int> IntFromJson(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(INT_MAX) ? std::optional<int>(static_cast<int>(number))
+                                                             : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= INT_MIN && number <= INT_MAX ? std::optional<int>(static_cast<int>(number))
+                                                      : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The file is {"<key>": {"type": "int" | "float" | "string", "value": ...}, ...}.
+std::string Serialize(const Store& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        json entry;
+        if (const int* number = std::get_if<int>(&value)) {
+            entry = {{"type", "int"}, {"value", *number}};
+        } else if (const float* real = std::get_if<float>(&value)) {
+            entry = {{"type", "float"}, {"value", FloatToJson(*real)}};
+        } else {
+            entry = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+        }
+        document[key] = std::move(entry);
+    }
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// The values in `text`, or nullopt with `reason` saying what is damaged.
+std::optional<Store> Parse(const std::string& text, std::string& reason) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        reason = "it is not valid JSON";
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        reason = "it is not a JSON object";
+        return std::nullopt;
+    }
+    Store values;
+    for (const auto& [key, entry] : document.items()) {
+        const auto bad = [&, &key = key] {
+            reason = "the entry \"" + key + "\" is not a typed value";
+            return std::nullopt;
+        };
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
+            !entry["type"].is_string()) {
+            return bad();
+        }
+        const auto& type = entry["type"].get_ref<const std::string&>();
+        const json& value = entry["value"];
+        if (type == "int") {
+            const auto number = IntFromJson(value);
+            if (!number) {
+                return bad();
+            }
+            values.emplace(key, *number);
+        } else if (type == "float") {
+            const auto real = FloatFromJson(value);
+            if (!real) {
+                return bad();
+            }
+            values.emplace(key, *real);
+        } else if (type == "string" && value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else {
+            return bad();
+        }
+    }
+    return values;
+}
+
+void LoadLocked(PrefsState& state) {
+    state.values.clear();
+    state.loaded = true;
+    const auto file = PlayerPrefs::filePath();
+    // A missing file is a first start; an unreadable one has been logged by Files.
+    const auto text = Files::ReadAllText(file);
+    if (!text) {
+        return;
+    }
+    std::string reason;
+    if (auto values = Parse(*text, reason)) {
+        state.values = std::move(*values);
+        return;
+    }
+    auto corrupt = file;
+    corrupt += kCorruptSuffix;
+    Log::Error("The preferences file \"" + file.string() + "\" is damaged (" + reason +
+               "); it is moved aside to \"" + corrupt.string() + "\" and the preferences start empty.");
+    Files::Move(file, corrupt);
+}
+
+// The store, loaded from the file on first use; the caller holds the lock.
+Store& Values(PrefsState& state) {
+    if (!state.loaded) {
+        LoadLocked(state);
+    }
+    return state.values;
+}
+
+template <typename T>
+T GetTyped(std::string_view key, T defaultValue) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto& values = Values(state);
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    const T* typed = std::get_if<T>(&found->second);
+    return typed ? *typed : defaultValue;
+}
+
+void SetValue(std::string_view key, Value value) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto& values = Values(state);
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        values.emplace(std::string(key), std::move(value));
+    } else {
+        found->second = std::move(value);
+    }
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto& values = Values(state);
+    return values.find(key) != values.end();
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return GetTyped<int>(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    SetValue(key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return GetTyped<float>(key, defaultValue);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    SetValue(key, value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return GetTyped<std::string>(key, std::string(defaultValue));
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    SetValue(key, std::string(value));
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto& values = Values(state);
+    if (const auto found = values.find(key); found != values.end()) {
+        values.erase(found);
+    }
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    // Nothing to read first: whatever the file holds is dropped anyway.
+    state.values.clear();
+    state.loaded = true;
+}
+
+bool PlayerPrefs::Save() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    // Loaded first, so that a Save before any other use keeps the file's values instead of writing none.
+    const std::string text = Serialize(Values(state));
+    return Files::WriteAllText(filePath(), text);
+}
+
+void PlayerPrefs::Load() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    LoadLocked(state);
+}
+
+std::filesystem::path PlayerPrefs::filePath() {
+    return Paths::persistentDataPath() / kFileName;
+}
+
+}  // namespace platform

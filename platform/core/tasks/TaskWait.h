@@ -1,0 +1,34 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+
+#include "platform/core/tasks/CancellationToken.h"
+
+namespace platform {
+
+// One engine wait of a task: the frame stays parked in the current TaskScheduler until the wait is due.
+// The scheduler reads and writes it in place, since it lives in the suspended frame.
+class TaskWait {
+public:
+    // The first frame number at which the wait may end (0: the next ResumeFrame will do).
+    int minFrame = 0;
+    // Checked at each ResumeFrame once minFrame is reached; empty means "due".
+    std::function<bool()> ready;
+    // Ends the wait with OperationCanceledException.
+    CancellationToken token;
+    // Set by the scheduler when `ready` threw; rethrown at the await point.
+    std::exception_ptr failure;
+
+    // A token cancelled before the wait starts throws without suspending.
+    bool await_ready() const { return token.IsCancellationRequested(); }
+    // Parks the frame in TaskScheduler::Current(); throws std::logic_error when there is none.
+    void await_suspend(std::coroutine_handle<> frame);
+    // Throws on cancellation or on a failed predicate.
+    void await_resume() const;
+    // True when the scheduler should resume the frame now.
+    bool IsDue(int frame);
+};
+
+}  // namespace platform

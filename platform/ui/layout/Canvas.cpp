@@ -1,0 +1,89 @@
+#include "platform/ui/layout/Canvas.h"
+
+#include <string>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Screen.h"
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/RectTransform.h"
+
+namespace platform {
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        for (Canvas* canvas : at->gameObject().GetComponents<Canvas>()) {
+            if (canvas->enabled()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::set_renderMode(RenderMode mode) {
+    renderMode_ = mode;
+    Fit();
+}
+
+void Canvas::set_scaleFactor(float factor) {
+    if (!(factor > 0.0f)) {
+        Log::Error("Canvas " + name() + ": scale factor " + std::to_string(factor) +
+                   " is not positive; using 1");
+        factor = 1.0f;
+    }
+    scaleFactor_ = factor;
+    Fit();
+}
+
+Canvas* Canvas::parentCanvas() const {
+    const Transform* parent = transform().parent();
+    return parent ? Of(parent->gameObject()) : nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    return parentCanvas() == nullptr;
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* at = this;
+    while (Canvas* parent = at->parentCanvas()) {
+        at = parent;
+    }
+    return *at;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    const Canvas* parent = parentCanvas();
+    return parent == nullptr || overrideSorting_ ? sortingOrder_ : parent->effectiveSortingOrder();
+}
+
+void Canvas::Fit() {
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) {
+        return;
+    }
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    RectTransform& rect = RectTransform::Of(gameObject());
+    const Vector3 scale(scaleFactor_, scaleFactor_, scaleFactor_);
+    const Vector3 centre(screen.x / 2.0f, screen.y / 2.0f, 0.0f);
+    if (rect.sizeDelta() == screen / scaleFactor_ && transform().localScale() == scale &&
+        transform().localPosition() == centre && rect.pivot() == Vector2(0.5f, 0.5f)) {
+        return;
+    }
+    rect.set_pivot({0.5f, 0.5f});
+    rect.set_sizeDelta(screen / scaleFactor_);
+    transform().set_localScale(scale);
+    transform().set_localPosition(centre);
+    transform().set_localRotation(Quaternion::identity());
+}
+
+void Canvas::Serialize(FieldVisitor& visitor) {
+    visitor.Field("renderMode", renderMode_);
+    visitor.Field("sortingOrder", sortingOrder_);
+    visitor.Field("overrideSorting", overrideSorting_);
+    visitor.Field("scaleFactor", scaleFactor_);
+    visitor.Field("referencePixelsPerUnit", referencePixelsPerUnit_);
+    visitor.Field("worldCamera", worldCamera_);
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/ui/layout/ContentSizeFitter.h"
+
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/layout/LayoutUtility.h"
+#include "platform/ui/layout/RectTransform.h"
+
+namespace platform {
+
+void ContentSizeFitter::Fit(int axis, FitMode mode) {
+    if (mode == FitMode::Unconstrained) {
+        return;
+    }
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(gameObject(), axis)
+                                                : LayoutUtility::GetPreferredSize(gameObject(), axis);
+    RectTransform::Of(gameObject())
+        .SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+void ContentSizeFitter::LateUpdate() {
+    LayoutRebuilder::RebuildIfRoot(*this);
+}
+
+void ContentSizeFitter::Serialize(FieldVisitor& visitor) {
+    visitor.Field("horizontalFit", horizontalFit_);
+    visitor.Field("verticalFit", verticalFit_);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/ui/layout/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/ILayoutController.h"
+#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/layout/LayoutUtility.h"
+#include "platform/ui/layout/RectTransform.h"
+
+namespace platform {
+
+namespace {
+
+template <typename T>
+std::vector<T*> Live(const GameObject& object) {
+    std::vector<T*> found;
+    for (const auto& component : object.components()) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && LayoutUtility::IsLive(*component)) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+std::vector<GameObject*> ActiveChildren(const GameObject& object) {
+    std::vector<GameObject*> children;
+    for (Transform* child : object.transform().children()) {
+        if (child->gameObject().activeInHierarchy()) {
+            children.push_back(&child->gameObject());
+        }
+    }
+    return children;
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
+    for (int axis = 0; axis < 2; ++axis) {
+        Calculate(layoutRoot.gameObject(), axis);
+        Control(layoutRoot.gameObject(), axis);
+    }
+}
+
+void LayoutRebuilder::RebuildIfRoot(const Behaviour& controller) {
+    const GameObject& object = controller.gameObject();
+    const std::vector<ILayoutController*> controllers = Live<ILayoutController>(object);
+    if (controllers.empty() || dynamic_cast<const ILayoutController*>(&controller) != controllers.front()) {
+        return;
+    }
+    const Transform* parent = object.transform().parent();
+    if (parent != nullptr && !Live<LayoutGroup>(parent->gameObject()).empty()) {
+        return;
+    }
+    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+        ForceRebuildLayoutImmediate(*rect);
+    }
+}
+
+void LayoutRebuilder::Calculate(GameObject& object, int axis) {
+    for (GameObject* child : ActiveChildren(object)) {
+        Calculate(*child, axis);
+    }
+    for (ILayoutElement* element : Live<ILayoutElement>(object)) {
+        axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
+    }
+}
+
+void LayoutRebuilder::Control(GameObject& object, int axis) {
+    const std::vector<ILayoutController*> controllers = Live<ILayoutController>(object);
+    for (const bool selfPass : {true, false}) {
+        for (ILayoutController* controller : controllers) {
+            if (controller->isSelfController() == selfPass) {
+                axis == 0 ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
+            }
+        }
+    }
+    for (GameObject* child : ActiveChildren(object)) {
+        Control(*child, axis);
+    }
+}
+
+}  // namespace platform

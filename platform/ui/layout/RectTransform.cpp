@@ -1,0 +1,165 @@
+#include "platform/ui/layout/RectTransform.h"
+
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+
+namespace platform {
+
+RectTransform& RectTransform::Of(GameObject& object) {
+    if (auto* existing = object.GetComponent<RectTransform>()) {
+        return *existing;
+    }
+    return *object.AddComponent<RectTransform>();
+}
+
+template <typename Change>
+void RectTransform::Reshape(Change change) {
+    std::vector<Placement> placements;
+    CollectPlacements(placements);
+    change();
+    for (const Placement& placement : placements) {
+        placement.rect->set_anchoredPosition(placement.anchored);
+    }
+}
+
+void RectTransform::CollectPlacements(std::vector<Placement>& out) {
+    out.push_back({this, anchoredPosition()});
+    for (Transform* child : transform().children()) {
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
+            rect->CollectPlacements(out);
+        }
+    }
+}
+
+void RectTransform::set_anchorMin(Vector2 value) {
+    Reshape([&] { anchorMin_ = value; });
+}
+
+void RectTransform::set_anchorMax(Vector2 value) {
+    Reshape([&] { anchorMax_ = value; });
+}
+
+void RectTransform::set_pivot(Vector2 value) {
+    Reshape([&] { pivot_ = value; });
+}
+
+void RectTransform::set_sizeDelta(Vector2 value) {
+    Reshape([&] { sizeDelta_ = value; });
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const Vector3 local = transform().localPosition();
+    return Vector2(local.x, local.y) - AnchorReference();
+}
+
+void RectTransform::set_anchoredPosition(Vector2 value) {
+    const Vector2 local = AnchorReference() + value;
+    transform().set_localPosition({local.x, local.y, transform().localPosition().z});
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    return Vector3(anchoredPosition(), transform().localPosition().z);
+}
+
+void RectTransform::set_anchoredPosition3D(const Vector3& value) {
+    set_anchoredPosition({value.x, value.y});
+    transform().set_localPosition({transform().localPosition().x, transform().localPosition().y, value.z});
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+void RectTransform::set_offsetMin(Vector2 value) {
+    const Vector2 change = value - offsetMin();
+    const Vector2 position = anchoredPosition() + Vector2::Scale(change, Vector2::one() - pivot_);
+    set_sizeDelta(sizeDelta_ - change);
+    set_anchoredPosition(position);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::set_offsetMax(Vector2 value) {
+    const Vector2 change = value - offsetMax();
+    const Vector2 position = anchoredPosition() + Vector2::Scale(change, pivot_);
+    set_sizeDelta(sizeDelta_ + change);
+    set_anchoredPosition(position);
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = sizeDelta_ + Vector2::Scale(anchorMax_ - anchorMin_, parentSize());
+    return Rect(-Vector2::Scale(pivot_, size), size);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3(r.xMin(), r.yMin()), Vector3(r.xMin(), r.yMax()), Vector3(r.xMax(), r.yMax()),
+            Vector3(r.xMax(), r.yMin())};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& corner : corners) {
+        corner = transform().TransformPoint(corner);
+    }
+    return corners;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    const Transform* parent = transform().parent();
+    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::parentSize() const {
+    const RectTransform* parent = parentRect();
+    return parent ? parent->rect().size() : Vector2::zero();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr) {
+        return Vector2::zero();
+    }
+    const Rect area = parent->rect();
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return area.position() + Vector2::Scale(area.size(), anchor);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - parentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
+    set_sizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int i = edge == Edge::Top || edge == Edge::Bottom ? 1 : 0;
+    const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    Vector2 position = anchoredPosition();
+    position[i] = fromEnd ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
+    Vector2 delta = sizeDelta_;
+    delta[i] = size;
+    Reshape([&] {
+        anchorMin_[i] = anchor;
+        anchorMax_[i] = anchor;
+        sizeDelta_ = delta;
+    });
+    set_anchoredPosition(position);
+}
+
+void RectTransform::Serialize(FieldVisitor& visitor) {
+    visitor.Field("anchorMin", anchorMin_);
+    visitor.Field("anchorMax", anchorMax_);
+    visitor.Field("pivot", pivot_);
+    visitor.Field("sizeDelta", sizeDelta_);
+    Vector2 anchored = anchoredPosition();
+    visitor.Field("anchoredPosition", anchored);
+    if (visitor.reading()) {
+        set_anchoredPosition(anchored);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/ui/widgets/Graphic.h"
+
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/ui/events/ICanvasRaycastFilter.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/RectTransformUtility.h"
+#include "platform/ui/widgets/CanvasGroup.h"
+
+namespace platform {
+
+RectTransform& Graphic::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(gameObject());
+}
+
+std::shared_ptr<const Material> Graphic::material() const {
+    return material_ ? material_ : defaultMaterial();
+}
+
+const std::shared_ptr<const Material>& Graphic::defaultMaterial() {
+    static const std::shared_ptr<const Material> shared = [] {
+        auto made = std::make_shared<Material>("Default UI Material", "UI/Default");
+        made->SetFloat("_StencilComp", 8.0f);
+        return made;
+    }();
+    return shared;
+}
+
+float Graphic::effectiveAlpha() const {
+    return color_.a * CanvasGroup::Combined(gameObject()).alpha;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    return isActiveAndEnabled() && raycastTarget_ &&
+           RectTransformUtility::ObjectContainsScreenPoint(gameObject(), screenPoint) &&
+           PassesFilters(screenPoint);
+}
+
+bool Graphic::PassesFilters(Vector2 screenPoint) const {
+    bool groupsIgnored = false;
+    for (const Transform* at = &transform(); at != nullptr; at = at->parent()) {
+        for (const auto& component : at->gameObject().components()) {
+            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(component.get());
+            const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (filter == nullptr || (behaviour && !behaviour->enabled()) || (group && groupsIgnored)) {
+                continue;
+            }
+            if (!filter->IsRaycastLocationValid(screenPoint)) {
+                return false;
+            }
+            groupsIgnored = groupsIgnored || (group && group->ignoreParentGroups());
+        }
+        const Canvas* canvas = at->gameObject().GetComponent<Canvas>();
+        if (canvas && canvas->enabled() && canvas->overrideSorting()) {
+            return true;
+        }
+    }
+    return true;
+}
+
+void Graphic::Serialize(FieldVisitor& visitor) {
+    visitor.Field("color", color_);
+    visitor.Field("raycastTarget", raycastTarget_);
+}
+
+}  // namespace platform

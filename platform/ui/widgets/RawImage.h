@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/maths/Rect.h"
+#include "platform/ui/widgets/Graphic.h"
+
+namespace platform {
+
+// A texture drawn in its rectangle through a window of texture coordinates (scrolling backgrounds).
+class RawImage final : public Graphic {
+public:
+    // The texture's name; headless runs keep only the name.
+    const std::string& texture() const { return texture_; }
+    void set_texture(std::string texture) { texture_ = std::move(texture); }
+    // The part of the texture shown, in texture coordinates.
+    Rect uvRect() const { return uvRect_; }
+    void set_uvRect(Rect rect) { uvRect_ = rect; }
+
+    void Serialize(FieldVisitor& visitor) override;
+
+private:
+    std::string texture_;
+    Rect uvRect_ = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+};
+
+}  // namespace platform

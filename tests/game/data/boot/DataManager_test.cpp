@@ -1,0 +1,115 @@
+#include "game/data/boot/DataManager.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "game/data/loading/SceneChanger.h"
+#include "game/data/tables/GameInfo.h"
+#include "game/data/tables/ParsingManager.h"
+#include "platform/runtime/records/Enum.h"
+#include "tests/support/SaveFixture.h"
+
+namespace {
+
+using TALMERIX::GameInfo;
+using TALMERIX::DB::DataManager;
+
+// Every key the boot writes a file for.
+std::vector<std::string> BootKeys() {
+    std::vector<std::string> keys = {"User", "Tutorial"};
+    for (int s = 0; s < kStageCount; ++s) {
+        keys.push_back(platform::Enum<Enums::Stage>::Name(static_cast<Enums::Stage>(s)));
+    }
+    return keys;
+}
+
+class DataManagerTest : public testing_support::SaveTest {
+protected:
+    void TearDown() override {
+        GameInfo::Clear();
+        SaveTest::TearDown();
+    }
+
+    // Starts the game's data in a fresh process; 0 when the hub was built and marked the data ready.
+    static int StartInChild() {
+        return RunInChild([] {
+            DataManager& first = DataManager::Instance();
+            return &first == &DataManager::Instance() && SceneChanger::isDataReady ? 0 : 1;
+        });
+    }
+
+    // The raw bytes of every boot file.
+    static std::map<std::string, std::string> BootFiles() {
+        std::map<std::string, std::string> files;
+        for (const std::string& key : BootKeys()) {
+            files[key] = RawSave(key).value_or("");
+        }
+        return files;
+    }
+
+    static nlohmann::json Saved(const std::string& key) {
+        return nlohmann::json::parse(SavedJson(key).value_or("null"));
+    }
+};
+
+TEST_F(DataManagerTest, FirstStartWritesTableDefaultsAndSecondStartReadsThemBackUnchanged) {
+    ASSERT_EQ(StartInChild(), 0);
+    const std::map<std::string, std::string> first = BootFiles();
+    for (const auto& [key, bytes] : first) {
+        EXPECT_FALSE(bytes.empty()) << key;
+    }
+
+    ASSERT_TRUE(ParsingManager::ParsingSet());
+    const auto& stage1 = GameInfo::StageSettingInfo.at(Enums::Stage::Stage1);
+    const nlohmann::json user = Saved("User");
+    EXPECT_FLOAT_EQ(user["stageMoneys"][0].get<float>(),
+                    static_cast<float>(stage1.LevelInfo.at(1).RewardMoney));
+    EXPECT_EQ(user["MaxStarPoint"], stage1.LevelInfo.at(1).MaxStarPoint);
+    EXPECT_EQ(user["userHasSkinList"].size(), GameInfo::skinPackageDatas.size());
+    ASSERT_EQ(user["stageStarData"].size(), static_cast<std::size_t>(kStageCount));
+    for (const auto& [stage, star] : user["stageStarData"].items()) {
+        EXPECT_EQ(star["StarLevel"], 1) << stage;
+    }
+    for (int s = 0; s < kStageCount; ++s) {
+        const auto stage = static_cast<Enums::Stage>(s);
+        const std::string name = platform::Enum<Enums::Stage>::Name(stage);
+        const nlohmann::json record = Saved(name);
+        const auto& setting = GameInfo::StageSettingInfo.at(stage);
+        EXPECT_EQ(record["buildingDatas"].size(), setting.FacilityInfo.size()) << name;
+        EXPECT_EQ(record["workerdatas"].size(), setting.WorkerInfo.size()) << name;
+    }
+
+    ASSERT_EQ(StartInChild(), 0);
+    EXPECT_EQ(BootFiles(), first);
+}
+
+TEST_F(DataManagerTest, RepairsAPlayerFileAndKeepsWhatItHeld) {
+    PlantJson("User", R"({"stageMoneys":[55.0],"currentSkinNum":0,"userHasSkinList":[)"
+                      R"({"keyCode":"1","isLocked":false,"currentVideoCount":0}],)"
+                      R"("progressStage":1,"SelectedStage":2,"StarLevel":1,)"
+                      R"("stageStarData":{"Stage1":{"LevelMax":false,"StarLevel":4,"StarPoint":9}}})");
+    PlantJson("Stage2", R"({"workerdatas":{"Serve,Worker02":{},"Bogus":{}},"buildingDatas":{}})");
+    ASSERT_EQ(StartInChild(), 0);
+
+    ASSERT_TRUE(ParsingManager::ParsingSet());
+    const nlohmann::json user = Saved("User");
+    EXPECT_FLOAT_EQ(user["stageMoneys"][0].get<float>(), 55.0f);
+    EXPECT_EQ(user["progressStage"], 2);
+    EXPECT_EQ(user["userHasSkinList"].size(), GameInfo::skinPackageDatas.size());
+    EXPECT_EQ(user["userHasSkinList"][0]["isLocked"], false);
+    EXPECT_EQ(user["userHasSkinList"][1]["isLocked"], true);
+    EXPECT_EQ(user["UpgradeLevelInfo"].size(), 4u);
+    EXPECT_EQ(user["stageStarData"]["Stage1"]["StarLevel"], 4);
+    EXPECT_EQ(user["stageStarData"].size(), static_cast<std::size_t>(kStageCount));
+    const nlohmann::json stage2 = Saved("Stage2");
+    EXPECT_TRUE(stage2["workerdatas"].contains("Serve,Worker02"));
+    EXPECT_FALSE(stage2["workerdatas"].contains("Bogus"));
+    EXPECT_EQ(stage2["buildingDatas"].size(),
+              GameInfo::StageSettingInfo.at(Enums::Stage::Stage2).FacilityInfo.size());
+}
+
+}  // namespace

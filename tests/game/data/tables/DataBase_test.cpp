@@ -1,0 +1,102 @@
+#include "game/data/tables/DataBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/TableText.h"
+
+#include "game/data/tables/TableError.h"
+
+namespace CSVParse {
+namespace {
+
+using testing::ParseTable;
+
+TEST(DataBaseTest, ReadsRowsByIdAndColumn) {
+    const DataBase table = ParseTable("Id,Name,Cost\n0,Ticket,10\n1,Ride,25\n");
+    ASSERT_EQ(table.Count(), 2);
+    EXPECT_EQ(*table.Get(1, "Name"), "Ride");
+    EXPECT_EQ(*table.Get(0, "Cost"), "10");
+    EXPECT_EQ(table.Get(2, "Name"), nullptr);
+    EXPECT_EQ(table.LineOf(1), 3);
+}
+
+TEST(DataBaseTest, CarriageReturnsAndBlanksAtTheEndsAreDropped) {
+    const DataBase table = ParseTable("Id,Name,Cost\r\n0,Ticket,10\r\n1, Ride ,25 \r\n");
+    ASSERT_EQ(table.Count(), 2);
+    EXPECT_EQ(*table.Get(0, "Cost"), "10");
+    EXPECT_EQ(*table.Get(1, "Name"), " Ride ");
+    EXPECT_EQ(*table.Get(1, "Cost"), "25");
+}
+
+TEST(DataBaseTest, KeepsALastRowWithoutLineFeed) {
+    const DataBase table = ParseTable("Id,Name\n0,Ticket\n1,Ride");
+    ASSERT_EQ(table.Count(), 2);
+    EXPECT_EQ(*table.Get(1, "Name"), "Ride");
+}
+
+TEST(DataBaseTest, AShortRowIsAnErrorOnlyWhereItsMissingCellIsRead) {
+    const DataBase table = ParseTable("Id,Name,Cost\n0,Ticket\n");
+    EXPECT_EQ(*table.Get(0, "Name"), "Ticket");
+    try {
+        table.Get(0, "Cost");
+        FAIL() << "a missing cell must not read as anything";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_EQ(error.column(), "Cost");
+    }
+}
+
+TEST(DataBaseTest, AColumnTheHeaderLacksIsAnErrorOfTheHeader) {
+    const DataBase table = ParseTable("Id,Name\n0,Ticket\n");
+    try {
+        table.Get(0, "Cost");
+        FAIL() << "an unknown column must not read as anything";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.table(), "Sample");
+        EXPECT_EQ(error.line(), 1);
+        EXPECT_EQ(error.column(), "Cost");
+    }
+}
+
+TEST(DataBaseTest, BrokenTablesNameTheirLineAndColumn) {
+    const struct {
+        const char* name;
+        const char* text;
+        int line;
+        const char* column;
+    } cases[] = {
+        {"duplicate id", "Id,Name\n0,Ticket\n0,Ride\n", 3, "Id"},
+        {"gap in the ids", "Id,Name\n0,Ticket\n2,Ride\n", 3, "Id"},
+        {"id that is no number", "Id,Name\n0,Ticket\nx,Ride\n", 3, "Id"},
+        {"blank line", "Id,Name\n0,Ticket\n\n1,Ride\n", 3, ""},
+        {"blank line at the end", "Id,Name\n0,Ticket\n\n", 3, ""},
+        {"more cells than columns", "Id,Name\n0,Ticket,10\n", 2, ""},
+        {"column named twice", "Id,Name,Name\n0,Ticket,Ride\n", 1, "Name"},
+        {"empty text", "", 1, ""},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        try {
+            ParseTable(broken.text);
+            ADD_FAILURE() << "loaded a broken table";
+        } catch (const TableError& error) {
+            EXPECT_EQ(error.table(), "Sample");
+            EXPECT_EQ(error.line(), broken.line);
+            EXPECT_EQ(error.column(), broken.column);
+        }
+    }
+}
+
+TEST(DataBaseTest, TheErrorTextNamesTableLineAndColumn) {
+    try {
+        ParseTable("Id,Name\n0,Ticket\n0,Ride\n");
+        FAIL() << "loaded a duplicate id";
+    } catch (const TableError& error) {
+        EXPECT_STREQ(error.what(), "Game table Sample, line 3, column Id: row id 0 is used twice");
+    }
+}
+
+}  // namespace
+}  // namespace CSVParse

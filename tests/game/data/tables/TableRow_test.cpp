@@ -1,0 +1,97 @@
+#include "game/data/tables/TableRow.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tests/support/TableText.h"
+
+#include "game/data/vocabulary/Enums.h"
+
+namespace CSVParse {
+namespace {
+
+using testing::ParseTable;
+
+TEST(TableRowTest, NumbersFollowTheirReadingRule) {
+    const DataBase table = ParseTable("Id,Good,Bad,Negative,Fraction\n0,12,abc,-5,2.5\n");
+    const TableRow row(table, 0);
+    EXPECT_EQ(row.Integer("Good"), 12);
+    EXPECT_EQ(row.IntegerOrZero("Bad"), 0);
+    EXPECT_EQ(row.IntegerOrZero("Negative"), -5);
+    EXPECT_EQ(row.Positive("Negative"), 0);
+    EXPECT_EQ(row.Positive("Good"), 12);
+    EXPECT_FLOAT_EQ(row.Float("Fraction"), 2.5f);
+    EXPECT_FLOAT_EQ(row.FloatOrZero("Bad"), 0.0f);
+    EXPECT_FLOAT_EQ(row.PositiveFloat("Negative"), 0.0f);
+}
+
+TEST(TableRowTest, ACellThatDoesNotParseUnderAPlainReadNamesLineAndColumn) {
+    const DataBase table = ParseTable("Id,Cost,Flag,Stage\n0,10,True,Stage2\n1,ten,maybe,Nowhere\n");
+    const TableRow row(table, 1);
+    const struct {
+        const char* column;
+        std::function<void()> read;
+    } cases[] = {
+        {"Cost", [&] { row.Integer("Cost"); }},
+        {"Cost", [&] { row.Float("Cost"); }},
+        {"Flag", [&] { row.Boolean("Flag"); }},
+        {"Stage", [&] { row.Member<Enums::Stage>("Stage"); }},
+        {"Stage", [&] { row.MemberOrNumber<Enums::Stage>("Stage"); }},
+    };
+    for (const auto& read : cases) {
+        SCOPED_TRACE(read.column);
+        try {
+            read.read();
+            ADD_FAILURE() << "read an unparsable cell";
+        } catch (const TableError& error) {
+            EXPECT_EQ(error.line(), 3);
+            EXPECT_EQ(error.column(), read.column);
+        }
+    }
+    EXPECT_FALSE(row.BooleanOrFalse("Flag"));
+    EXPECT_EQ(row.MemberOrNone<Enums::Stage>("Stage"), std::nullopt);
+}
+
+TEST(TableRowTest, BooleansAndMembersByNameOrNumber) {
+    const DataBase table = ParseTable("Id,Flag,Stage,Number\n0, true ,Stage3,4\n");
+    const TableRow row(table, 0);
+    EXPECT_TRUE(row.Boolean("Flag"));
+    EXPECT_EQ(row.Member<Enums::Stage>("Stage"), Enums::Stage::Stage3);
+    EXPECT_EQ(row.MemberOrNumber<Enums::Stage>("Number"), Enums::Stage::Stage5);
+}
+
+TEST(TableRowTest, NullStandsForAnEmptyTextWhereTheRuleSaysSo) {
+    const DataBase table = ParseTable("Id,Trigger,Title_KOR,Title_ENG\n0,null,null,Hello\n");
+    const TableRow row(table, 0);
+    EXPECT_EQ(row.NullableText("Trigger"), "");
+    EXPECT_EQ(row.Text("Trigger"), "null");
+    EXPECT_EQ(row.Localized("Title", true), (LocalizedText{"", "Hello"}));
+    EXPECT_EQ(row.Localized("Title"), (LocalizedText{"null", "Hello"}));
+}
+
+TEST(TableRowTest, LocalizedColumnsAreRestoredPerLanguage) {
+    const DataBase table =
+        ParseTable("Id,Name_KOR,Name_ENG\n0,안녕#세상,Hello# <color=#FF0000>big#red</color>\\nbye\n");
+    const LocalizedText name = TableRow(table, 0).Localized("Name");
+    EXPECT_EQ(name[static_cast<int>(Language::_KOR)], "안녕,세상");
+    EXPECT_EQ(name[static_cast<int>(Language::_ENG)], "Hello, <color=#FF0000>big,red</color>\nbye");
+}
+
+TEST(TableRowTest, AddOnceRefusesAKeyGivenTwice) {
+    const DataBase table = ParseTable("Id,Key\n0,A\n1,A\n");
+    std::map<std::string, int> keys;
+    AddOnce(keys, TableRow(table, 0).Text("Key"), 0, TableRow(table, 0), "Key");
+    try {
+        AddOnce(keys, TableRow(table, 1).Text("Key"), 1, TableRow(table, 1), "Key");
+        FAIL() << "added a key twice";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.line(), 3);
+        EXPECT_EQ(error.column(), "Key");
+    }
+    EXPECT_EQ(keys.at("A"), 0);
+}
+
+}  // namespace
+}  // namespace CSVParse

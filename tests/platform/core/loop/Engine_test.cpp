@@ -1,0 +1,155 @@
+#include "platform/core/loop/Engine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/input/Input.h"
+#include "platform/core/input/InputScript.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/loop/Time.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/tasks/Tasks.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using platform::Engine;
+using platform::GameObject;
+using platform::Time;
+
+class FixedCounter : public platform::Behaviour {
+public:
+    int steps = 0;
+    float stepTime = 0.0f;
+    void FixedUpdate() override {
+        ++steps;
+        stepTime = Time::deltaTime();
+    }
+};
+
+// Walks by the joystick axes and counts presses, so that its state is the whole input's trace.
+class Walker : public platform::Behaviour {
+public:
+    int presses = 0;
+    void Update() override {
+        const platform::Vector3 move(platform::Input::GetAxis("Horizontal"), 0,
+                                     platform::Input::GetAxis("Vertical"));
+        transform().Translate(move * (3.0f * Time::deltaTime()), false);
+        if (platform::Input::GetMouseButtonDown(0))
+            ++presses;
+    }
+};
+
+class Listener : public platform::Behaviour {
+public:
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+using EngineTest = testing_support::EngineFixture;
+
+TEST_F(EngineTest, FixedStepsKeepPaceWithGameTimeOverALongRun) {
+    auto* counter = GameObject::Create("c")->AddComponent<FixedCounter>();
+    engine().RunFrames(6000);  // 100 s at 60 frames a second
+    EXPECT_NEAR(counter->steps, 5000, 1);
+    EXPECT_FLOAT_EQ(counter->stepTime, 0.02f);
+    EXPECT_EQ(Time::frameCount(), 6000);
+}
+
+TEST_F(EngineTest, TimeScaleSlowsFixedStepsButNotRealTime) {
+    auto* counter = GameObject::Create("c")->AddComponent<FixedCounter>();
+    Time::set_timeScale(0.5f);
+    engine().RunFrames(600);
+    EXPECT_NEAR(counter->steps, 250, 1);
+    EXPECT_NEAR(Time::time(), 5.0f, 0.01f);
+    EXPECT_NEAR(Time::unscaledTime(), 10.0f, 0.01f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 10.0f, 0.01f);
+
+    Time::set_timeScale(0.0f);
+    const int before = counter->steps;
+    engine().RunFrames(60);
+    EXPECT_EQ(counter->steps, before);
+}
+
+TEST_F(EngineTest, TheTargetFrameRateSetsTheVirtualFrame) {
+    platform::Application::set_targetFrameRate(30);
+    engine().RunFrames(30);
+    platform::Application::set_targetFrameRate(-1);
+    EXPECT_NEAR(Time::time(), 1.0f, 1e-3f);
+}
+
+TEST_F(EngineTest, PauseResumeAndQuitReachLiveBehavioursInOrder) {
+    auto* listener = GameObject::Create("l")->AddComponent<Listener>();
+    engine().SetPaused(true);
+    engine().SetPaused(true);
+    engine().SetPaused(false);
+    engine().Quit();
+    engine().Quit();
+    EXPECT_THAT(listener->heard, testing::ElementsAre("blur", "pause", "resume", "focus", "quit"));
+    EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(EngineTest, RunUntilReportsWhetherThePredicateHeld) {
+    EXPECT_TRUE(engine().RunUntil(100, [] { return Time::frameCount() >= 10; }));
+    EXPECT_EQ(Time::frameCount(), 10);
+    EXPECT_FALSE(engine().RunUntil(5, [] { return false; }));
+    EXPECT_EQ(Time::frameCount(), 15);
+}
+
+struct Trace {
+    platform::Vector3 position;
+    int presses;
+};
+
+// Runs a fresh engine over the script and answers where the walker ended.
+Trace Replay(const std::string& script) {
+    Engine engine;
+    auto* walker = GameObject::Create("w")->AddComponent<Walker>();
+    engine.SetInputScript(platform::InputScript::Parse(script, "test"));
+    engine.RunFrames(240);
+    return {walker->transform().position(), walker->presses};
+}
+
+TEST_F(EngineTest, TheSameScriptedInputGivesTheSameRunTwice) {
+    const std::string script =
+        "{\"frame\": 10, \"axis\": \"Vertical\", \"value\": 1}\n"
+        "{\"time\": 1.0, \"axis\": \"Horizontal\", \"value\": -0.5}\n"
+        "{\"frame\": 70, \"pointer\": \"down\", \"x\": 100, \"y\": 200}\n"
+        "{\"frame\": 75, \"pointer\": \"up\", \"x\": 100, \"y\": 200}\n"
+        "{\"time\": 2.5, \"axis\": \"Vertical\", \"value\": 0}\n"
+        "{\"frame\": 200, \"pointer\": \"down\", \"x\": 5, \"y\": 5}\n";
+    const Trace first = Replay(script);
+    const Trace second = Replay(script);
+    EXPECT_EQ(first.position.x, second.position.x);
+    EXPECT_EQ(first.position.z, second.position.z);
+    EXPECT_EQ(first.presses, 2);
+    EXPECT_EQ(second.presses, 2);
+    EXPECT_NEAR(first.position.z, 3.0f * (2.5f - 10.0f / 60.0f), 0.1f);
+    EXPECT_LT(first.position.x, -1.0f);
+}
+
+TEST_F(EngineTest, ShutdownStepsRunLastAddedFirstBeforeTheTasksGo) {
+    std::vector<std::string> order;
+    int parkedAtShutdown = -1;
+    {
+        Engine inner;
+        inner.OnShutdown([&] { order.push_back("first"); });
+        inner.OnShutdown([&] {
+            order.push_back("second");
+            parkedAtShutdown = inner.tasks().PendingCount();
+        });
+        platform::Tasks::NextFrame().Forget();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(parkedAtShutdown, 1);
+}
+
+TEST_F(EngineTest, ADamagedScriptLineIsSkipped) {
+    const auto script =
+        platform::InputScript::Parse("{\"frame\": 1, \"key\": \"Space\"}\nnot json\n{\"x\": 1}\n", "test");
+    EXPECT_EQ(script->remaining(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "platform/core/scenes/Resources.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Resources;
+
+// A settings asset with two fields.
+class TuningSettings : public platform::ScriptableObject {
+public:
+    int visitors = 10;
+    std::string greeting = "hello";
+    void Serialize(platform::FieldVisitor& visitor) override {
+        visitor.Field("visitors", visitors);
+        visitor.Field("greeting", greeting);
+    }
+};
+
+class ResourcesTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        platform::TypeRegistry::Register<TuningSettings>("Tests.TuningSettings");
+    }
+};
+
+TEST_F(ResourcesTest, TemplatesAreLoadedOnceAndSharedByPath) {
+    WriteAsset("Resources/Pools/Obj/Coin.json", R"({"object": {"name": "Coin"}})");
+    GameObject* first = Resources::Load("Pools/Obj/Coin");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Coin");
+    EXPECT_EQ(first->assetPath(), "Pools/Obj/Coin");
+    EXPECT_EQ(Resources::Load("Pools/Obj/Coin"), first);
+}
+
+TEST_F(ResourcesTest, LoadAllWalksSubfoldersInPathOrder) {
+    WriteAsset("Resources/Pools/UI/b.json", R"({"object": {"name": "B"}})");
+    WriteAsset("Resources/Pools/UI/a.json", R"({"object": {"name": "A"}})");
+    WriteAsset("Resources/Pools/UI/Deep/c.json", R"({"object": {"name": "C"}})");
+    WriteAsset("Resources/Pools/UI/notes.txt", "not a template");
+    std::vector<std::string> names;
+    for (GameObject* loaded : Resources::LoadAll("Pools/UI")) {
+        names.push_back(loaded->name());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("C", "A", "B"));
+    EXPECT_TRUE(Resources::LoadAll("Pools/Nowhere").empty());
+}
+
+TEST_F(ResourcesTest, MissingOrDamagedAssetsAnswerNothing) {
+    platform::testing::LogRecorder log;
+    WriteAsset("Resources/Broken.json", "{\"object\": ");
+    WriteAsset("Resources/NotATemplate.json", R"({"name": "x"})");
+    EXPECT_EQ(Resources::Load("Missing"), nullptr);
+    EXPECT_EQ(Resources::Load("Broken"), nullptr);
+    EXPECT_EQ(Resources::Load("NotATemplate"), nullptr);
+    EXPECT_EQ(log.count(platform::LogType::Error), 2);
+}
+
+TEST_F(ResourcesTest, TextAssetsAreFoundByAnyTextExtension) {
+    WriteAsset("Resources/text/statics/versions.txt", "RemoteConfig,3");
+    WriteAsset("Resources/text/table.csv", "a,b");
+    EXPECT_EQ(Resources::LoadText("text/statics/versions"), "RemoteConfig,3");
+    EXPECT_EQ(Resources::LoadText("text/table"), "a,b");
+    EXPECT_EQ(Resources::LoadText("text/none"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, SettingsAssetsReadTheirFieldsAndRefuseOtherTypes) {
+    WriteAsset("Resources/Orrivane/Tuning.json",
+               R"({"type": "Tests.TuningSettings", "fields": {"visitors": 42}})");
+    WriteAsset("Resources/Orrivane/Unknown.json", R"({"type": "Tests.Nothing", "fields": {}})");
+    auto* tuning = Resources::LoadAsset<TuningSettings>("Orrivane/Tuning");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->visitors, 42);
+    EXPECT_EQ(tuning->greeting, "hello");
+    EXPECT_EQ(tuning->name(), "Tuning");
+    EXPECT_EQ(Resources::LoadAsset<TuningSettings>("Orrivane/Unknown"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "platform/core/scenes/SceneSerializer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/log/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/Recorder.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Object;
+using testing_support::HookCalls;
+using testing_support::Recorder;
+
+// A gate whose recorder points forward at its child and at the child's recorder, and calls the child
+// when pinged; the child says "hi" through a bound argument.
+constexpr const char* kGate = R"({"object":
+  {"id": 1, "name": "Gate", "position": [1, 2, 3], "rotation": [0, 90, 0],
+   "components": [{"id": 2, "type": "Tests.Recorder", "fields": {
+       "label": "gate", "count": 7, "speed": 2.5, "offset": [0, 1, 0], "numbers": [3, 1, 2],
+       "partner": {"ref": 3}, "peer": {"ref": 4},
+       "onPing": {"listeners": [{"target": {"ref": 4}, "method": "Say", "argument": "hi"}]}}}],
+   "children": [{"id": 3, "name": "Door", "position": [0, 0, 5],
+                 "components": [{"id": 4, "type": "Tests.Recorder", "fields": {"label": "door"}}]}]}})";
+
+class SceneSerializerTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Recorder::Register();
+        HookCalls().clear();
+        WriteAsset("Resources/Pools/Gate.json", kGate);
+    }
+};
+
+TEST_F(SceneSerializerTest, TemplateFieldsAndForwardReferencesAreRead) {
+    GameObject* gate = platform::Resources::Load("Pools/Gate");
+    ASSERT_NE(gate, nullptr);
+    auto* recorder = gate->GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->label, "gate");
+    EXPECT_EQ(recorder->count, 7);
+    EXPECT_FLOAT_EQ(recorder->speed, 2.5f);
+    EXPECT_EQ(recorder->offset, platform::Vector3(0, 1, 0));
+    EXPECT_THAT(recorder->numbers, testing::ElementsAre(3, 1, 2));
+    EXPECT_EQ(recorder->partner.Get(), &gate->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(recorder->peer->label, "door");
+    EXPECT_TRUE(HookCalls().empty()) << "templates never run hooks";
+    EXPECT_FALSE(gate->activeInHierarchy());
+}
+
+TEST_F(SceneSerializerTest, CopiesPointInsideThemselvesAndKeepOutsideReferences) {
+    GameObject* gate = platform::Resources::Load("Pools/Gate");
+    GameObject* outside = GameObject::Create("Outside");
+    gate->GetComponent<Recorder>()->partner = outside;
+
+    GameObject* copy = Object::Instantiate(*gate);
+    auto* recorder = copy->GetComponent<Recorder>();
+    EXPECT_EQ(copy->name(), "Gate(Clone)");
+    EXPECT_EQ(recorder->partner.Get(), outside);
+    ASSERT_TRUE(recorder->peer);
+    EXPECT_EQ(&recorder->peer->gameObject(), &copy->transform().GetChild(0)->gameObject());
+    EXPECT_NE(recorder->peer.Get(), gate->GetComponent<Recorder>()->peer.Get());
+
+    recorder->onPing.Invoke();
+    EXPECT_THAT(HookCalls(), testing::Contains("door:Say:hi"));
+}
+
+TEST_F(SceneSerializerTest, InstantiateUnderAParentKeepsLocalPlacementOrWorldPlacement) {
+    GameObject* gate = platform::Resources::Load("Pools/Gate");
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().set_position({10, 0, 0});
+
+    GameObject* local = Object::Instantiate(*gate, &parent->transform());
+    GameObject* world = Object::Instantiate(*gate, &parent->transform(), true);
+    EXPECT_EQ(local->transform().position(), platform::Vector3(11, 2, 3));
+    EXPECT_EQ(world->transform().position(), platform::Vector3(1, 2, 3));
+    EXPECT_EQ(local->transform().parent(), &parent->transform());
+    EXPECT_TRUE(local->activeInHierarchy());
+    EXPECT_THAT(HookCalls(), testing::Contains("gate:Awake"));
+}
+
+TEST_F(SceneSerializerTest, DamagedFieldsKeepDefaultsAndUnknownTypesAreSkipped) {
+    std::vector<std::string> errors;
+    const int hook = platform::Log::AddMessageHook(
+        [&](const std::string& text, const std::string&, platform::LogType) { errors.push_back(text); });
+    WriteAsset("Scenes/Odd.json", R"({"objects": [{"name": "Odd", "components": [
+        {"type": "Tests.Missing"},
+        {"type": "Tests.Recorder", "fields": {"label": "odd", "count": "seven", "offset": [1, 2]}}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Odd"));
+    platform::Log::RemoveMessageHook(hook);
+
+    auto* recorder = GameObject::Find("Odd")->GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->label, "odd");
+    EXPECT_EQ(recorder->count, 0);
+    EXPECT_EQ(recorder->offset, platform::Vector3());
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Tests.Missing"));
+}
+
+TEST_F(SceneSerializerTest, AReferenceToAnIdTheFileDoesNotHoldIsLoggedAndStaysEmpty) {
+    platform::testing::LogRecorder log;
+    WriteAsset("Scenes/Dangling.json", R"({"objects": [{"id": 1, "name": "Gate", "components": [
+        {"id": 2, "type": "Tests.Recorder", "fields": {"partner": {"ref": 9}, "peer": {"ref": 2}}}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Dangling"));
+
+    auto* recorder = GameObject::Find("Gate")->GetComponent<Recorder>();
+    EXPECT_FALSE(recorder->partner);
+    EXPECT_EQ(recorder->peer.Get(), recorder);
+    ASSERT_EQ(log.count(platform::LogType::Warning), 1);
+    EXPECT_THAT(log.messages().back().text, testing::HasSubstr("id 9"));
+}
+
+TEST_F(SceneSerializerTest, WriteThenBuildGivesTheSameTree) {
+    GameObject* gate = platform::Resources::Load("Pools/Gate");
+    const nlohmann::json written = platform::SceneSerializer::Write(*gate);
+    const auto roots =
+        platform::SceneSerializer::Build(engine().world(), nlohmann::json::array({written}), "test");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(platform::SceneSerializer::Write(*roots[0]), written);
+}
+
+}  // namespace
