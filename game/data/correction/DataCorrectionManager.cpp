@@ -29,14 +29,6 @@ using Azurel::TriggerType;
 using Data::Correction::TriggerKeyParser;
 using DB::DataManager;
 
-// The old global star level at which each of the first four stages counted as finished.
-constexpr std::array<std::pair<Enums::Stage, int>, 4> kOldFinishLevels = {{
-    {Enums::Stage::Stage1, 7},
-    {Enums::Stage::Stage2, 13},
-    {Enums::Stage::Stage3, 19},
-    {Enums::Stage::Stage4, 25},
-}};
-
 constexpr std::array<Area, 3> kAreas = {Area::Area01_Unlock, Area::Area02_Unlock, Area::Area03_Unlock};
 
 std::string StageName(Enums::Stage stage) {
@@ -78,6 +70,13 @@ auto* WorkerOf(Record& record, const DB::StageData::WorkerSlot& slot) {
 }
 
 }  // namespace
+
+std::vector<Area> DataCorrectionManager::FinishedAreas(Enums::Stage stage) {
+    if (stage == Enums::Stage::Stage1) {
+        return {kAreas.begin(), kAreas.end()};
+    }
+    return {Area::Area01_Unlock, Area::Area02_Unlock};
+}
 
 void DataCorrectionManager::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("dataCorrection", dataCorrection);
@@ -159,10 +158,8 @@ void DataCorrectionManager::BuildingAndTrigger_DataCorrection(Enums::Stage stage
     const DB::TriggerInfoData* current = setting.FindTrigger(work.currentTriggerkey);
     rebuilt._savetriggerdata[work.currentTriggerkey] = current != nullptr ? current->cost : 0;
     rebuilt._remainingtriggerkeydata.insert(work._remainDic.begin(), work._remainDic.end());
-    for (const Area area : kAreas) {
-        if (area != Area::Area03_Unlock || stage == Enums::Stage::Stage1) {
-            rebuilt._areatriggerdata[platform::Enum<Area>::Name(area)] = "Unlock";
-        }
+    for (const Area area : FinishedAreas(stage)) {
+        rebuilt._areatriggerdata[platform::Enum<Area>::Name(area)] = "Unlock";
     }
     SaveTriggerFile(stage, rebuilt);
     DataManager::SaveStage_Data(stage);

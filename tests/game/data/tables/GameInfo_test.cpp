@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "game/data/boot/DataManager.h"
 #include "game/data/tables/TableError.h"
+#include "tests/support/CoreFixture.h"
 #include "tests/support/TableText.h"
 
 namespace TALMERIX {
@@ -23,7 +25,10 @@ CSVParse::DataBase Table(const std::string& name, const std::string& text) {
 
 class GameInfoTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameInfo::Clear(); }
+    void TearDown() override {
+        GameInfo::Clear();
+        DB::DataManager::user = DB::User{};
+    }
 };
 
 TEST_F(GameInfoTest, TriggerRowsGivePadsLevelsAreasAndWorkerNeeds) {
@@ -106,6 +111,7 @@ TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
         "1,GoodsShop_01,1,5,9,0,15,0,0,0,0,0,0,0,12\n"
         "2,Carousel,2,1,1,1,1,1,1,1,1,1,1,1,1\n";
     GameInfo::SetSetting(Table("Stage2_FacilityInfo", text), CSV::Stage2_FacilityInfo);
+    DB::DataManager::user.SelectedStage = Enums::Stage::Stage2;
     const auto& facilities = GameInfo::StageSettingInfo.at(Enums::Stage::Stage2).FacilityInfo;
     ASSERT_EQ(facilities.size(), 2u);
     const DB::FacilityInfo& ride = facilities.at(FacilityKeys::KidsRide01);
@@ -113,19 +119,17 @@ TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
     EXPECT_EQ(ride.pr_Income, (std::vector<int>{0, 35, 50}));
     EXPECT_EQ(ride.maintenaceCycle, (std::vector<int>{8, 10, 12}));
     EXPECT_EQ(ride.failureProbability, (std::vector<int>{30, 20, 10}));
-    EXPECT_EQ(GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::GoodsShop_01,
-                                       BuildingProductType::Normal),
+    EXPECT_EQ(GameInfo::GetInComeMoney(FacilityKeys::GoodsShop_01, BuildingProductType::Normal),
               (std::vector<int>{5, 9}));
-    EXPECT_EQ(GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::KidsRide01,
-                                       BuildingProductType::Premium),
+    EXPECT_EQ(GameInfo::GetInComeMoney(FacilityKeys::KidsRide01, BuildingProductType::Premium),
               (std::vector<int>{0, 35, 50}));
-    EXPECT_TRUE(GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::KidsRide01,
-                                         static_cast<BuildingProductType>(1))
-                    .empty());
     EXPECT_TRUE(
-        GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::Viking, BuildingProductType::Normal)
-            .empty());
-    EXPECT_EQ(GameInfo::GetMaxGoodsObjCount(Enums::Stage::Stage2, FacilityKeys::GoodsShop_01), 12);
+        GameInfo::GetInComeMoney(FacilityKeys::KidsRide01, static_cast<BuildingProductType>(1)).empty());
+    EXPECT_TRUE(GameInfo::GetInComeMoney(FacilityKeys::Viking, BuildingProductType::Normal).empty());
+    EXPECT_EQ(GameInfo::GetMaxGoodsObjCount(FacilityKeys::GoodsShop_01), 12);
+    DB::DataManager::user.SelectedStage = Enums::Stage::Stage3;
+    EXPECT_TRUE(GameInfo::GetInComeMoney(FacilityKeys::GoodsShop_01, BuildingProductType::Normal).empty())
+        << "the selected stage's table decides";
 }
 
 TEST_F(GameInfoTest, UpgradeValuesAreFactorsOfTheirLevelRow) {
@@ -137,9 +141,16 @@ TEST_F(GameInfoTest, UpgradeValuesAreFactorsOfTheirLevelRow) {
     GameInfo::SetSetting(Table("PlayerUpgradeInfo", text), CSV::PlayerUpgradeInfo);
     EXPECT_EQ(GameInfo::PlayerUpgradeInfo.at(Enums::Upgrade::Lucky).size(), 2u);
     EXPECT_EQ(GameInfo::PlayerUpgradeInfo.at(Enums::Upgrade::Income)[1].Candy, 12);
-    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::MoveSpeed, 1), 1.25f);
-    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::Income, 0), 1.0f);
-    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValue(Enums::Upgrade::MaintenanceSpeed, 1), 0.0f);
+    auto& levels = DB::DataManager::user.UpgradeLevelInfo;
+    levels[Enums::Upgrade::MoveSpeed] = 1;
+    levels[Enums::Upgrade::MaintenanceSpeed] = 1;
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::MoveSpeed), 1.25f);
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::Income), 1.0f);
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValue(Enums::Upgrade::MaintenanceSpeed), 0.0f);
+    levels[Enums::Upgrade::Lucky] = 9;
+    platform::testing::LogRecorder log;
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValue(Enums::Upgrade::Lucky), 0.0f);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1) << "a level past the table is reported";
 }
 
 TEST_F(GameInfoTest, SkinsNeedAStageNumberFromOne) {
