@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/TableError.h"
@@ -100,6 +102,39 @@ TEST_F(GameInfoTest, BrokenTriggerRowsAreTableErrors) {
             EXPECT_EQ(error.column(), broken.column);
         }
     }
+}
+
+// New stage records list their slots in this order, so it is the table's row order, not the key order.
+TEST_F(GameInfoTest, FacilitiesAndWorkerSlotsKeepTheTableRowOrder) {
+    const std::string triggers = std::string(kTriggerHeader) +
+                                 "0,RepairWorker02_Lv1,1,0,0,0,0,0,0,False,False,null,null,null,null,null,"
+                                 "null,null,null\n"
+                                 "1,CleanWorker01_Lv1,1,0,0,0,0,0,0,False,False,null,null,null,null,null,"
+                                 "null,null,null\n"
+                                 "2,RepairWorker02_Lv2,1,0,0,0,0,0,0,False,False,null,null,null,null,null,"
+                                 "null,null,null\n";
+    GameInfo::SetSetting(Table("Stage1_TriggerInfo", triggers), CSV::Stage1_TriggerInfo);
+    const std::string facilities =
+        "Id,FacilityKey,MaxLevel,Lv0_Income,Lv0_MaintenanceCycle,Lv0_FailureProbability,MaxRentalObj\n"
+        "0,Office,0,0,0,0,0\n"
+        "1,KidsDropTower01,0,0,0,0,0\n"
+        "2,TicketOffice,0,0,0,0,0\n";
+    GameInfo::SetSetting(Table("Stage1_FacilityInfo", facilities), CSV::Stage1_FacilityInfo);
+    const DB::StageSettingData& stage = GameInfo::StageSettingInfo.at(Enums::Stage::Stage1);
+
+    std::vector<std::pair<Enums::WorkType, Enums::WorkCount>> slots;
+    for (const auto& [slot, setting] : stage.WorkerInfo) {
+        slots.push_back(slot);
+    }
+    EXPECT_EQ(slots, (std::vector<std::pair<Enums::WorkType, Enums::WorkCount>>{
+                         {Enums::WorkType::Repair, Enums::WorkCount::Worker02},
+                         {Enums::WorkType::Clean, Enums::WorkCount::Worker01}}));
+    std::vector<FacilityKeys> order;
+    for (const auto& [facility, info] : stage.FacilityInfo) {
+        order.push_back(facility);
+    }
+    EXPECT_EQ(order, (std::vector<FacilityKeys>{FacilityKeys::Office, FacilityKeys::KidsDropTower01,
+                                                FacilityKeys::TicketOffice}));
 }
 
 TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
