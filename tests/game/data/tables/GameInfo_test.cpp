@@ -25,6 +25,16 @@ CSVParse::DataBase Table(const std::string& name, const std::string& text) {
     return CSVParse::testing::ParseTable(text, name);
 }
 
+// The keys of a map of the tables, in its order.
+template <typename Map>
+std::vector<typename Map::key_type> KeysOf(const Map& map) {
+    std::vector<typename Map::key_type> keys;
+    for (const auto& [key, value] : map) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 class GameInfoTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -122,19 +132,12 @@ TEST_F(GameInfoTest, FacilitiesAndWorkerSlotsKeepTheTableRowOrder) {
     GameInfo::SetSetting(Table("Stage1_FacilityInfo", facilities), CSV::Stage1_FacilityInfo);
     const DB::StageSettingData& stage = GameInfo::StageSettingInfo.at(Enums::Stage::Stage1);
 
-    std::vector<std::pair<Enums::WorkType, Enums::WorkCount>> slots;
-    for (const auto& [slot, setting] : stage.WorkerInfo) {
-        slots.push_back(slot);
-    }
-    EXPECT_EQ(slots, (std::vector<std::pair<Enums::WorkType, Enums::WorkCount>>{
-                         {Enums::WorkType::Repair, Enums::WorkCount::Worker02},
-                         {Enums::WorkType::Clean, Enums::WorkCount::Worker01}}));
-    std::vector<FacilityKeys> order;
-    for (const auto& [facility, info] : stage.FacilityInfo) {
-        order.push_back(facility);
-    }
-    EXPECT_EQ(order, (std::vector<FacilityKeys>{FacilityKeys::Office, FacilityKeys::KidsDropTower01,
-                                                FacilityKeys::TicketOffice}));
+    EXPECT_EQ(KeysOf(stage.WorkerInfo), (std::vector<std::pair<Enums::WorkType, Enums::WorkCount>>{
+                                            {Enums::WorkType::Repair, Enums::WorkCount::Worker02},
+                                            {Enums::WorkType::Clean, Enums::WorkCount::Worker01}}));
+    EXPECT_EQ(KeysOf(stage.FacilityInfo),
+              (std::vector<FacilityKeys>{FacilityKeys::Office, FacilityKeys::KidsDropTower01,
+                                         FacilityKeys::TicketOffice}));
 }
 
 TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
