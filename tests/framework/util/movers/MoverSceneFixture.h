@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/util/movers/MoverTypes.h"
+#include "platform/core/Files.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/runtime/Vector3.h"
+#include "tests/support/EngineFixture.h"
+
+namespace testing_support {
+
+// The scene tests/fixtures/util/MoverScene.json, loaded and past its first frame: a main camera (field of
+// view 40) at (0, 5, -10); "Target" at the origin; pose markers "A" at (10, 0, 0) turned 90 degrees with
+// scale 2, "B" at (0, 0, 10), a second "A" at (-5, 0, 0), "Mid" at (5, 10, 5) and "L" at local (1, 2, 3)
+// under "Holder" at (100, 0, 0); camera poses "top" (a marker, field of view 60) and "side" (a plain
+// transform); and on "Movers" both transformers and the camera controller with the curves "linear",
+// "easeIn" (t squared), "overshoot" (1.5 at the middle) and "dip" (-0.5 at the middle).
+class MoverSceneFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        platform::RenderTypes::Register();
+        Orrivane::Util::MoverTypes::Register();
+        const auto text = platform::Files::ReadAllText(std::string(JUBILORA_FIXTURES_DIR) + "/util/MoverScene.json");
+        ASSERT_TRUE(text.has_value());
+        WriteAsset("Scenes/Movers.json", *text);
+        ASSERT_TRUE(engine().scenes().LoadNow("Movers"));
+        engine().Tick();
+    }
+
+    static platform::GameObject& Find(const std::string& name) {
+        platform::GameObject* found = platform::GameObject::Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    template <typename T>
+    static T& Mover() {
+        return *Find("Movers").GetComponent<T>();
+    }
+    static platform::Transform& target() { return Find("Target").transform(); }
+
+    static void ExpectNear(const platform::Vector3& actual, const platform::Vector3& expected,
+                           float tolerance = 1e-3f) {
+        EXPECT_NEAR(actual.x, expected.x, tolerance);
+        EXPECT_NEAR(actual.y, expected.y, tolerance);
+        EXPECT_NEAR(actual.z, expected.z, tolerance);
+    }
+};
+
+}  // namespace testing_support
