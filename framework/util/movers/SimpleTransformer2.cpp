@@ -97,9 +97,9 @@ const SimpleTransformer2::CurveInfo* SimpleTransformer2::GetCurve(const std::str
     return found != _curveSet.end() ? &found->second : nullptr;
 }
 
-void SimpleTransformer2::ChangeImmediate(Transform* target, EOption option, const std::string& endKey) {
+void SimpleTransformer2::ChangeImmediate(Ref<Transform> target, EOption option, const std::string& endKey) {
     InitSet();
-    if (!Ref<Transform>(target)) {
+    if (!target) {
         platform::Log::Error(std::string(kImmediate) + "타겟을 찾을 수 없습니다.");
         return;
     }
@@ -124,14 +124,14 @@ void SimpleTransformer2::ChangeImmediate(Transform* target, EOption option, cons
     }
 }
 
-platform::RoutineHandle SimpleTransformer2::Change(Transform* target, EOption option, float duration,
+platform::RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, EOption option, float duration,
                                                    const std::string& endKey, const std::string& curveKey,
                                                    DoneCallback doneCallback, bool isClamped) {
     return ChangeFrom(target, option, duration, nullptr, endKey, curveKey, std::move(doneCallback),
                       isClamped);
 }
 
-platform::RoutineHandle SimpleTransformer2::Change(Transform* target, EOption option, float duration,
+platform::RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, EOption option, float duration,
                                                    const std::string& beginKey, const std::string& endKey,
                                                    const std::string& curveKey, DoneCallback doneCallback,
                                                    bool isClamped) {
@@ -139,12 +139,12 @@ platform::RoutineHandle SimpleTransformer2::Change(Transform* target, EOption op
                       isClamped);
 }
 
-platform::RoutineHandle SimpleTransformer2::ChangeFrom(Transform* target, EOption option, float duration,
+platform::RoutineHandle SimpleTransformer2::ChangeFrom(Ref<Transform> target, EOption option, float duration,
                                                        const std::string* beginKey, const std::string& endKey,
                                                        const std::string& curveKey, DoneCallback doneCallback,
                                                        bool isClamped) {
     InitSet();
-    if (!Ref<Transform>(target)) {
+    if (!target) {
         return Fail(std::string(kChange) + "타겟을 찾을 수 없습니다.", doneCallback);
     }
     if (beginKey != nullptr && beginKey->empty()) {
@@ -156,7 +156,7 @@ platform::RoutineHandle SimpleTransformer2::ChangeFrom(Transform* target, EOptio
     if (curveKey.empty()) {
         return Fail(std::string(kChange) + "커브 정보의 키가 없습니다.", doneCallback);
     }
-    Transform* begin = beginKey == nullptr ? target : GetTransform(*beginKey);
+    Transform* begin = beginKey == nullptr ? target.Get() : GetTransform(*beginKey);
     if (begin == nullptr) {
         return Fail(std::string(kChange) + "시작 정보를 찾을 수 없습니다. key: " + *beginKey, doneCallback);
     }
@@ -178,18 +178,18 @@ platform::RoutineHandle SimpleTransformer2::ChangeFrom(Transform* target, EOptio
 }
 
 platform::RoutineHandle SimpleTransformer2::ChangePositionBezier(
-    Transform* target, EUpdateOption updateOption, float duration, const std::string& middleKey,
+    Ref<Transform> target, EUpdateOption updateOption, float duration, const std::string& middleKey,
     const std::string& endKey, const std::string& curveKey, DoneCallback doneCallback) {
     return ChangeRangePositionBezier(target, updateOption, duration, middleKey, Vector3::zero(), endKey,
                                      Vector3::zero(), curveKey, std::move(doneCallback));
 }
 
 platform::RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(
-    Transform* target, EUpdateOption updateOption, float duration, const std::string& middleKey,
+    Ref<Transform> target, EUpdateOption updateOption, float duration, const std::string& middleKey,
     Vector3 middleRange, const std::string& endKey, Vector3 endRange, const std::string& curveKey,
     DoneCallback doneCallback) {
     InitSet();
-    if (!Ref<Transform>(target)) {
+    if (!target) {
         return Fail(std::string(kBezier) + "타겟을 찾을 수 없습니다.", doneCallback);
     }
     if (middleKey.empty()) {
@@ -221,9 +221,9 @@ platform::RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(
                                                   endPoint, curve->Curve, std::move(doneCallback)));
 }
 
-void SimpleTransformer2::Shake(Transform* target, float duration, int shakingCount, float maxRange,
+void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int shakingCount, float maxRange,
                                float rangeRatio, bool toSmall) {
-    if (shakingCount == 0 || !Ref<Transform>(target)) {
+    if (shakingCount == 0 || !target) {
         return;
     }
     // Each leg scales the radius by the ratio: 0 or less would flip it or divide by zero.

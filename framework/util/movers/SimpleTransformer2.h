@@ -64,32 +64,31 @@ public:
     const CurveInfo* GetCurve(const std::string& key);
 
     // Copies the marker's channels chosen by `option` onto the target.
-    void ChangeImmediate(platform::Transform* target, EOption option, const std::string& endKey);
+    void ChangeImmediate(platform::Ref<platform::Transform> target, EOption option,
+                         const std::string& endKey);
     // Moves the chosen channels from the target's pose (or the marker `beginKey`) to the marker `endKey`,
     // following the end marker while it moves; the curve's value is clamped to 0..1 when isClamped.
-    platform::RoutineHandle Change(platform::Transform* target, EOption option, float duration,
+    platform::RoutineHandle Change(platform::Ref<platform::Transform> target, EOption option, float duration,
                                    const std::string& endKey, const std::string& curveKey,
                                    DoneCallback doneCallback = {}, bool isClamped = true);
-    platform::RoutineHandle Change(platform::Transform* target, EOption option, float duration,
+    platform::RoutineHandle Change(platform::Ref<platform::Transform> target, EOption option, float duration,
                                    const std::string& beginKey, const std::string& endKey,
                                    const std::string& curveKey, DoneCallback doneCallback = {},
                                    bool isClamped = true);
     // Flies the target's world position along the Bezier through `middleKey` to `endKey`; the three
     // points are fixed at the start, each shifted per axis by a random amount within half its range.
-    platform::RoutineHandle ChangePositionBezier(platform::Transform* target, EUpdateOption updateOption,
-                                                 float duration, const std::string& middleKey,
-                                                 const std::string& endKey, const std::string& curveKey,
-                                                 DoneCallback doneCallback = {});
-    platform::RoutineHandle ChangeRangePositionBezier(platform::Transform* target, EUpdateOption updateOption,
-                                                      float duration, const std::string& middleKey,
-                                                      platform::Vector3 middleRange,
-                                                      const std::string& endKey, platform::Vector3 endRange,
-                                                      const std::string& curveKey,
-                                                      DoneCallback doneCallback = {});
+    platform::RoutineHandle ChangePositionBezier(platform::Ref<platform::Transform> target,
+                                                 EUpdateOption updateOption, float duration,
+                                                 const std::string& middleKey, const std::string& endKey,
+                                                 const std::string& curveKey, DoneCallback doneCallback = {});
+    platform::RoutineHandle ChangeRangePositionBezier(
+        platform::Ref<platform::Transform> target, EUpdateOption updateOption, float duration,
+        const std::string& middleKey, platform::Vector3 middleRange, const std::string& endKey,
+        platform::Vector3 endRange, const std::string& curveKey, DoneCallback doneCallback = {});
     // Shakes the target on the horizontal plane: shakingCount legs of duration / shakingCount seconds to
     // random points around where it stood, the radius shrinking (toSmall) or growing by rangeRatio, then
     // one leg back, ending exactly where it began.
-    void Shake(platform::Transform* target, float duration, int shakingCount, float maxRange,
+    void Shake(platform::Ref<platform::Transform> target, float duration, int shakingCount, float maxRange,
                float rangeRatio, bool toSmall);
 
     // range * ratio^count; the range itself for a count of 0 or less.
@@ -105,8 +104,8 @@ private:
     // The marker of `key`, or nullptr.
     SimpleTransformInfo* FindInfo(const std::string& key);
     // Both Change forms; a null beginKey starts from the target's own pose.
-    platform::RoutineHandle ChangeFrom(platform::Transform* target, EOption option, float duration,
-                                       const std::string* beginKey, const std::string& endKey,
+    platform::RoutineHandle ChangeFrom(platform::Ref<platform::Transform> target, EOption option,
+                                       float duration, const std::string* beginKey, const std::string& endKey,
                                        const std::string& curveKey, DoneCallback doneCallback,
                                        bool isClamped);
     // The move of the channels in `option` (at least one of the three bits).

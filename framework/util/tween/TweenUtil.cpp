@@ -16,15 +16,10 @@ namespace Orrivane::Util {
 
 namespace {
 
-// Whether a component is there and not destroyed.
-bool IsLive(platform::Component* component) {
-    return component != nullptr && platform::Ref<platform::Component>(component);
-}
-
 // A live sprite renderer or graphic, else Except_ToNull.
 template <typename T>
-T& LiveColorTarget(T* to) {
-    if (!IsLive(to)) {
+T& LiveColorTarget(const platform::Ref<T>& to) {
+    if (!to) {
         throw TweenUtil::Except_ToNull;
     }
     return *to;
@@ -98,103 +93,103 @@ TweenUtil::Token TweenUtil::Start(JobPtr job, Params args, bool isLoop, DoneCall
     return Token{key, timeType, secBegin};
 }
 
-platform::Transform& TweenUtil::TransformOfTo(Component* to) {
-    if (!IsLive(to)) {
+platform::Transform& TweenUtil::TransformOfTo(const ComponentRef& to) {
+    if (!to) {
         throw Except_ToNull;
     }
     return to->transform();
 }
 
-platform::Transform& TweenUtil::TransformOfFrom(Component* from) {
-    if (!IsLive(from)) {
+platform::Transform& TweenUtil::TransformOfFrom(const ComponentRef& from) {
+    if (!from) {
         throw Except_FromNull;
     }
     return from->transform();
 }
 
-TweenUtil::JobPtr TweenUtil::MakePosition(Component* to, Component* from) {
+TweenUtil::JobPtr TweenUtil::MakePosition(ComponentRef to, ComponentRef from) {
     platform::Transform& target = TransformOfTo(to);
     const Vector3 end = TransformOfFrom(from).position();
     return std::make_shared<WorldPositionJob>(target, target.position(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakePosition(Component* to, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakePosition(ComponentRef to, Vector3 end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<WorldPositionJob>(target, target.position(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakePosition(Component* to, Vector3 start, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakePosition(ComponentRef to, Vector3 start, Vector3 end) {
     return std::make_shared<WorldPositionJob>(TransformOfTo(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalPosition(Component* to, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeLocalPosition(ComponentRef to, Vector3 end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<Util::LocalPositionJob>(target, target.localPosition(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalPosition(Component* to, Vector3 start, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeLocalPosition(ComponentRef to, Vector3 start, Vector3 end) {
     return std::make_shared<Util::LocalPositionJob>(TransformOfTo(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLookAt(Component* to, Component* from) {
+TweenUtil::JobPtr TweenUtil::MakeLookAt(ComponentRef to, ComponentRef from) {
     TransformOfTo(to);
     return MakeLookAt(to, TransformOfFrom(from).position());
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLookAt(Component* to, Vector3 from) {
+TweenUtil::JobPtr TweenUtil::MakeLookAt(ComponentRef to, Vector3 from) {
     platform::Transform& target = TransformOfTo(to);
     const Quaternion look = Quaternion::LookRotation(from - target.position(), Vector3::up());
     return std::make_shared<WorldRotationJob>(target, target.rotation(), look);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalLookAt(Component* to, Vector3 from) {
+TweenUtil::JobPtr TweenUtil::MakeLocalLookAt(ComponentRef to, Vector3 from) {
     platform::Transform& target = TransformOfTo(to);
     const Quaternion look = Quaternion::LookRotation(from - target.localPosition(), Vector3::up());
     return std::make_shared<Util::LocalRotationJob>(target, target.localRotation(), look);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeRotation(Component* to, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeRotation(ComponentRef to, Vector3 end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<WorldRotationJob>(target, target.eulerAngles(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeRotation(Component* to, Vector3 start, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeRotation(ComponentRef to, Vector3 start, Vector3 end) {
     return std::make_shared<WorldRotationJob>(TransformOfTo(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeRotation(Component* to, Quaternion end) {
+TweenUtil::JobPtr TweenUtil::MakeRotation(ComponentRef to, Quaternion end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<WorldRotationJob>(target, target.rotation(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeRotation(Component* to, Quaternion start, Quaternion end) {
+TweenUtil::JobPtr TweenUtil::MakeRotation(ComponentRef to, Quaternion start, Quaternion end) {
     return std::make_shared<WorldRotationJob>(TransformOfTo(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalRotation(Component* to, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeLocalRotation(ComponentRef to, Vector3 end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<Util::LocalRotationJob>(target, target.localEulerAngles(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalRotation(Component* to, Vector3 start, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeLocalRotation(ComponentRef to, Vector3 start, Vector3 end) {
     return std::make_shared<Util::LocalRotationJob>(TransformOfTo(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalRotation(Component* to, Quaternion end) {
+TweenUtil::JobPtr TweenUtil::MakeLocalRotation(ComponentRef to, Quaternion end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<Util::LocalRotationJob>(target, target.localRotation(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeLocalRotation(Component* to, Quaternion start, Quaternion end) {
+TweenUtil::JobPtr TweenUtil::MakeLocalRotation(ComponentRef to, Quaternion start, Quaternion end) {
     return std::make_shared<Util::LocalRotationJob>(TransformOfTo(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeScale(Component* to, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeScale(ComponentRef to, Vector3 end) {
     platform::Transform& target = TransformOfTo(to);
     return std::make_shared<Util::ScaleJob>(target, target.localScale(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeScale(Component* to, Vector3 start, Vector3 end) {
+TweenUtil::JobPtr TweenUtil::MakeScale(ComponentRef to, Vector3 start, Vector3 end) {
     return std::make_shared<Util::ScaleJob>(TransformOfTo(to), start, end);
 }
 
@@ -212,352 +207,355 @@ TweenUtil::JobPtr TweenUtil::MakeColor(const MaterialPtr& to, Color start, Color
     return std::make_shared<MaterialColorJob>(to, start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeColor(platform::SpriteRenderer* to, Color end) {
+TweenUtil::JobPtr TweenUtil::MakeColor(SpriteRef to, Color end) {
     return MakeColor(to, LiveColorTarget(to).color(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeColor(platform::SpriteRenderer* to, Color start, Color end) {
+TweenUtil::JobPtr TweenUtil::MakeColor(SpriteRef to, Color start, Color end) {
     return std::make_shared<SpriteColorJob>(&LiveColorTarget(to), start, end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeColor(platform::Graphic* to, Color end) {
+TweenUtil::JobPtr TweenUtil::MakeColor(GraphicRef to, Color end) {
     return MakeColor(to, LiveColorTarget(to).color(), end);
 }
 
-TweenUtil::JobPtr TweenUtil::MakeColor(platform::Graphic* to, Color start, Color end) {
+TweenUtil::JobPtr TweenUtil::MakeColor(GraphicRef to, Color start, Color end) {
     return std::make_shared<GraphicColorJob>(&LiveColorTarget(to), start, end);
 }
 
-TweenUtil::Token TweenUtil::TweenPosition(Component* to, Component* from, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenPosition(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration,
                                           DoneCallback doneCallback) {
     return Start(MakePosition(to, from), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenPosition(Component* to, Component* from, Params args,
+TweenUtil::Token TweenUtil::TweenPosition(ComponentRef to, ComponentRef from, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakePosition(to, from), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopPosition(Component* to, Component* from, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopPosition(ComponentRef to, ComponentRef from, bool isYoyo,
+                                         double secDuration) {
     return Start(MakePosition(to, from), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopPosition(Component* to, Component* from, Params args) {
+TweenUtil::Token TweenUtil::LoopPosition(ComponentRef to, ComponentRef from, Params args) {
     return Start(MakePosition(to, from), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenPosition(Component* to, Vector3 end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                           DoneCallback doneCallback) {
     return Start(MakePosition(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenPosition(Component* to, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenPosition(ComponentRef to, Vector3 end, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakePosition(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopPosition(Component* to, Vector3 end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration) {
     return Start(MakePosition(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopPosition(Component* to, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopPosition(ComponentRef to, Vector3 end, Params args) {
     return Start(MakePosition(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                           double secDuration, DoneCallback doneCallback) {
     return Start(MakePosition(to, start, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenPosition(Component* to, Vector3 start, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenPosition(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakePosition(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                          double secDuration) {
     return Start(MakePosition(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopPosition(Component* to, Vector3 start, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopPosition(ComponentRef to, Vector3 start, Vector3 end, Params args) {
     return Start(MakePosition(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalPosition(Component* to, Vector3 end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenLocalPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalPosition(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalPosition(Component* to, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenLocalPosition(ComponentRef to, Vector3 end, Params args,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalPosition(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalPosition(Component* to, Vector3 end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopLocalPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration) {
     return Start(MakeLocalPosition(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalPosition(Component* to, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalPosition(ComponentRef to, Vector3 end, Params args) {
     return Start(MakeLocalPosition(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenLocalPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                                double secDuration, DoneCallback doneCallback) {
     return Start(MakeLocalPosition(to, start, end), Quick(isYoyo, secDuration), false,
                  std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalPosition(Component* to, Vector3 start, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenLocalPosition(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalPosition(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopLocalPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                               double secDuration) {
     return Start(MakeLocalPosition(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalPosition(Component* to, Vector3 start, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalPosition(ComponentRef to, Vector3 start, Vector3 end, Params args) {
     return Start(MakeLocalPosition(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLookAt(Component* to, Component* from, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenLookAt(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration,
                                         DoneCallback doneCallback) {
     return Start(MakeLookAt(to, from), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLookAt(Component* to, Component* from, Params args,
+TweenUtil::Token TweenUtil::TweenLookAt(ComponentRef to, ComponentRef from, Params args,
                                         DoneCallback doneCallback) {
     return Start(MakeLookAt(to, from), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLookAt(Component* to, Component* from, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopLookAt(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration) {
     return Start(MakeLookAt(to, from), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLookAt(Component* to, Component* from, Params args) {
+TweenUtil::Token TweenUtil::LoopLookAt(ComponentRef to, ComponentRef from, Params args) {
     return Start(MakeLookAt(to, from), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration,
                                         DoneCallback doneCallback) {
     return Start(MakeLookAt(to, from), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLookAt(Component* to, Vector3 from, Params args, DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenLookAt(ComponentRef to, Vector3 from, Params args,
+                                        DoneCallback doneCallback) {
     return Start(MakeLookAt(to, from), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration) {
     return Start(MakeLookAt(to, from), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLookAt(Component* to, Vector3 from, Params args) {
+TweenUtil::Token TweenUtil::LoopLookAt(ComponentRef to, Vector3 from, Params args) {
     return Start(MakeLookAt(to, from), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenLocalLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration,
                                              DoneCallback doneCallback) {
     return Start(MakeLocalLookAt(to, from), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalLookAt(Component* to, Vector3 from, Params args,
+TweenUtil::Token TweenUtil::TweenLocalLookAt(ComponentRef to, Vector3 from, Params args,
                                              DoneCallback doneCallback) {
     return Start(MakeLocalLookAt(to, from), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopLocalLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration) {
     return Start(MakeLocalLookAt(to, from), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalLookAt(Component* to, Vector3 from, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalLookAt(ComponentRef to, Vector3 from, Params args) {
     return Start(MakeLocalLookAt(to, from), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Vector3 end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                           DoneCallback doneCallback) {
     return Start(MakeRotation(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Vector3 end, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakeRotation(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Vector3 end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration) {
     return Start(MakeRotation(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Vector3 end, Params args) {
     return Start(MakeRotation(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                           double secDuration, DoneCallback doneCallback) {
     return Start(MakeRotation(to, start, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Vector3 start, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakeRotation(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                          double secDuration) {
     return Start(MakeRotation(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Vector3 start, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Vector3 start, Vector3 end, Params args) {
     return Start(MakeRotation(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Quaternion end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Quaternion end, bool isYoyo, double secDuration,
                                           DoneCallback doneCallback) {
     return Start(MakeRotation(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Quaternion end, Params args,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Quaternion end, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakeRotation(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Quaternion end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Quaternion end, bool isYoyo, double secDuration) {
     return Start(MakeRotation(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Quaternion end, Params args) {
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Quaternion end, Params args) {
     return Start(MakeRotation(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                           double secDuration, DoneCallback doneCallback) {
     return Start(MakeRotation(to, start, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenRotation(Component* to, Quaternion start, Quaternion end, Params args,
+TweenUtil::Token TweenUtil::TweenRotation(ComponentRef to, Quaternion start, Quaternion end, Params args,
                                           DoneCallback doneCallback) {
     return Start(MakeRotation(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                          double secDuration) {
     return Start(MakeRotation(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopRotation(Component* to, Quaternion start, Quaternion end, Params args) {
+TweenUtil::Token TweenUtil::LoopRotation(ComponentRef to, Quaternion start, Quaternion end, Params args) {
     return Start(MakeRotation(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Vector3 end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Vector3 end, Params args,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Vector3 end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration) {
     return Start(MakeLocalRotation(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Vector3 end, Params args) {
     return Start(MakeLocalRotation(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                                double secDuration, DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, start, end), Quick(isYoyo, secDuration), false,
                  std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Vector3 start, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                               double secDuration) {
     return Start(MakeLocalRotation(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Vector3 start, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Vector3 start, Vector3 end, Params args) {
     return Start(MakeLocalRotation(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Quaternion end, bool isYoyo, double secDuration,
-                                               DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Quaternion end, bool isYoyo,
+                                               double secDuration, DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Quaternion end, Params args,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Quaternion end, Params args,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Quaternion end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Quaternion end, bool isYoyo,
                                               double secDuration) {
     return Start(MakeLocalRotation(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Quaternion end, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Quaternion end, Params args) {
     return Start(MakeLocalRotation(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                                double secDuration, DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, start, end), Quick(isYoyo, secDuration), false,
                  std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenLocalRotation(Component* to, Quaternion start, Quaternion end, Params args,
+TweenUtil::Token TweenUtil::TweenLocalRotation(ComponentRef to, Quaternion start, Quaternion end, Params args,
                                                DoneCallback doneCallback) {
     return Start(MakeLocalRotation(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                               double secDuration) {
     return Start(MakeLocalRotation(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopLocalRotation(Component* to, Quaternion start, Quaternion end, Params args) {
+TweenUtil::Token TweenUtil::LoopLocalRotation(ComponentRef to, Quaternion start, Quaternion end,
+                                              Params args) {
     return Start(MakeLocalRotation(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenScale(Component* to, Vector3 end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenScale(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                        DoneCallback doneCallback) {
     return Start(MakeScale(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenScale(Component* to, Vector3 end, Params args, DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenScale(ComponentRef to, Vector3 end, Params args, DoneCallback doneCallback) {
     return Start(MakeScale(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopScale(Component* to, Vector3 end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopScale(ComponentRef to, Vector3 end, bool isYoyo, double secDuration) {
     return Start(MakeScale(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopScale(Component* to, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopScale(ComponentRef to, Vector3 end, Params args) {
     return Start(MakeScale(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenScale(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::TweenScale(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                        double secDuration, DoneCallback doneCallback) {
     return Start(MakeScale(to, start, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenScale(Component* to, Vector3 start, Vector3 end, Params args,
+TweenUtil::Token TweenUtil::TweenScale(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                        DoneCallback doneCallback) {
     return Start(MakeScale(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopScale(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopScale(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                       double secDuration) {
     return Start(MakeScale(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopScale(Component* to, Vector3 start, Vector3 end, Params args) {
+TweenUtil::Token TweenUtil::LoopScale(ComponentRef to, Vector3 start, Vector3 end, Params args) {
     return Start(MakeScale(to, start, end), std::move(args), true, {});
 }
 
@@ -598,78 +596,74 @@ TweenUtil::Token TweenUtil::LoopColor(const MaterialPtr& to, Color start, Color 
     return Start(MakeColor(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::SpriteRenderer* to, Color end, bool isYoyo,
-                                       double secDuration, DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenColor(SpriteRef to, Color end, bool isYoyo, double secDuration,
+                                       DoneCallback doneCallback) {
     return Start(MakeColor(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::SpriteRenderer* to, Color end, Params args,
-                                       DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenColor(SpriteRef to, Color end, Params args, DoneCallback doneCallback) {
     return Start(MakeColor(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::SpriteRenderer* to, Color end, bool isYoyo,
-                                      double secDuration) {
+TweenUtil::Token TweenUtil::LoopColor(SpriteRef to, Color end, bool isYoyo, double secDuration) {
     return Start(MakeColor(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::SpriteRenderer* to, Color end, Params args) {
+TweenUtil::Token TweenUtil::LoopColor(SpriteRef to, Color end, Params args) {
     return Start(MakeColor(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::SpriteRenderer* to, Color start, Color end, bool isYoyo,
-                                       double secDuration, DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenColor(SpriteRef to, Color start, Color end, bool isYoyo, double secDuration,
+                                       DoneCallback doneCallback) {
     return Start(MakeColor(to, start, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::SpriteRenderer* to, Color start, Color end, Params args,
+TweenUtil::Token TweenUtil::TweenColor(SpriteRef to, Color start, Color end, Params args,
                                        DoneCallback doneCallback) {
     return Start(MakeColor(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::SpriteRenderer* to, Color start, Color end, bool isYoyo,
-                                      double secDuration) {
+TweenUtil::Token TweenUtil::LoopColor(SpriteRef to, Color start, Color end, bool isYoyo, double secDuration) {
     return Start(MakeColor(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::SpriteRenderer* to, Color start, Color end, Params args) {
+TweenUtil::Token TweenUtil::LoopColor(SpriteRef to, Color start, Color end, Params args) {
     return Start(MakeColor(to, start, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::Graphic* to, Color end, bool isYoyo, double secDuration,
+TweenUtil::Token TweenUtil::TweenColor(GraphicRef to, Color end, bool isYoyo, double secDuration,
                                        DoneCallback doneCallback) {
     return Start(MakeColor(to, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::Graphic* to, Color end, Params args,
-                                       DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenColor(GraphicRef to, Color end, Params args, DoneCallback doneCallback) {
     return Start(MakeColor(to, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::Graphic* to, Color end, bool isYoyo, double secDuration) {
+TweenUtil::Token TweenUtil::LoopColor(GraphicRef to, Color end, bool isYoyo, double secDuration) {
     return Start(MakeColor(to, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::Graphic* to, Color end, Params args) {
+TweenUtil::Token TweenUtil::LoopColor(GraphicRef to, Color end, Params args) {
     return Start(MakeColor(to, end), std::move(args), true, {});
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::Graphic* to, Color start, Color end, bool isYoyo,
-                                       double secDuration, DoneCallback doneCallback) {
+TweenUtil::Token TweenUtil::TweenColor(GraphicRef to, Color start, Color end, bool isYoyo, double secDuration,
+                                       DoneCallback doneCallback) {
     return Start(MakeColor(to, start, end), Quick(isYoyo, secDuration), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::TweenColor(platform::Graphic* to, Color start, Color end, Params args,
+TweenUtil::Token TweenUtil::TweenColor(GraphicRef to, Color start, Color end, Params args,
                                        DoneCallback doneCallback) {
     return Start(MakeColor(to, start, end), std::move(args), false, std::move(doneCallback));
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::Graphic* to, Color start, Color end, bool isYoyo,
+TweenUtil::Token TweenUtil::LoopColor(GraphicRef to, Color start, Color end, bool isYoyo,
                                       double secDuration) {
     return Start(MakeColor(to, start, end), Quick(isYoyo, secDuration), true, {});
 }
 
-TweenUtil::Token TweenUtil::LoopColor(platform::Graphic* to, Color start, Color end, Params args) {
+TweenUtil::Token TweenUtil::LoopColor(GraphicRef to, Color start, Color end, Params args) {
     return Start(MakeColor(to, start, end), std::move(args), true, {});
 }
 }  // namespace Orrivane::Util

@@ -13,6 +13,7 @@
 #include "framework/util/tween/TweenTimeType.h"
 #include "framework/util/tween/TweenToken.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Quaternion.h"
 #include "platform/runtime/Vector3.h"
@@ -34,7 +35,8 @@ namespace Orrivane::Util {
 //
 // `to` is the component whose transform is driven, or the material, sprite renderer or graphic whose
 // colour is; an absent or destroyed one throws "TweenUtil : to is null", an absent or destroyed component
-// `from` throws "TweenUtil : form is null". Start, end and the current values are read once, at the call.
+// `from` throws "TweenUtil : form is null". Components are taken as handles (a plain pointer converts), so
+// that a destroyed one is told from a live one. Start, end and the current values are read once, at the call.
 // Main thread only.
 class TweenUtil {
 public:
@@ -44,7 +46,9 @@ public:
     using DoneCallback = std::function<void(int key)>;
     template <typename T>
     using Interpolate = std::type_identity_t<std::function<void(T, float)>>;
-    using Component = platform::Component;
+    using ComponentRef = platform::Ref<platform::Component>;
+    using SpriteRef = platform::Ref<platform::SpriteRenderer>;
+    using GraphicRef = platform::Ref<platform::Graphic>;
     using Vector3 = platform::Vector3;
     using Quaternion = platform::Quaternion;
     using Color = platform::Color;
@@ -97,119 +101,122 @@ public:
     }
 
     // World position: to where `from` stands now, to `end`, or from `start` to `end`.
-    static Token TweenPosition(Component* to, Component* from, bool isYoyo, double secDuration,
+    static Token TweenPosition(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration,
                                DoneCallback doneCallback = {});
-    static Token TweenPosition(Component* to, Component* from, Params args, DoneCallback doneCallback = {});
-    static Token LoopPosition(Component* to, Component* from, bool isYoyo, double secDuration);
-    static Token LoopPosition(Component* to, Component* from, Params args);
-    static Token TweenPosition(Component* to, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenPosition(ComponentRef to, ComponentRef from, Params args,
                                DoneCallback doneCallback = {});
-    static Token TweenPosition(Component* to, Vector3 end, Params args, DoneCallback doneCallback = {});
-    static Token LoopPosition(Component* to, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopPosition(Component* to, Vector3 end, Params args);
-    static Token TweenPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo, double secDuration,
+    static Token LoopPosition(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration);
+    static Token LoopPosition(ComponentRef to, ComponentRef from, Params args);
+    static Token TweenPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                DoneCallback doneCallback = {});
-    static Token TweenPosition(Component* to, Vector3 start, Vector3 end, Params args,
+    static Token TweenPosition(ComponentRef to, Vector3 end, Params args, DoneCallback doneCallback = {});
+    static Token LoopPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopPosition(ComponentRef to, Vector3 end, Params args);
+    static Token TweenPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo, double secDuration,
                                DoneCallback doneCallback = {});
-    static Token LoopPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopPosition(Component* to, Vector3 start, Vector3 end, Params args);
+    static Token TweenPosition(ComponentRef to, Vector3 start, Vector3 end, Params args,
+                               DoneCallback doneCallback = {});
+    static Token LoopPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopPosition(ComponentRef to, Vector3 start, Vector3 end, Params args);
 
     // Local position: to `end`, or from `start` to `end`.
-    static Token TweenLocalPosition(Component* to, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenLocalPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                     DoneCallback doneCallback = {});
-    static Token TweenLocalPosition(Component* to, Vector3 end, Params args, DoneCallback doneCallback = {});
-    static Token LoopLocalPosition(Component* to, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopLocalPosition(Component* to, Vector3 end, Params args);
-    static Token TweenLocalPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+    static Token TweenLocalPosition(ComponentRef to, Vector3 end, Params args,
+                                    DoneCallback doneCallback = {});
+    static Token LoopLocalPosition(ComponentRef to, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopLocalPosition(ComponentRef to, Vector3 end, Params args);
+    static Token TweenLocalPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                     double secDuration, DoneCallback doneCallback = {});
-    static Token TweenLocalPosition(Component* to, Vector3 start, Vector3 end, Params args,
+    static Token TweenLocalPosition(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                     DoneCallback doneCallback = {});
-    static Token LoopLocalPosition(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+    static Token LoopLocalPosition(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                    double secDuration);
-    static Token LoopLocalPosition(Component* to, Vector3 start, Vector3 end, Params args);
+    static Token LoopLocalPosition(ComponentRef to, Vector3 start, Vector3 end, Params args);
 
     // World rotation turning to look at `from` (a component or a world point), up (0, 1, 0).
-    static Token TweenLookAt(Component* to, Component* from, bool isYoyo, double secDuration,
+    static Token TweenLookAt(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration,
                              DoneCallback doneCallback = {});
-    static Token TweenLookAt(Component* to, Component* from, Params args, DoneCallback doneCallback = {});
-    static Token LoopLookAt(Component* to, Component* from, bool isYoyo, double secDuration);
-    static Token LoopLookAt(Component* to, Component* from, Params args);
-    static Token TweenLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration,
+    static Token TweenLookAt(ComponentRef to, ComponentRef from, Params args, DoneCallback doneCallback = {});
+    static Token LoopLookAt(ComponentRef to, ComponentRef from, bool isYoyo, double secDuration);
+    static Token LoopLookAt(ComponentRef to, ComponentRef from, Params args);
+    static Token TweenLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration,
                              DoneCallback doneCallback = {});
-    static Token TweenLookAt(Component* to, Vector3 from, Params args, DoneCallback doneCallback = {});
-    static Token LoopLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration);
-    static Token LoopLookAt(Component* to, Vector3 from, Params args);
+    static Token TweenLookAt(ComponentRef to, Vector3 from, Params args, DoneCallback doneCallback = {});
+    static Token LoopLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration);
+    static Token LoopLookAt(ComponentRef to, Vector3 from, Params args);
     // Local rotation turning to look at a point of the parent's space.
-    static Token TweenLocalLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration,
+    static Token TweenLocalLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration,
                                   DoneCallback doneCallback = {});
-    static Token TweenLocalLookAt(Component* to, Vector3 from, Params args, DoneCallback doneCallback = {});
-    static Token LoopLocalLookAt(Component* to, Vector3 from, bool isYoyo, double secDuration);
-    static Token LoopLocalLookAt(Component* to, Vector3 from, Params args);
+    static Token TweenLocalLookAt(ComponentRef to, Vector3 from, Params args, DoneCallback doneCallback = {});
+    static Token LoopLocalLookAt(ComponentRef to, Vector3 from, bool isYoyo, double secDuration);
+    static Token LoopLocalLookAt(ComponentRef to, Vector3 from, Params args);
 
     // World rotation by Euler angles (to `end`, or `start` to `end`) or by rotations.
-    static Token TweenRotation(Component* to, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                DoneCallback doneCallback = {});
-    static Token TweenRotation(Component* to, Vector3 end, Params args, DoneCallback doneCallback = {});
-    static Token LoopRotation(Component* to, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopRotation(Component* to, Vector3 end, Params args);
-    static Token TweenRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenRotation(ComponentRef to, Vector3 end, Params args, DoneCallback doneCallback = {});
+    static Token LoopRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopRotation(ComponentRef to, Vector3 end, Params args);
+    static Token TweenRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo, double secDuration,
                                DoneCallback doneCallback = {});
-    static Token TweenRotation(Component* to, Vector3 start, Vector3 end, Params args,
+    static Token TweenRotation(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                DoneCallback doneCallback = {});
-    static Token LoopRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopRotation(Component* to, Vector3 start, Vector3 end, Params args);
-    static Token TweenRotation(Component* to, Quaternion end, bool isYoyo, double secDuration,
+    static Token LoopRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopRotation(ComponentRef to, Vector3 start, Vector3 end, Params args);
+    static Token TweenRotation(ComponentRef to, Quaternion end, bool isYoyo, double secDuration,
                                DoneCallback doneCallback = {});
-    static Token TweenRotation(Component* to, Quaternion end, Params args, DoneCallback doneCallback = {});
-    static Token LoopRotation(Component* to, Quaternion end, bool isYoyo, double secDuration);
-    static Token LoopRotation(Component* to, Quaternion end, Params args);
-    static Token TweenRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+    static Token TweenRotation(ComponentRef to, Quaternion end, Params args, DoneCallback doneCallback = {});
+    static Token LoopRotation(ComponentRef to, Quaternion end, bool isYoyo, double secDuration);
+    static Token LoopRotation(ComponentRef to, Quaternion end, Params args);
+    static Token TweenRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                double secDuration, DoneCallback doneCallback = {});
-    static Token TweenRotation(Component* to, Quaternion start, Quaternion end, Params args,
+    static Token TweenRotation(ComponentRef to, Quaternion start, Quaternion end, Params args,
                                DoneCallback doneCallback = {});
-    static Token LoopRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+    static Token LoopRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                               double secDuration);
-    static Token LoopRotation(Component* to, Quaternion start, Quaternion end, Params args);
+    static Token LoopRotation(ComponentRef to, Quaternion start, Quaternion end, Params args);
 
     // Local rotation, the same four shapes.
-    static Token TweenLocalRotation(Component* to, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenLocalRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                                     DoneCallback doneCallback = {});
-    static Token TweenLocalRotation(Component* to, Vector3 end, Params args, DoneCallback doneCallback = {});
-    static Token LoopLocalRotation(Component* to, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopLocalRotation(Component* to, Vector3 end, Params args);
-    static Token TweenLocalRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+    static Token TweenLocalRotation(ComponentRef to, Vector3 end, Params args,
+                                    DoneCallback doneCallback = {});
+    static Token LoopLocalRotation(ComponentRef to, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopLocalRotation(ComponentRef to, Vector3 end, Params args);
+    static Token TweenLocalRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                     double secDuration, DoneCallback doneCallback = {});
-    static Token TweenLocalRotation(Component* to, Vector3 start, Vector3 end, Params args,
+    static Token TweenLocalRotation(ComponentRef to, Vector3 start, Vector3 end, Params args,
                                     DoneCallback doneCallback = {});
-    static Token LoopLocalRotation(Component* to, Vector3 start, Vector3 end, bool isYoyo,
+    static Token LoopLocalRotation(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo,
                                    double secDuration);
-    static Token LoopLocalRotation(Component* to, Vector3 start, Vector3 end, Params args);
-    static Token TweenLocalRotation(Component* to, Quaternion end, bool isYoyo, double secDuration,
+    static Token LoopLocalRotation(ComponentRef to, Vector3 start, Vector3 end, Params args);
+    static Token TweenLocalRotation(ComponentRef to, Quaternion end, bool isYoyo, double secDuration,
                                     DoneCallback doneCallback = {});
-    static Token TweenLocalRotation(Component* to, Quaternion end, Params args,
+    static Token TweenLocalRotation(ComponentRef to, Quaternion end, Params args,
                                     DoneCallback doneCallback = {});
-    static Token LoopLocalRotation(Component* to, Quaternion end, bool isYoyo, double secDuration);
-    static Token LoopLocalRotation(Component* to, Quaternion end, Params args);
-    static Token TweenLocalRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+    static Token LoopLocalRotation(ComponentRef to, Quaternion end, bool isYoyo, double secDuration);
+    static Token LoopLocalRotation(ComponentRef to, Quaternion end, Params args);
+    static Token TweenLocalRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                     double secDuration, DoneCallback doneCallback = {});
-    static Token TweenLocalRotation(Component* to, Quaternion start, Quaternion end, Params args,
+    static Token TweenLocalRotation(ComponentRef to, Quaternion start, Quaternion end, Params args,
                                     DoneCallback doneCallback = {});
-    static Token LoopLocalRotation(Component* to, Quaternion start, Quaternion end, bool isYoyo,
+    static Token LoopLocalRotation(ComponentRef to, Quaternion start, Quaternion end, bool isYoyo,
                                    double secDuration);
-    static Token LoopLocalRotation(Component* to, Quaternion start, Quaternion end, Params args);
+    static Token LoopLocalRotation(ComponentRef to, Quaternion start, Quaternion end, Params args);
 
     // Local scale: to `end`, or from `start` to `end`.
-    static Token TweenScale(Component* to, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenScale(ComponentRef to, Vector3 end, bool isYoyo, double secDuration,
                             DoneCallback doneCallback = {});
-    static Token TweenScale(Component* to, Vector3 end, Params args, DoneCallback doneCallback = {});
-    static Token LoopScale(Component* to, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopScale(Component* to, Vector3 end, Params args);
-    static Token TweenScale(Component* to, Vector3 start, Vector3 end, bool isYoyo, double secDuration,
+    static Token TweenScale(ComponentRef to, Vector3 end, Params args, DoneCallback doneCallback = {});
+    static Token LoopScale(ComponentRef to, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopScale(ComponentRef to, Vector3 end, Params args);
+    static Token TweenScale(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo, double secDuration,
                             DoneCallback doneCallback = {});
-    static Token TweenScale(Component* to, Vector3 start, Vector3 end, Params args,
+    static Token TweenScale(ComponentRef to, Vector3 start, Vector3 end, Params args,
                             DoneCallback doneCallback = {});
-    static Token LoopScale(Component* to, Vector3 start, Vector3 end, bool isYoyo, double secDuration);
-    static Token LoopScale(Component* to, Vector3 start, Vector3 end, Params args);
+    static Token LoopScale(ComponentRef to, Vector3 start, Vector3 end, bool isYoyo, double secDuration);
+    static Token LoopScale(ComponentRef to, Vector3 start, Vector3 end, Params args);
 
     // The main colour of a material, the colour of a sprite renderer or of a UI graphic.
     static Token TweenColor(const MaterialPtr& to, Color end, bool isYoyo, double secDuration,
@@ -223,30 +230,28 @@ public:
                             DoneCallback doneCallback = {});
     static Token LoopColor(const MaterialPtr& to, Color start, Color end, bool isYoyo, double secDuration);
     static Token LoopColor(const MaterialPtr& to, Color start, Color end, Params args);
-    static Token TweenColor(platform::SpriteRenderer* to, Color end, bool isYoyo, double secDuration,
+    static Token TweenColor(SpriteRef to, Color end, bool isYoyo, double secDuration,
                             DoneCallback doneCallback = {});
-    static Token TweenColor(platform::SpriteRenderer* to, Color end, Params args,
+    static Token TweenColor(SpriteRef to, Color end, Params args, DoneCallback doneCallback = {});
+    static Token LoopColor(SpriteRef to, Color end, bool isYoyo, double secDuration);
+    static Token LoopColor(SpriteRef to, Color end, Params args);
+    static Token TweenColor(SpriteRef to, Color start, Color end, bool isYoyo, double secDuration,
                             DoneCallback doneCallback = {});
-    static Token LoopColor(platform::SpriteRenderer* to, Color end, bool isYoyo, double secDuration);
-    static Token LoopColor(platform::SpriteRenderer* to, Color end, Params args);
-    static Token TweenColor(platform::SpriteRenderer* to, Color start, Color end, bool isYoyo,
-                            double secDuration, DoneCallback doneCallback = {});
-    static Token TweenColor(platform::SpriteRenderer* to, Color start, Color end, Params args,
+    static Token TweenColor(SpriteRef to, Color start, Color end, Params args,
                             DoneCallback doneCallback = {});
-    static Token LoopColor(platform::SpriteRenderer* to, Color start, Color end, bool isYoyo,
-                           double secDuration);
-    static Token LoopColor(platform::SpriteRenderer* to, Color start, Color end, Params args);
-    static Token TweenColor(platform::Graphic* to, Color end, bool isYoyo, double secDuration,
+    static Token LoopColor(SpriteRef to, Color start, Color end, bool isYoyo, double secDuration);
+    static Token LoopColor(SpriteRef to, Color start, Color end, Params args);
+    static Token TweenColor(GraphicRef to, Color end, bool isYoyo, double secDuration,
                             DoneCallback doneCallback = {});
-    static Token TweenColor(platform::Graphic* to, Color end, Params args, DoneCallback doneCallback = {});
-    static Token LoopColor(platform::Graphic* to, Color end, bool isYoyo, double secDuration);
-    static Token LoopColor(platform::Graphic* to, Color end, Params args);
-    static Token TweenColor(platform::Graphic* to, Color start, Color end, bool isYoyo, double secDuration,
+    static Token TweenColor(GraphicRef to, Color end, Params args, DoneCallback doneCallback = {});
+    static Token LoopColor(GraphicRef to, Color end, bool isYoyo, double secDuration);
+    static Token LoopColor(GraphicRef to, Color end, Params args);
+    static Token TweenColor(GraphicRef to, Color start, Color end, bool isYoyo, double secDuration,
                             DoneCallback doneCallback = {});
-    static Token TweenColor(platform::Graphic* to, Color start, Color end, Params args,
+    static Token TweenColor(GraphicRef to, Color start, Color end, Params args,
                             DoneCallback doneCallback = {});
-    static Token LoopColor(platform::Graphic* to, Color start, Color end, bool isYoyo, double secDuration);
-    static Token LoopColor(platform::Graphic* to, Color start, Color end, Params args);
+    static Token LoopColor(GraphicRef to, Color start, Color end, bool isYoyo, double secDuration);
+    static Token LoopColor(GraphicRef to, Color start, Color end, Params args);
 
 private:
     using JobPtr = std::shared_ptr<ITweenJob>;
@@ -267,34 +272,34 @@ private:
     }
 
     // The transform of a live `to` or `from`, else the matching exception.
-    static platform::Transform& TransformOfTo(Component* to);
-    static platform::Transform& TransformOfFrom(Component* from);
+    static platform::Transform& TransformOfTo(const ComponentRef& to);
+    static platform::Transform& TransformOfFrom(const ComponentRef& from);
 
     // The jobs of the value shapes; each checks its targets first.
-    static JobPtr MakePosition(Component* to, Component* from);
-    static JobPtr MakePosition(Component* to, Vector3 end);
-    static JobPtr MakePosition(Component* to, Vector3 start, Vector3 end);
-    static JobPtr MakeLocalPosition(Component* to, Vector3 end);
-    static JobPtr MakeLocalPosition(Component* to, Vector3 start, Vector3 end);
-    static JobPtr MakeLookAt(Component* to, Component* from);
-    static JobPtr MakeLookAt(Component* to, Vector3 from);
-    static JobPtr MakeLocalLookAt(Component* to, Vector3 from);
-    static JobPtr MakeRotation(Component* to, Vector3 end);
-    static JobPtr MakeRotation(Component* to, Vector3 start, Vector3 end);
-    static JobPtr MakeRotation(Component* to, Quaternion end);
-    static JobPtr MakeRotation(Component* to, Quaternion start, Quaternion end);
-    static JobPtr MakeLocalRotation(Component* to, Vector3 end);
-    static JobPtr MakeLocalRotation(Component* to, Vector3 start, Vector3 end);
-    static JobPtr MakeLocalRotation(Component* to, Quaternion end);
-    static JobPtr MakeLocalRotation(Component* to, Quaternion start, Quaternion end);
-    static JobPtr MakeScale(Component* to, Vector3 end);
-    static JobPtr MakeScale(Component* to, Vector3 start, Vector3 end);
+    static JobPtr MakePosition(ComponentRef to, ComponentRef from);
+    static JobPtr MakePosition(ComponentRef to, Vector3 end);
+    static JobPtr MakePosition(ComponentRef to, Vector3 start, Vector3 end);
+    static JobPtr MakeLocalPosition(ComponentRef to, Vector3 end);
+    static JobPtr MakeLocalPosition(ComponentRef to, Vector3 start, Vector3 end);
+    static JobPtr MakeLookAt(ComponentRef to, ComponentRef from);
+    static JobPtr MakeLookAt(ComponentRef to, Vector3 from);
+    static JobPtr MakeLocalLookAt(ComponentRef to, Vector3 from);
+    static JobPtr MakeRotation(ComponentRef to, Vector3 end);
+    static JobPtr MakeRotation(ComponentRef to, Vector3 start, Vector3 end);
+    static JobPtr MakeRotation(ComponentRef to, Quaternion end);
+    static JobPtr MakeRotation(ComponentRef to, Quaternion start, Quaternion end);
+    static JobPtr MakeLocalRotation(ComponentRef to, Vector3 end);
+    static JobPtr MakeLocalRotation(ComponentRef to, Vector3 start, Vector3 end);
+    static JobPtr MakeLocalRotation(ComponentRef to, Quaternion end);
+    static JobPtr MakeLocalRotation(ComponentRef to, Quaternion start, Quaternion end);
+    static JobPtr MakeScale(ComponentRef to, Vector3 end);
+    static JobPtr MakeScale(ComponentRef to, Vector3 start, Vector3 end);
     static JobPtr MakeColor(const MaterialPtr& to, Color end);
     static JobPtr MakeColor(const MaterialPtr& to, Color start, Color end);
-    static JobPtr MakeColor(platform::SpriteRenderer* to, Color end);
-    static JobPtr MakeColor(platform::SpriteRenderer* to, Color start, Color end);
-    static JobPtr MakeColor(platform::Graphic* to, Color end);
-    static JobPtr MakeColor(platform::Graphic* to, Color start, Color end);
+    static JobPtr MakeColor(SpriteRef to, Color end);
+    static JobPtr MakeColor(SpriteRef to, Color start, Color end);
+    static JobPtr MakeColor(GraphicRef to, Color end);
+    static JobPtr MakeColor(GraphicRef to, Color start, Color end);
 };
 
 }  // namespace Orrivane::Util

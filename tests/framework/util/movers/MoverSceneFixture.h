@@ -16,9 +16,10 @@ namespace testing_support {
 
 // The scene tests/fixtures/util/MoverScene.json, loaded and past its first frame: a main camera (field of
 // view 40) at (0, 5, -10); "Target" at the origin; pose markers "A" at (10, 0, 0) turned 90 degrees with
-// scale 2, "B" at (0, 0, 10), a second "A" at (-5, 0, 0), "Mid" at (5, 10, 5) and "L" at local (1, 2, 3)
-// under "Holder" at (100, 0, 0); camera poses "top" (a marker, field of view 60) and "side" (a plain
-// transform); and on "Movers" both transformers and the camera controller with the curves "linear",
+// scale 2, "B" at (0, 0, 10) turned 180 degrees with scale (1, 3, 1), a second "A" at (-5, 0, 0), "Mid" at
+// (5, 10, 5), "L" at local (1, 2, 3) under "Holder" at (100, 0, 0), and "C", placed like the first "A",
+// which only the second transformer lists; camera poses "top" (a marker, field of view 60) and "side" (a
+// plain transform); and on "Movers" both transformers and the camera controller with the curves "linear",
 // "easeIn" (t squared), "overshoot" (1.5 at the middle) and "dip" (-0.5 at the middle).
 class MoverSceneFixture : public EngineFixture {
 protected:
@@ -26,7 +27,8 @@ protected:
         EngineFixture::SetUp();
         platform::RenderTypes::Register();
         Orrivane::Util::MoverTypes::Register();
-        const auto text = platform::Files::ReadAllText(std::string(JUBILORA_FIXTURES_DIR) + "/util/MoverScene.json");
+        const auto text =
+            platform::Files::ReadAllText(std::string(JUBILORA_FIXTURES_DIR) + "/util/MoverScene.json");
         ASSERT_TRUE(text.has_value());
         WriteAsset("Scenes/Movers.json", *text);
         ASSERT_TRUE(engine().scenes().LoadNow("Movers"));

@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(TweenUtilOperationsTest, APositionTowardsAComponentEndsWhereItStoodAtTheCall) {
-    TweenUtil::TweenPosition(&moved(), &beacon->transform(), false, 0.5, [this](int key) { done.push_back(key); });
+    TweenUtil::TweenPosition(&moved(), &beacon->transform(), false, 0.5,
+                             [this](int key) { done.push_back(key); });
     beacon->transform().set_position({0.0f, 0.0f, 50.0f});
     engine().RunFrames(15);
     ExpectNear(moved().position(), {5.0f, 0.0f, 0.0f});
@@ -92,7 +93,8 @@ TEST_F(TweenUtilOperationsTest, ARotationByAnglesTurnsThePlainDifferenceTheLongW
 }
 
 TEST_F(TweenUtilOperationsTest, TwoFullTurnsEndOnTheStartOrientation) {
-    TweenUtil::TweenLocalRotation(&moved(), Vector3{0.0f, 0.0f, 0.0f}, Vector3{0.0f, 720.0f, 0.0f}, false, 1.0);
+    TweenUtil::TweenLocalRotation(&moved(), Vector3{0.0f, 0.0f, 0.0f}, Vector3{0.0f, 720.0f, 0.0f}, false,
+                                  1.0);
     engine().RunFrames(15);
     ExpectNear(moved().localEulerAngles(), {0.0f, 180.0f, 0.0f}, 1e-2f);
     engine().RunFrames(46);
@@ -173,8 +175,8 @@ TEST_F(TweenUtilOperationsTest, ALoopOnADestroyedObjectEndsSilentlyAtTheNextFram
 
 TEST_F(TweenUtilOperationsTest, AOneShotWhoseTargetDiesStillCallsBack) {
     auto material = std::make_shared<platform::Material>();
-    const TweenUtil::Token token =
-        TweenUtil::TweenColor(material, Color(1.0f, 0.0f, 0.0f, 1.0f), false, 1.0, [this](int key) { done.push_back(key); });
+    const TweenUtil::Token token = TweenUtil::TweenColor(material, Color(1.0f, 0.0f, 0.0f, 1.0f), false, 1.0,
+                                                         [this](int key) { done.push_back(key); });
     material.reset();
     engine().Tick();
     EXPECT_FALSE(token.IsValid());
@@ -182,16 +184,26 @@ TEST_F(TweenUtilOperationsTest, AOneShotWhoseTargetDiesStillCallsBack) {
 }
 
 TEST_F(TweenUtilOperationsTest, MissingTargetsThrowTheirMessagesAndStartNothing) {
-    EXPECT_EQ(Thrown([] { TweenUtil::TweenPosition(nullptr, Vector3{1.0f, 0.0f, 0.0f}, false, 1.0); }),
+    EXPECT_EQ(Thrown([] {
+                  TweenUtil::TweenPosition(nullptr, Vector3{1.0f, 0.0f, 0.0f}, false, 1.0);
+              }),
               "TweenUtil : to is null");
-    EXPECT_EQ(Thrown([&] { TweenUtil::LoopPosition(&moved(), static_cast<platform::Component*>(nullptr), false, 1.0); }),
+    EXPECT_EQ(Thrown([&] { TweenUtil::LoopPosition(&moved(), TweenUtil::ComponentRef(), false, 1.0); }),
               "TweenUtil : form is null");
     EXPECT_EQ(Thrown([] { TweenUtil::TweenColor(TweenUtil::MaterialPtr(), Color(), false, 1.0); }),
               "TweenUtil : to is null");
-    Transform& gone = beacon->transform();
+    // Destroyed at the end of the frame: the handles tell it afterwards.
+    const TweenUtil::ComponentRef gone(&beacon->transform());
+    const TweenUtil::SpriteRef goneSprite(beacon->AddComponent<platform::SpriteRenderer>());
     platform::Object::Destroy(beacon);
-    EXPECT_EQ(Thrown([&] { TweenUtil::TweenLookAt(&moved(), &gone, false, 1.0); }), "TweenUtil : form is null");
-    EXPECT_EQ(Thrown([&] { TweenUtil::TweenScale(&gone, Vector3{2.0f, 2.0f, 2.0f}, false, 1.0); }),
+    engine().Tick();
+    EXPECT_EQ(Thrown([&] { TweenUtil::TweenLookAt(&moved(), gone, false, 1.0); }),
+              "TweenUtil : form is null");
+    EXPECT_EQ(Thrown([&] {
+                  TweenUtil::TweenScale(gone, Vector3{2.0f, 2.0f, 2.0f}, false, 1.0);
+              }),
+              "TweenUtil : to is null");
+    EXPECT_EQ(Thrown([&] { TweenUtil::TweenColor(goneSprite, Color(), false, 1.0); }),
               "TweenUtil : to is null");
     engine().Tick();
     ExpectNear(moved().position(), Vector3::zero(), 0.0f);
