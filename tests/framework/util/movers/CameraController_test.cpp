@@ -15,6 +15,7 @@ using platform::Camera;
 using platform::Quaternion;
 using platform::Vector3;
 using platform::testing::LogRecorder;
+using testing_support::ExpectNear;
 
 // The controller of the fixture scene and its main camera (field of view 40 at (0, 5, -10)).
 class CameraControllerTest : public testing_support::MoverSceneFixture {

@@ -11,6 +11,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/runtime/Vector3.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/VectorNear.h"
 
 namespace testing_support {
 
@@ -45,13 +46,6 @@ protected:
         return *Find("Movers").GetComponent<T>();
     }
     static platform::Transform& target() { return Find("Target").transform(); }
-
-    static void ExpectNear(const platform::Vector3& actual, const platform::Vector3& expected,
-                           float tolerance = 1e-3f) {
-        EXPECT_NEAR(actual.x, expected.x, tolerance);
-        EXPECT_NEAR(actual.y, expected.y, tolerance);
-        EXPECT_NEAR(actual.z, expected.z, tolerance);
-    }
 };
 
 }  // namespace testing_support

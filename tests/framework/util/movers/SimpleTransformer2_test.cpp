@@ -18,6 +18,7 @@ namespace {
 using platform::Quaternion;
 using platform::Vector3;
 using platform::testing::LogRecorder;
+using testing_support::ExpectNear;
 using Option = SimpleTransformer2::EOption;
 using Update = SimpleTransformer2::EUpdateOption;
 

@@ -12,6 +12,7 @@ namespace {
 using platform::Quaternion;
 using platform::Vector3;
 using platform::testing::LogRecorder;
+using testing_support::ExpectNear;
 
 // The transformer of the fixture scene moves "Target"; every frame is 1/60 s.
 class SimpleTransformerTest : public testing_support::MoverSceneFixture {

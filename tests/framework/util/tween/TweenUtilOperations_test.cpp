@@ -12,6 +12,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ThrownMessage.h"
+#include "tests/support/VectorNear.h"
 
 namespace Orrivane::Util {
 namespace {
@@ -21,12 +23,8 @@ using platform::GameObject;
 using platform::Quaternion;
 using platform::Transform;
 using platform::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::ExpectNear;
+using testing_support::ThrownMessage;
 
 // The ready-made operations on a mover object, one frame (1/60 s) at a time.
 class TweenUtilOperationsTest : public testing_support::EngineFixture {
@@ -36,16 +34,6 @@ protected:
         mover = GameObject::Create("Mover");
         beacon = GameObject::Create("Beacon");
         beacon->transform().set_position({10.0f, 0.0f, 0.0f});
-    }
-    // The message of what `start` throws, or "" when it throws nothing.
-    template <typename F>
-    static std::string Thrown(F start) {
-        try {
-            start();
-        } catch (const std::invalid_argument& e) {
-            return e.what();
-        }
-        return "";
     }
     Transform& moved() { return mover->transform(); }
 
@@ -184,26 +172,27 @@ TEST_F(TweenUtilOperationsTest, AOneShotWhoseTargetDiesStillCallsBack) {
 }
 
 TEST_F(TweenUtilOperationsTest, MissingTargetsThrowTheirMessagesAndStartNothing) {
-    EXPECT_EQ(Thrown([] {
+    EXPECT_EQ(ThrownMessage([] {
                   TweenUtil::TweenPosition(nullptr, Vector3{1.0f, 0.0f, 0.0f}, false, 1.0);
               }),
               "TweenUtil : to is null");
-    EXPECT_EQ(Thrown([&] { TweenUtil::LoopPosition(&moved(), TweenUtil::ComponentRef(), false, 1.0); }),
-              "TweenUtil : form is null");
-    EXPECT_EQ(Thrown([] { TweenUtil::TweenColor(TweenUtil::MaterialPtr(), Color(), false, 1.0); }),
+    EXPECT_EQ(
+        ThrownMessage([&] { TweenUtil::LoopPosition(&moved(), TweenUtil::ComponentRef(), false, 1.0); }),
+        "TweenUtil : form is null");
+    EXPECT_EQ(ThrownMessage([] { TweenUtil::TweenColor(TweenUtil::MaterialPtr(), Color(), false, 1.0); }),
               "TweenUtil : to is null");
     // Destroyed at the end of the frame: the handles tell it afterwards.
     const TweenUtil::ComponentRef gone(&beacon->transform());
     const TweenUtil::SpriteRef goneSprite(beacon->AddComponent<platform::SpriteRenderer>());
     platform::Object::Destroy(beacon);
     engine().Tick();
-    EXPECT_EQ(Thrown([&] { TweenUtil::TweenLookAt(&moved(), gone, false, 1.0); }),
+    EXPECT_EQ(ThrownMessage([&] { TweenUtil::TweenLookAt(&moved(), gone, false, 1.0); }),
               "TweenUtil : form is null");
-    EXPECT_EQ(Thrown([&] {
+    EXPECT_EQ(ThrownMessage([&] {
                   TweenUtil::TweenScale(gone, Vector3{2.0f, 2.0f, 2.0f}, false, 1.0);
               }),
               "TweenUtil : to is null");
-    EXPECT_EQ(Thrown([&] { TweenUtil::TweenColor(goneSprite, Color(), false, 1.0); }),
+    EXPECT_EQ(ThrownMessage([&] { TweenUtil::TweenColor(goneSprite, Color(), false, 1.0); }),
               "TweenUtil : to is null");
     engine().Tick();
     ExpectNear(moved().position(), Vector3::zero(), 0.0f);

@@ -11,11 +11,13 @@
 #include "framework/util/tween/EaseUtil.h"
 #include "platform/core/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ThrownMessage.h"
 
 namespace Orrivane::Util {
 namespace {
 
 using platform::Time;
+using testing_support::ThrownMessage;
 
 // What a tween did to its job: "set <ratio>", "start", "end".
 class RecordingJob : public ITweenJob {
@@ -39,16 +41,6 @@ protected:
     std::vector<int> done;
     TweenUtil::DoneCallback Done() {
         return [this](int key) { done.push_back(key); };
-    }
-    // The message of what `start` throws, or "" when it throws nothing.
-    template <typename F>
-    static std::string Thrown(F start) {
-        try {
-            start();
-        } catch (const std::invalid_argument& e) {
-            return e.what();
-        }
-        return "";
     }
 };
 
@@ -162,7 +154,7 @@ TEST_F(TweenUtilTest, ALoopNeverEndsByTimeButEndsSilentlyWhenItsJobGoes) {
 TEST_F(TweenUtilTest, ALoopWithoutAPositiveDurationIsRefusedBeforeItStarts) {
     for (const float duration : {0.0f, -0.5f}) {
         auto refused = std::make_shared<RecordingJob>();
-        EXPECT_EQ(Thrown([&] { TweenUtil::LoopManual(refused, false, duration); }),
+        EXPECT_EQ(ThrownMessage([&] { TweenUtil::LoopManual(refused, false, duration); }),
                   "TweenUtil : secDuration must be positive");
         EXPECT_TRUE(refused->events.empty());
     }
@@ -213,7 +205,7 @@ TEST_F(TweenUtilTest, ACurveMapsTheRatioKeepsTheDurationAndShowsLaterEdits) {
     *curve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 4.0f);
     engine().Tick();
     EXPECT_NEAR(job->ratios.back(), 4.0f * 31.0f / 60.0f, 1e-3);
-    EXPECT_EQ(Thrown([&] { args.SetCurve(nullptr); }), "TweenUtil : curve is null");
+    EXPECT_EQ(ThrownMessage([&] { args.SetCurve(nullptr); }), "TweenUtil : curve is null");
 }
 
 TEST_F(TweenUtilTest, ManualValuesReachTheirActionWithTheMappedRatio) {
@@ -237,17 +229,17 @@ TEST_F(TweenUtilTest, AnEmptyOptionalValueIsAnInvalidManualJob) {
 TEST_F(TweenUtilTest, MissingArgumentsThrowTheirMessagesAndStartNothing) {
     bool called = false;
     const auto action = [&](int*, float) { called = true; };
-    EXPECT_EQ(Thrown([] { TweenUtil::TweenManual(std::shared_ptr<ITweenJob>(), false, 1.0f); }),
+    EXPECT_EQ(ThrownMessage([] { TweenUtil::TweenManual(std::shared_ptr<ITweenJob>(), false, 1.0f); }),
               "TweenUtil : job is null");
-    EXPECT_EQ(Thrown([] { TweenUtil::LoopManual(std::shared_ptr<ITweenJob>(), false, 1.0f); }),
+    EXPECT_EQ(ThrownMessage([] { TweenUtil::LoopManual(std::shared_ptr<ITweenJob>(), false, 1.0f); }),
               "TweenUtil : job is null");
-    EXPECT_EQ(Thrown([&] { TweenUtil::TweenManual<int*>(nullptr, false, 1.0f, action); }),
+    EXPECT_EQ(ThrownMessage([&] { TweenUtil::TweenManual<int*>(nullptr, false, 1.0f, action); }),
               "TweenUtil : to is null");
     int held = 0;
-    EXPECT_EQ(Thrown([&] { TweenUtil::LoopManual<int*>(&held, false, 1.0f, nullptr); }),
+    EXPECT_EQ(ThrownMessage([&] { TweenUtil::LoopManual<int*>(&held, false, 1.0f, nullptr); }),
               "TweenUtil : interpolate is null");
     // The value is tested before the action.
-    EXPECT_EQ(Thrown([] { TweenUtil::TweenManual<int*>(nullptr, false, 1.0f, nullptr); }),
+    EXPECT_EQ(ThrownMessage([] { TweenUtil::TweenManual<int*>(nullptr, false, 1.0f, nullptr); }),
               "TweenUtil : to is null");
     engine().RunFrames(2);
     EXPECT_FALSE(called);
