@@ -59,7 +59,9 @@ void UpdateService::OnDestroy() {
 }
 
 void UpdateService::Update() {
-    UpdateJob();
+    if (instance.Get() == this) {
+        UpdateJob();
+    }
 }
 
 void UpdateService::EnsureRunner() {

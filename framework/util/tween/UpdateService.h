@@ -20,9 +20,6 @@ public:
     using Job = std::shared_ptr<IEnumerator>;
     using Callback = std::function<void(int key)>;
 
-    // The largest key buffer.
-    static constexpr int ArrayLimit = 2147483591;
-
 private:
     // A kept job and its done callback (may be empty).
     struct Entry {
@@ -34,7 +31,8 @@ private:
     static inline platform::Ref<UpdateService> instance;
     // The kept jobs by key, listed in key order; shared, so that a pass holds an entry its step removes.
     static inline std::map<int, std::shared_ptr<const Entry>> jobs;
-    // The keys of one pass; it only grows, so a steady pass allocates nothing.
+    // The keys of one pass; it only grows (by the pools' capacity rule, up to their limit), so a steady pass
+    // allocates nothing.
     static inline std::vector<int> keys = std::vector<int>(4);
     // The jobs counted at the start of the pass.
     static inline int cntJob = 0;
@@ -56,7 +54,7 @@ public:
     void Awake() override;
     // The registration goes; the jobs stay until a later AddJob makes a new runner.
     void OnDestroy() override;
-    // One pass over the kept jobs.
+    // One pass over the kept jobs, by the registered runner only (a second one is on its way out).
     void Update() override;
 
 private:

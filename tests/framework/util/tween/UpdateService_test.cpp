@@ -183,11 +183,14 @@ TEST_F(UpdateServiceTest, ADestroyedRunnerStopsEverythingUntilTheNextAddJob) {
 }
 
 TEST_F(UpdateServiceTest, ASecondRunnerComponentRemovesItselfAndLeavesItsObject) {
-    UpdateService::AddJob(std::make_shared<CountingJob>(100));
+    auto job = std::make_shared<CountingJob>(100);
+    UpdateService::AddJob(job);
     platform::GameObject* other = platform::GameObject::Create("Other");
     UpdateService* second = other->AddComponent<UpdateService>();
     const platform::Ref<UpdateService> watch(second);
     engine().Tick();
+    // Only the registered runner stepped the job in the frame the second one left.
+    EXPECT_EQ(job->taken, 2);
     EXPECT_FALSE(watch);
     EXPECT_NE(platform::GameObject::Find("Other"), nullptr);
     EXPECT_NE(Runner()->GetComponent<UpdateService>(), nullptr);
