@@ -28,11 +28,11 @@ T& LiveColorTarget(const platform::Ref<T>& to) {
 }  // namespace
 
 const std::array<TweenParams::Clock, 5> TweenUtil::TIME = {
-    [] { return platform::Time::timeAsDouble(); },
-    [] { return platform::Time::unscaledTimeAsDouble(); },
-    [] { return platform::Time::fixedTimeAsDouble(); },
-    [] { return platform::Time::fixedUnscaledTimeAsDouble(); },
-    [] { return platform::Time::realtimeSinceStartupAsDouble(); },
+    &platform::Time::timeAsDouble,
+    &platform::Time::unscaledTimeAsDouble,
+    &platform::Time::fixedTimeAsDouble,
+    &platform::Time::fixedUnscaledTimeAsDouble,
+    &platform::Time::realtimeSinceStartupAsDouble,
 };
 
 const std::invalid_argument TweenUtil::Except_JobNull("TweenUtil : job is null");
