@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "framework/app/ShellTypes.h"
+#include "framework/util/movers/MoverTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/input/InputScript.h"
@@ -46,6 +47,7 @@ int Run(const jubilora::Options& options) {
 
     platform::PlatformTypes::Register();
     Orrivane::Core::ShellTypes::Register();
+    Orrivane::Util::MoverTypes::Register();
     GameTypes::Register();
     platform::Engine engine;
     platform::Physics::Install(engine);

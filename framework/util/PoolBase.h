@@ -57,6 +57,10 @@ public:
     PoolBase(const PoolBase&) = delete;
     PoolBase& operator=(const PoolBase&) = delete;
 
+    // 4 below 4, else the smallest power of two not below `count`, at most Limit; the job runner sizes its
+    // key buffer by it too.
+    static int GetOptimalCapacity(int count);
+
     // The capacity.
     int Capacity() const { return capacity_; }
     // Active plus stored objects.
@@ -117,8 +121,6 @@ protected:
     void TrimExcess();
     // True only for a handle never set, as opposed to one whose object was destroyed.
     static bool IsTrueNull(const T& obj);
-    // 4 below 4, else the smallest power of two not below `count`, at most Limit.
-    static int GetOptimalCapacity(int count);
 
 private:
     static typename std::vector<T>::const_iterator Find(const std::vector<T>& list, const T& item) {

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ namespace platform {
 void RenderTypes::Register() {
     TypeRegistry::Register<MeshRenderer>("platform.MeshRenderer");
     TypeRegistry::Register<SkinnedMeshRenderer>("platform.SkinnedMeshRenderer");
+    TypeRegistry::Register<SpriteRenderer>("platform.SpriteRenderer");
     TypeRegistry::Register<ParticleSystem>("platform.ParticleSystem");
     TypeRegistry::Register<Animator>("platform.Animator")
         .Method("SetTrigger", static_cast<void (Animator::*)(const std::string&)>(&Animator::SetTrigger))

@@ -10,6 +10,7 @@ void Time::Reset() {
     fixedDeltaTime_ = 0.02f;
     time_ = 0.0;
     fixedTime_ = 0.0;
+    fixedUnscaledTime_ = 0.0;
     unscaledTime_ = 0.0;
     realtime_ = 0.0;
     frameCount_ = 0;
@@ -33,6 +34,10 @@ bool Time::BeginFixedStep() {
         return false;
     }
     fixedTime_ += fixedDeltaTime_;
+    // A step can still be due after a FixedUpdate set the scale to 0; the unscaled fixed clock then stands.
+    if (timeScale_ > 0.0f) {
+        fixedUnscaledTime_ += fixedDeltaTime_ / timeScale_;
+    }
     inFixedStep_ = true;
     return true;
 }

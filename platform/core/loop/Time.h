@@ -14,11 +14,17 @@ public:
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static void set_fixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds; }
     // Scaled seconds since start; inside a fixed step, the fixed clock.
-    static float time() { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
+    static float time() { return static_cast<float>(timeAsDouble()); }
+    static double timeAsDouble() { return inFixedStep_ ? fixedTime_ : time_; }
     // Scaled seconds at the start of the current fixed step.
     static float fixedTime() { return static_cast<float>(fixedTime_); }
+    static double fixedTimeAsDouble() { return fixedTime_; }
+    // Unscaled seconds at the start of the current fixed step: each step adds its length before scaling.
+    static float fixedUnscaledTime() { return static_cast<float>(fixedUnscaledTime_); }
+    static double fixedUnscaledTimeAsDouble() { return fixedUnscaledTime_; }
     // Unscaled seconds since start.
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
+    static double unscaledTimeAsDouble() { return unscaledTime_; }
     // Real seconds since start (the virtual clock's in headless runs).
     static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
     static double realtimeSinceStartupAsDouble() { return realtime_; }
@@ -45,6 +51,7 @@ private:
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0.0;
     static inline double fixedTime_ = 0.0;
+    static inline double fixedUnscaledTime_ = 0.0;
     static inline double unscaledTime_ = 0.0;
     static inline double realtime_ = 0.0;
     static inline int frameCount_ = 0;

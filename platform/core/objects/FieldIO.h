@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/runtime/maths/AnimationCurve.h"
 #include "platform/runtime/maths/Color.h"
 #include "platform/runtime/maths/Quaternion.h"
 #include "platform/runtime/maths/Vector2.h"
@@ -94,6 +96,78 @@ struct FieldIO<std::vector<T>> {
             array.push_back(FieldIO<T>::Write(item, visitor));
         }
         return array;
+    }
+};
+
+// Animation curves: {"keys": [{"time", "value", "inTangent", "outTangent", "inWeight", "outWeight",
+// "weightedMode"}, ...], "preWrapMode", "postWrapMode"}; a missing member keeps the key's default.
+template <>
+struct FieldIO<AnimationCurve> {
+    static constexpr bool kNullable = false;
+    static void Read(const nlohmann::json& json, AnimationCurve& value, FieldVisitor& visitor) {
+        nlohmann::json fields = json;
+        FieldVisitor nested(fields, visitor.references(), true, visitor.owner());
+        Visit(nested, value);
+    }
+    static nlohmann::json Write(const AnimationCurve& value, FieldVisitor& visitor) {
+        nlohmann::json fields = nlohmann::json::object();
+        FieldVisitor nested(fields, visitor.references(), false, visitor.owner());
+        AnimationCurve copy = value;
+        Visit(nested, copy);
+        return fields;
+    }
+
+private:
+    // One key as a record of its members.
+    struct KeyRecord {
+        Keyframe key;
+        void Serialize(FieldVisitor& visitor) {
+            visitor.Field("time", key.time);
+            visitor.Field("value", key.value);
+            visitor.Field("inTangent", key.inTangent);
+            visitor.Field("outTangent", key.outTangent);
+            visitor.Field("inWeight", key.inWeight);
+            visitor.Field("outWeight", key.outWeight);
+            visitor.Field("weightedMode", key.weightedMode);
+        }
+    };
+    static void Visit(FieldVisitor& visitor, AnimationCurve& curve) {
+        std::vector<KeyRecord> keys;
+        for (const Keyframe& key : curve.keys()) {
+            keys.push_back({key});
+        }
+        WrapMode pre = curve.preWrapMode();
+        WrapMode post = curve.postWrapMode();
+        visitor.Field("keys", keys);
+        visitor.Field("preWrapMode", pre);
+        visitor.Field("postWrapMode", post);
+        if (visitor.reading()) {
+            std::vector<Keyframe> read;
+            for (const KeyRecord& record : keys) {
+                read.push_back(record.key);
+            }
+            curve.set_keys(std::move(read));
+            curve.set_preWrapMode(pre);
+            curve.set_postWrapMode(post);
+        }
+    }
+};
+
+// Optional values: null for none.
+template <typename T>
+struct FieldIO<std::optional<T>> {
+    static constexpr bool kNullable = true;
+    static void Read(const nlohmann::json& json, std::optional<T>& value, FieldVisitor& visitor) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        T read{};
+        FieldIO<T>::Read(json, read, visitor);
+        value = std::move(read);
+    }
+    static nlohmann::json Write(const std::optional<T>& value, FieldVisitor& visitor) {
+        return value ? FieldIO<T>::Write(*value, visitor) : nlohmann::json();
     }
 };
 

@@ -20,7 +20,12 @@ float CubicBezier(float p0, float p1, float p2, float p3, float u) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    set_keys(std::move(keys));
+}
+
+void AnimationCurve::set_keys(std::vector<Keyframe> keys) {
+    keys_ = std::move(keys);
     std::stable_sort(keys_.begin(), keys_.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }

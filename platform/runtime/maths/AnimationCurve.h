@@ -30,6 +30,8 @@ public:
 
     // The keys in time order.
     const std::vector<Keyframe>& keys() const { return keys_; }
+    // Replaces every key at once (sorted by time); the wrap modes stay.
+    void set_keys(std::vector<Keyframe> keys);
     // Adds a key in time order; a key at a time already taken is refused. Its index, or -1 when refused.
     int AddKey(const Keyframe& key);
     // How the curve continues before its first key.

@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -63,6 +64,17 @@ TEST_F(RendererTest, ASceneGivesMaterialsWithTheirQueueAndProperties) {
     auto* copy = platform::Object::Instantiate(*renderer);
     EXPECT_EQ(copy->sharedMaterial()->color(), platform::Color::red());
     EXPECT_NE(copy->sharedMaterial(), material);
+}
+
+TEST_F(RendererTest, ASceneGivesASpriteRendererItsTint) {
+    platform::RenderTypes::Register();
+    WriteAsset("Scenes/Sign.json", R"({"objects": [{"name": "Sign", "components": [
+        {"type": "platform.SpriteRenderer", "fields": {"color": [1, 0.5, 0, 1]}}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Sign"));
+    auto* sprite = GameObject::Find("Sign")->GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->color(), platform::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_TRUE(sprite->enabled());
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/input/Input.h"
 #include "platform/core/input/InputScript.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/tasks/Tasks.h"
 #include "tests/support/EngineFixture.h"
 
@@ -150,6 +153,44 @@ TEST_F(EngineTest, ADamagedScriptLineIsSkipped) {
     const auto script =
         platform::InputScript::Parse("{\"frame\": 1, \"key\": \"Space\"}\nnot json\n{\"x\": 1}\n", "test");
     EXPECT_EQ(script->remaining(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts how often it resumed after a physics step, and what the fixed clock read then.
+platform::Routine CountFixedSteps(int& resumed, std::vector<double>& clocks) {
+    for (;;) {
+        co_await platform::WaitForFixedUpdate{};
+        ++resumed;
+        clocks.push_back(Time::fixedTimeAsDouble());
+    }
+}
+
+TEST_F(EngineTest, ARoutineWaitingForThePhysicsStepResumesOncePerStep) {
+    auto* counter = GameObject::Create("c")->AddComponent<FixedCounter>();
+    int resumed = 0;
+    std::vector<double> clocks;
+    counter->StartCoroutine(CountFixedSteps(resumed, clocks));
+    engine().RunFrames(60);
+    EXPECT_EQ(resumed, counter->steps);
+    ASSERT_GE(clocks.size(), 2u);
+    EXPECT_NEAR(clocks[1] - clocks[0], 0.02, 1e-9);
+
+    Time::set_timeScale(0.0f);
+    const int before = resumed;
+    engine().RunFrames(30);
+    EXPECT_EQ(resumed, before);
+}
+
+TEST_F(EngineTest, TheFixedUnscaledClockAddsEachStepBeforeScaling) {
+    Time::set_timeScale(0.5f);
+    engine().RunFrames(120);  // 2 s of real time: 1 s of game time, 50 steps of 0.02 s
+    EXPECT_NEAR(Time::fixedTimeAsDouble(), 1.0, 0.021);
+    EXPECT_NEAR(Time::fixedUnscaledTimeAsDouble(), 2.0 * Time::fixedTimeAsDouble(), 1e-9);
+    EXPECT_NEAR(Time::timeAsDouble(), 1.0, 1e-6);
+    EXPECT_NEAR(Time::unscaledTimeAsDouble(), 2.0, 1e-6);
 }
 
 }  // namespace

@@ -74,3 +74,19 @@ TEST(AnimationCurveTest, KeysStayInTimeOrder) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(AnimationCurveTest, ReplacingTheKeysSortsThemAndKeepsTheWrapModes) {
+    AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    curve.set_preWrapMode(WrapMode::PingPong);
+    curve.set_keys({Keyframe(2.0f, 4.0f), Keyframe(0.0f, 1.0f)});
+    ASSERT_EQ(curve.keys().size(), 2u);
+    EXPECT_EQ(curve.keys()[0].time, 0.0f);
+    EXPECT_EQ(curve.keys()[1].value, 4.0f);
+    EXPECT_EQ(curve.preWrapMode(), WrapMode::PingPong);
+}
+
+}  // namespace
+}  // namespace platform
