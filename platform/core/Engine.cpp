@@ -65,6 +65,7 @@ void Engine::Tick() {
     while (Time::BeginFixedStep()) {
         loop_.RunFixedUpdate();
         RunSystems(EnginePhase::FixedStep);
+        routines_.ResumeFixedStep();
         Time::EndFixedStep();
     }
     if (inputScript_) {

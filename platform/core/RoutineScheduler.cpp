@@ -42,12 +42,17 @@ void RoutineScheduler::StopAllFor(const Object* host) {
 }
 
 void RoutineScheduler::ResumeFrame() {
-    ResumeDue(false);
+    ResumeDue(RoutineWait::Phase::Frame);
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
     ++endPasses_;
-    ResumeDue(true);
+    ResumeDue(RoutineWait::Phase::EndOfFrame);
+}
+
+void RoutineScheduler::ResumeFixedStep() {
+    ++fixedPasses_;
+    ResumeDue(RoutineWait::Phase::FixedStep);
 }
 
 void RoutineScheduler::Clear() {
@@ -80,6 +85,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
     } else {
         state.wait.frame = Time::frameCount();
         state.wait.endPass = endPasses_;
+        state.wait.fixedPass = fixedPasses_;
     }
 }
 
@@ -91,10 +97,13 @@ void RoutineScheduler::StopState(RoutineState& state) {
     }
 }
 
-bool RoutineScheduler::IsDue(RoutineState& state, bool endOfFrame) {
+bool RoutineScheduler::IsDue(RoutineState& state, RoutineWait::Phase pass) {
     const RoutineWait& wait = state.wait;
-    if (endOfFrame) {
-        return wait.phase == RoutineWait::Phase::EndOfFrame && wait.endPass < endPasses_;
+    if (pass == RoutineWait::Phase::EndOfFrame) {
+        return wait.phase == pass && wait.endPass < endPasses_;
+    }
+    if (pass == RoutineWait::Phase::FixedStep) {
+        return wait.phase == pass && wait.fixedPass < fixedPasses_;
     }
     if (wait.phase != RoutineWait::Phase::Frame || wait.frame >= Time::frameCount()) {
         return false;
@@ -114,7 +123,7 @@ bool RoutineScheduler::IsDue(RoutineState& state, bool endOfFrame) {
     return ready;
 }
 
-void RoutineScheduler::ResumeDue(bool endOfFrame) {
+void RoutineScheduler::ResumeDue(RoutineWait::Phase pass) {
     // By index over the routines known at the start: those started meanwhile wait for the next pass.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
@@ -122,7 +131,7 @@ void RoutineScheduler::ResumeDue(bool endOfFrame) {
         if (state->host.IsDestroyed()) {
             state->running = false;
         }
-        if (state->running && IsDue(*state, endOfFrame)) {
+        if (state->running && IsDue(*state, pass)) {
             Resume(*state);
         }
         // Also ends routines stopped from their own wait predicate, which could not be destroyed there.

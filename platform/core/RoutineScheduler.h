@@ -7,18 +7,20 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineHandle.h"
+#include "platform/core/RoutineWait.h"
 
 namespace platform {
 
 struct RoutineState;
 
-// Runs routines on the frame loop. The engine owns one and calls, each frame, ResumeFrame after Update
-// and ResumeEndOfFrame at the end of the frame, StopAllFor when a host is deactivated or destroyed, and
-// Clear at shutdown.
+// Runs routines on the frame loop. The engine owns one and calls ResumeFixedStep after each physics step,
+// and each frame ResumeFrame after Update and ResumeEndOfFrame at the end of the frame, StopAllFor when a
+// host is deactivated or destroyed, and Clear at shutdown.
 class RoutineScheduler {
 private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     int endPasses_ = 0;
+    int fixedPasses_ = 0;
 
 public:
     RoutineScheduler() = default;
@@ -39,6 +41,8 @@ public:
     void ResumeFrame();
     // Resumes every routine waiting for the end of the frame.
     void ResumeEndOfFrame();
+    // Resumes every routine waiting for the physics step that just ran.
+    void ResumeFixedStep();
     // Destroys every routine.
     void Clear();
     // Routines still running.
@@ -47,8 +51,8 @@ public:
 private:
     void Resume(RoutineState& state);
     void StopState(RoutineState& state);
-    bool IsDue(RoutineState& state, bool endOfFrame);
-    void ResumeDue(bool endOfFrame);
+    bool IsDue(RoutineState& state, RoutineWait::Phase pass);
+    void ResumeDue(RoutineWait::Phase pass);
 };
 
 }  // namespace platform

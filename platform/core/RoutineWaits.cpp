@@ -10,7 +10,7 @@ namespace {
 
 // A wait resumed by ResumeFrame; the scheduler stamps the frame and pass.
 RoutineWait OnFrame(std::function<bool()> ready) {
-    return {RoutineWait::Phase::Frame, std::move(ready), 0, 0};
+    return {RoutineWait::Phase::Frame, std::move(ready), 0, 0, 0};
 }
 
 }  // namespace
@@ -38,7 +38,11 @@ void WaitWhile::await_suspend(std::coroutine_handle<RoutinePromise> frame) const
 }
 
 void EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> frame) const {
-    frame.promise().Suspend(RoutineWait{RoutineWait::Phase::EndOfFrame, {}, 0, 0});
+    frame.promise().Suspend(RoutineWait{RoutineWait::Phase::EndOfFrame, {}, 0, 0, 0});
+}
+
+void NextFixedStep::await_suspend(std::coroutine_handle<RoutinePromise> frame) const {
+    frame.promise().Suspend(RoutineWait{RoutineWait::Phase::FixedStep, {}, 0, 0, 0});
 }
 
 }  // namespace platform

@@ -10,7 +10,8 @@
 namespace platform {
 
 // The waits a routine can co_await. Every one lasts at least until the next frame's ResumeFrame, except
-// EndOfFrame, which ends at this frame's ResumeEndOfFrame.
+// EndOfFrame, which ends at this frame's ResumeEndOfFrame, and NextFixedStep, which ends at the next
+// ResumeFixedStep.
 
 // What every routine wait shares: it always suspends and hands nothing back.
 struct RoutineAwaitable {
@@ -71,6 +72,12 @@ struct WaitWhile : RoutineAwaitable {
 // Resumes at this frame's ResumeEndOfFrame (the next frame's, when awaited from inside it).
 struct EndOfFrame : RoutineAwaitable {
     // Parks the routine until the end of the frame.
+    void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
+};
+
+// Resumes after the next physics step (a frame without fixed steps does not count).
+struct NextFixedStep : RoutineAwaitable {
+    // Parks the routine until the next fixed step has run.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
 };
 
