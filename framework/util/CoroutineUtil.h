@@ -19,7 +19,7 @@ public:
 
     // Shared instructions to await: the end of the current frame, and the next physics step.
     static inline const platform::EndOfFrame WaitForEndOfFrame{};
-    static inline const platform::NextFixedStep WaitForFixedUpdate{};
+    static inline const platform::WaitForFixedUpdate WaitForFixedUpdate{};
 
     // `sec` seconds on the scaled, unscaled or real clock.
     static platform::Routine WaitForSeconds(double sec) { return Timed(Clock::Scaled, sec); }

@@ -97,15 +97,18 @@ void RoutineScheduler::StopState(RoutineState& state) {
     }
 }
 
-bool RoutineScheduler::IsDue(RoutineState& state, RoutineWait::Phase pass) {
+bool RoutineScheduler::IsDue(RoutineState& state, RoutineWait::Phase phase) {
     const RoutineWait& wait = state.wait;
-    if (pass == RoutineWait::Phase::EndOfFrame) {
-        return wait.phase == pass && wait.endPass < endPasses_;
+    if (wait.phase != phase) {
+        return false;
     }
-    if (pass == RoutineWait::Phase::FixedStep) {
-        return wait.phase == pass && wait.fixedPass < fixedPasses_;
+    if (phase == RoutineWait::Phase::EndOfFrame) {
+        return wait.endPass < endPasses_;
     }
-    if (wait.phase != RoutineWait::Phase::Frame || wait.frame >= Time::frameCount()) {
+    if (phase == RoutineWait::Phase::FixedStep) {
+        return wait.fixedPass < fixedPasses_;
+    }
+    if (wait.frame >= Time::frameCount()) {
         return false;
     }
     if (!wait.ready) {
@@ -123,7 +126,7 @@ bool RoutineScheduler::IsDue(RoutineState& state, RoutineWait::Phase pass) {
     return ready;
 }
 
-void RoutineScheduler::ResumeDue(RoutineWait::Phase pass) {
+void RoutineScheduler::ResumeDue(RoutineWait::Phase phase) {
     // By index over the routines known at the start: those started meanwhile wait for the next pass.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
@@ -131,7 +134,7 @@ void RoutineScheduler::ResumeDue(RoutineWait::Phase pass) {
         if (state->host.IsDestroyed()) {
             state->running = false;
         }
-        if (state->running && IsDue(*state, pass)) {
+        if (state->running && IsDue(*state, phase)) {
             Resume(*state);
         }
         // Also ends routines stopped from their own wait predicate, which could not be destroyed there.

@@ -7,15 +7,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/RoutineHandle.h"
-#include "platform/core/RoutineWait.h"
 
 namespace platform {
 
 struct RoutineState;
 
-// Runs routines on the frame loop. The engine owns one and calls ResumeFixedStep after each physics step,
-// and each frame ResumeFrame after Update and ResumeEndOfFrame at the end of the frame, StopAllFor when a
-// host is deactivated or destroyed, and Clear at shutdown.
+// Runs routines on the frame loop. The engine owns one and calls, each frame, ResumeFixedStep after each
+// physics step, ResumeFrame after Update and ResumeEndOfFrame at the end of the frame, StopAllFor when a host
+// is deactivated or destroyed, and Clear at shutdown.
 class RoutineScheduler {
 private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
@@ -51,8 +50,8 @@ public:
 private:
     void Resume(RoutineState& state);
     void StopState(RoutineState& state);
-    bool IsDue(RoutineState& state, RoutineWait::Phase pass);
-    void ResumeDue(RoutineWait::Phase pass);
+    bool IsDue(RoutineState& state, RoutineWait::Phase phase);
+    void ResumeDue(RoutineWait::Phase phase);
 };
 
 }  // namespace platform

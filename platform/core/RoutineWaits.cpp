@@ -41,7 +41,7 @@ void EndOfFrame::await_suspend(std::coroutine_handle<RoutinePromise> frame) cons
     frame.promise().Suspend(RoutineWait{RoutineWait::Phase::EndOfFrame, {}, 0, 0, 0});
 }
 
-void NextFixedStep::await_suspend(std::coroutine_handle<RoutinePromise> frame) const {
+void WaitForFixedUpdate::await_suspend(std::coroutine_handle<RoutinePromise> frame) const {
     frame.promise().Suspend(RoutineWait{RoutineWait::Phase::FixedStep, {}, 0, 0, 0});
 }
 

@@ -10,8 +10,8 @@
 namespace platform {
 
 // The waits a routine can co_await. Every one lasts at least until the next frame's ResumeFrame, except
-// EndOfFrame, which ends at this frame's ResumeEndOfFrame, and NextFixedStep, which ends at the next
-// ResumeFixedStep.
+// EndOfFrame, which ends at this frame's ResumeEndOfFrame, and FixedStep, which ends after the next physics
+// step.
 
 // What every routine wait shares: it always suspends and hands nothing back.
 struct RoutineAwaitable {
@@ -75,9 +75,10 @@ struct EndOfFrame : RoutineAwaitable {
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
 };
 
-// Resumes after the next physics step (a frame without fixed steps does not count).
-struct NextFixedStep : RoutineAwaitable {
-    // Parks the routine until the next fixed step has run.
+// Resumes after the next physics step (following its trigger events); while the time scale is 0 no step
+// runs and the routine waits.
+struct WaitForFixedUpdate : RoutineAwaitable {
+    // Parks the routine until the next fixed step is over.
     void await_suspend(std::coroutine_handle<RoutinePromise> frame) const;
 };
 

@@ -140,12 +140,12 @@ TEST_F(RoutineTest, EndOfFrameResumesAtTheEndOfTheSameFrame) {
     EXPECT_EQ(frames, std::vector<int>({1, 2, 3}));
 }
 
-TEST_F(RoutineTest, NextFixedStepResumesAfterEachPhysicsStepOnly) {
+TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterEachPhysicsStepOnly) {
     int steps = 0;
     auto body = [](int& out) -> Routine {
-        co_await NextFixedStep{};
+        co_await WaitForFixedUpdate{};
         ++out;
-        co_await NextFixedStep{};
+        co_await WaitForFixedUpdate{};
         ++out;
     };
     routines.Start(body(steps), nullptr);
