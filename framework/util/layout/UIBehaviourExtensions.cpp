@@ -18,6 +18,16 @@ platform::Vector2 ScaledTo(platform::Vector2 value, int axis, float length) {
     return value * (length / value[axis]);
 }
 
+// Sizes `graphic` to its native size passed through `fit` with the box `size`; nothing without one.
+template <typename G>
+void FitNativeSize(G& graphic, platform::Vector2 size, void (*fit)(platform::Vector2, platform::Vector2&)) {
+    platform::Vector2 native;
+    if (UIBehaviourExtensions::GetNativeSize(graphic, native)) {
+        fit(size, native);
+        UIBehaviourExtensions::SetSize(graphic, native);
+    }
+}
+
 }  // namespace
 
 void UIBehaviourExtensions::ClearAsset(platform::TextMeshProUGUI* text, bool fontOnly) {
@@ -76,35 +86,19 @@ bool UIBehaviourExtensions::GetNativeSize(const platform::RawImage& rawImage, pl
 }
 
 void UIBehaviourExtensions::SetNativeOrMinSize(platform::Image& image, platform::Vector2 size) {
-    platform::Vector2 native;
-    if (GetNativeSize(image, native)) {
-        CalcMinSize(size, native);
-        SetSize(image, native);
-    }
+    FitNativeSize(image, size, &CalcMinSize);
 }
 
 void UIBehaviourExtensions::SetNativeOrMinSize(platform::RawImage& rawImage, platform::Vector2 size) {
-    platform::Vector2 native;
-    if (GetNativeSize(rawImage, native)) {
-        CalcMinSize(size, native);
-        SetSize(rawImage, native);
-    }
+    FitNativeSize(rawImage, size, &CalcMinSize);
 }
 
 void UIBehaviourExtensions::SetNativeOrMaxSize(platform::Image& image, platform::Vector2 size) {
-    platform::Vector2 native;
-    if (GetNativeSize(image, native)) {
-        CalcMaxSize(size, native);
-        SetSize(image, native);
-    }
+    FitNativeSize(image, size, &CalcMaxSize);
 }
 
 void UIBehaviourExtensions::SetNativeOrMaxSize(platform::RawImage& rawImage, platform::Vector2 size) {
-    platform::Vector2 native;
-    if (GetNativeSize(rawImage, native)) {
-        CalcMaxSize(size, native);
-        SetSize(rawImage, native);
-    }
+    FitNativeSize(rawImage, size, &CalcMaxSize);
 }
 
 void UIBehaviourExtensions::CalcMinSize(platform::Vector2 min, platform::Vector2& value) {
