@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/routines/Routine.h"
+#include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/routines/WaitPredicate.h"
 
 namespace Orrivane::Util {
@@ -15,6 +16,10 @@ namespace Orrivane::Util {
 class CoroutineUtil {
 public:
     using Predicate = std::function<bool()>;
+
+    // Shared instructions to await: the end of the current frame, and the next physics step.
+    static inline const platform::EndOfFrame WaitForEndOfFrame{};
+    static inline const platform::WaitForFixedUpdate WaitForFixedUpdate{};
 
     // `sec` seconds on the scaled, unscaled or real clock.
     static platform::Routine WaitForSeconds(double sec) { return Timed(Clock::Scaled, sec); }

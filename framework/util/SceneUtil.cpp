@@ -30,9 +30,18 @@ void SceneUtil::CancelDontDestroyObject() {
 }
 
 void SceneUtil::LoadSceneCompletely(const std::string& name) {
+    KeepOnlyTheApp();
+    platform::SceneManager::LoadSceneAsync(name);
+}
+
+void SceneUtil::LoadSceneCompletely(int idx) {
+    KeepOnlyTheApp();
+    platform::SceneManager::LoadSceneAsync(idx);
+}
+
+void SceneUtil::KeepOnlyTheApp() {
     CancelDontDestroyObject();
     Core::App::RegistDontDestroy();
-    platform::SceneManager::LoadSceneAsync(name);
 }
 
 }  // namespace Orrivane::Util

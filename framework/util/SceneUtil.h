@@ -13,6 +13,12 @@ public:
     // Drops the kept objects, keeps the application object active through the load, then replaces the
     // active scene with the scene `name`.
     static void LoadSceneCompletely(const std::string& name);
+    // The same with the scene at `idx` of the build list.
+    static void LoadSceneCompletely(int idx);
+
+private:
+    // Lets go of the kept objects and keeps the application object, active, through the next load.
+    static void KeepOnlyTheApp();
 };
 
 }  // namespace Orrivane::Util

@@ -61,6 +61,12 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return Ray(nearPoint, further - nearPoint);
 }
 
+void Camera::Render() {
+    if (targetTexture_) {
+        targetTexture_->Clear(backgroundColor_);
+    }
+}
+
 void Camera::Serialize(FieldVisitor& visitor) {
     visitor.Field("fieldOfView", fieldOfView_);
     visitor.Field("orthographic", orthographic_);
@@ -68,6 +74,7 @@ void Camera::Serialize(FieldVisitor& visitor) {
     visitor.Field("nearClipPlane", nearClipPlane_);
     visitor.Field("farClipPlane", farClipPlane_);
     visitor.Field("cullingMask", cullingMask_);
+    visitor.Field("backgroundColor", backgroundColor_);
 }
 
 }  // namespace platform

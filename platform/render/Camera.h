@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/objects/Behaviour.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/maths/Color.h"
 #include "platform/runtime/maths/Matrix4x4.h"
 #include "platform/runtime/maths/Ray.h"
 #include "platform/runtime/maths/Vector3.h"
@@ -17,6 +21,8 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;
     int cullingMask_ = -1;
+    Color backgroundColor_ = Color(0.19215687f, 0.3019608f, 0.4745098f, 0.0f);
+    std::shared_ptr<RenderTexture> targetTexture_;
 
 public:
     // The first enabled camera on an active object tagged "MainCamera", or nullptr.
@@ -39,6 +45,15 @@ public:
     // The layers the camera draws, one bit per layer (all by default).
     int cullingMask() const { return cullingMask_; }
     void set_cullingMask(int mask) { cullingMask_ = mask; }
+    // The colour the view is cleared with.
+    Color backgroundColor() const { return backgroundColor_; }
+    void set_backgroundColor(Color color) { backgroundColor_ = color; }
+    // The texture the camera renders into instead of the screen, or none.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void set_targetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    // Renders the view once into the target texture, whether or not the camera is enabled. Headless runs
+    // draw no geometry: the view is its background colour. Without a target there is nothing to keep.
+    void Render();
     // Width over height of the screen.
     float aspect() const;
 

@@ -18,6 +18,7 @@ struct Identity {
     std::string identifier = "com.example.app";
     std::string productName = "App";
     std::string companyName;
+    std::vector<std::string> scenes;
 };
 
 Identity& TheIdentity() {
@@ -45,6 +46,7 @@ void Application::LoadIdentity() {
         identity.identifier = file.value("identifier", identity.identifier);
         identity.productName = file.value("productName", identity.productName);
         identity.companyName = file.value("companyName", identity.companyName);
+        identity.scenes = file.value("scenes", identity.scenes);
     } catch (const nlohmann::json::exception& error) {
         Log::Error("Application settings are damaged (" + std::string(error.what()) +
                    "); using placeholders");
@@ -69,6 +71,16 @@ const std::string& Application::productName() {
 const std::string& Application::companyName() {
     LoadIdentity();
     return TheIdentity().companyName;
+}
+
+const std::vector<std::string>& Application::buildScenes() {
+    LoadIdentity();
+    return TheIdentity().scenes;
+}
+
+void Application::SetBuildScenes(std::vector<std::string> scenes) {
+    LoadIdentity();
+    TheIdentity().scenes = std::move(scenes);
 }
 
 void Application::SetIdentity(std::string version, std::string identifier, std::string productName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/loop/RuntimePlatform.h"
 
@@ -17,6 +18,9 @@ public:
     static const std::string& productName();
     static const std::string& companyName();
     static void SetIdentity(std::string version, std::string identifier, std::string productName);
+    // The scene names of the build, in build-index order.
+    static const std::vector<std::string>& buildScenes();
+    static void SetBuildScenes(std::vector<std::string> scenes);
 
     // Android unless told otherwise.
     static RuntimePlatform platform() { return platform_; }

@@ -142,6 +142,25 @@ ScriptableObject* Resources::LoadSettings(const std::string& path) {
     return settings;
 }
 
+void Resources::UnloadAsset(Object* asset) {
+    if (asset == nullptr) {
+        return;
+    }
+    if (dynamic_cast<GameObject*>(asset) != nullptr || dynamic_cast<Component*>(asset) != nullptr) {
+        Log::Error("Resources.UnloadAsset: \"" + asset->name() +
+                   "\" is a template or one of its components; only single assets are unloaded");
+        return;
+    }
+    std::erase_if(TheCache().settings, [asset](const auto& entry) { return entry.second.get() == asset; });
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    std::erase_if(TheCache().templates, [](const auto& entry) { return !entry.second; });
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->Complete();
+    return operation;
+}
+
 void Resources::UnloadAll() {
     TheCache().templates.clear();
     TheCache().settings.clear();

@@ -4,13 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/ScriptableObject.h"
+#include "platform/core/scenes/AsyncOperation.h"
 
 namespace platform {
-
-class GameObject;
 
 // Assets under assets/Resources by path without extension, as the engine's resource loading:
 // templates ("Pools/Obj/Coin" -> Pools/Obj/Coin.json holding {"object": <entry>}), texts
@@ -29,6 +30,27 @@ public:
     static T* LoadAsset(const std::string& path) {
         return dynamic_cast<T*>(LoadSettings(path));
     }
+    // The asset at `path` as T: a template (T = GameObject), a settings asset, or the component T on a
+    // template's root; nullptr when there is none of that type.
+    template <typename T>
+    static T* Load(const std::string& path) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return Load(path);
+        } else if constexpr (std::is_base_of_v<ScriptableObject, T>) {
+            return LoadAsset<T>(path);
+        } else {
+            static_assert(std::is_base_of_v<Component, T>,
+                          "Resources load templates, components or settings");
+            GameObject* loaded = Load(path);
+            return loaded != nullptr ? loaded->GetComponent<T>() : nullptr;
+        }
+    }
+    // Frees one loaded settings asset: handles to it test false, and the next load reads its file again.
+    // Templates and their components belong to the world and are not unloaded one by one (logged).
+    static void UnloadAsset(Object* asset);
+    // Forgets the templates that were destroyed since they were loaded, so that a later load builds them
+    // afresh. Done at once; the operation is complete when it returns.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // Forgets every loaded asset (engine shutdown; the world frees the templates).
     static void UnloadAll();
 

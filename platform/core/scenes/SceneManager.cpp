@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log/Log.h"
+#include "platform/core/loop/Application.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/scenes/SceneSerializer.h"
@@ -42,6 +43,20 @@ Scene& SceneManager::GetActiveScene() {
 
 bool SceneManager::CanLoadScene(const std::string& name) {
     return Files::Exists(ScenePath(name));
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    const std::vector<std::string>& scenes = Application::buildScenes();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: the build list holds " + std::to_string(scenes.size()) + " scenes");
+        return nullptr;
+    }
+    return LoadSceneAsync(scenes[static_cast<std::size_t>(buildIndex)]);
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Application::buildScenes().size());
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {

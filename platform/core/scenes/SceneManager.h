@@ -30,6 +30,11 @@ public:
     // Asks for the scene assets/Scenes/<name>.json to replace the active scene; nullptr when no such scene
     // exists (logged).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Asks for the scene at `buildIndex` of the build list (Application::buildScenes); nullptr, logged, for
+    // an index outside the list.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // How many scenes the build list holds.
+    static int sceneCountInBuildSettings();
     // Whether a scene asset of that name exists.
     static bool CanLoadScene(const std::string& name);
     // Keeps a root object (and its tree) through later scene loads.

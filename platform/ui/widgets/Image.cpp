@@ -14,7 +14,8 @@ void Image::set_fillAmount(float amount) {
 float Image::pixelsPerUnit() const {
     const Canvas* on = canvas();
     const float reference = on ? on->referencePixelsPerUnit() : 100.0f;
-    return sprite_ ? sprite_->pixelsPerUnit() / reference : 1.0f;
+    const std::shared_ptr<const Sprite>& shown = overrideSprite_ ? overrideSprite_ : sprite_;
+    return shown ? shown->pixelsPerUnit() / reference : 1.0f;
 }
 
 float Image::NativeSize(int axis) const {

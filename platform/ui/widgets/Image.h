@@ -18,6 +18,9 @@ public:
     // The picture, or none (a plain rectangle of the colour).
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A picture shown in place of the sprite while set (not saved with the scene).
+    const std::shared_ptr<const Sprite>& overrideSprite() const { return overrideSprite_; }
+    void set_overrideSprite(std::shared_ptr<const Sprite> sprite) { overrideSprite_ = std::move(sprite); }
     // Whole, nine-sliced, tiled or filled part way.
     Type type() const { return type_; }
     void set_type(Type type) { type_ = type; }
@@ -37,7 +40,7 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void set_preserveAspect(bool value) { preserveAspect_ = value; }
 
-    // Sprite pixels per canvas unit: the sprite's pixels per unit over the canvas's reference.
+    // Sprite pixels per canvas unit: the shown sprite's pixels per unit over the canvas's reference.
     float pixelsPerUnit() const;
     // Sizes the rectangle to the sprite's pixels at the canvas's scale (nothing without a sprite).
     void SetNativeSize();
@@ -50,6 +53,7 @@ private:
     float NativeSize(int axis) const;
 
     std::shared_ptr<const Sprite> sprite_;
+    std::shared_ptr<const Sprite> overrideSprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/maths/Rect.h"
+#include "platform/runtime/maths/Vector2Int.h"
 #include "platform/ui/widgets/Graphic.h"
 
 namespace platform {
@@ -13,6 +14,9 @@ public:
     // The texture's name; headless runs keep only the name.
     const std::string& texture() const { return texture_; }
     void set_texture(std::string texture) { texture_ = std::move(texture); }
+    // The texture's size in pixels, set with the texture (not saved with the scene); (0, 0) when unknown.
+    Vector2Int textureSize() const { return textureSize_; }
+    void set_textureSize(Vector2Int size) { textureSize_ = size; }
     // The part of the texture shown, in texture coordinates.
     Rect uvRect() const { return uvRect_; }
     void set_uvRect(Rect rect) { uvRect_ = rect; }
@@ -21,6 +25,7 @@ public:
 
 private:
     std::string texture_;
+    Vector2Int textureSize_;
     Rect uvRect_ = Rect(0.0f, 0.0f, 1.0f, 1.0f);
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/loop/Time.h"
 #include "platform/core/routines/RoutineScheduler.h"
 #include "tests/support/EngineFixture.h"
@@ -98,6 +101,25 @@ TEST_F(CoroutineUtilTest, AnAndWaitNeverEndsBeforeItsDeadline) {
         Start(CoroutineUtil::WaitForSecondsRealtimeAndWhile(0.1, [&ready] { return !ready; }));
     engine().RunFrames(20);
     EXPECT_TRUE(never.IsRunning());
+}
+
+TEST_F(CoroutineUtilTest, TheSharedInstructionsWaitForTheFrameEndAndThePhysicsStep) {
+    std::vector<std::string> order;
+    auto atEnd = [](std::vector<std::string>& out) -> platform::Routine {
+        co_await CoroutineUtil::WaitForEndOfFrame;
+        out.push_back("end of frame " + std::to_string(platform::Time::frameCount()));
+    };
+    auto afterPhysics = [](std::vector<std::string>& out) -> platform::Routine {
+        co_await CoroutineUtil::WaitForFixedUpdate;
+        out.push_back("fixed step " + std::to_string(platform::Time::frameCount()));
+    };
+    engine().Tick();
+    Start(atEnd(order));
+    Start(afterPhysics(order));
+    EXPECT_TRUE(order.empty());
+    // The next frame's physics step comes before that frame's end.
+    engine().RunFrames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"fixed step 2", "end of frame 2"}));
 }
 
 }  // namespace

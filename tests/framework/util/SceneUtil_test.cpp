@@ -4,6 +4,7 @@
 
 #include "framework/app/App.h"
 #include "framework/app/ShellTypes.h"
+#include "platform/core/loop/Application.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/scenes/SceneManager.h"
@@ -69,6 +70,24 @@ TEST_F(SceneUtilTest, ALoadKeepsOnlyTheAppObjectAndTheInactiveSurvivors) {
     EXPECT_FALSE(kept);
     EXPECT_TRUE(asleep);
     EXPECT_NE(GameObject::Find("Park"), nullptr);
+}
+
+TEST_F(SceneUtilTest, ABuildIndexLoadsTheSceneOfTheBuildList) {
+    const std::vector<std::string> shipped = platform::Application::buildScenes();
+    platform::Application::SetBuildScenes({"Loader", "Stage1"});
+    const Ref<GameObject> kept(Keep("Kept"));
+    platform::testing::LogRecorder log;
+    SceneUtil::LoadSceneCompletely(2);
+    engine().Tick();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loader");
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+
+    SceneUtil::LoadSceneCompletely(1);
+    engine().Tick();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Stage1");
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(Core::App::singleton);
+    platform::Application::SetBuildScenes(shipped);
 }
 
 }  // namespace

@@ -140,6 +140,25 @@ TEST_F(RoutineTest, EndOfFrameResumesAtTheEndOfTheSameFrame) {
     EXPECT_EQ(frames, std::vector<int>({1, 2, 3}));
 }
 
+TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterEachPhysicsStepOnly) {
+    int steps = 0;
+    auto body = [](int& out) -> Routine {
+        co_await WaitForFixedUpdate{};
+        ++out;
+        co_await WaitForFixedUpdate{};
+        ++out;
+    };
+    routines.Start(body(steps), nullptr);
+    Step(3);
+    EXPECT_EQ(steps, 0);
+    routines.ResumeFixedStep();
+    // Awaited again inside the pass, it waits for the next physics step.
+    EXPECT_EQ(steps, 1);
+    routines.ResumeFixedStep();
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(routines.Count(), 0);
+}
+
 Routine Child(std::vector<std::string>& log, int frames) {
     log.push_back("child start");
     for (int i = 0; i < frames; ++i) {

@@ -84,4 +84,30 @@ TEST_F(ResourcesTest, SettingsAssetsReadTheirFieldsAndRefuseOtherTypes) {
     EXPECT_EQ(Resources::LoadAsset<TuningSettings>("Orrivane/Unknown"), nullptr);
 }
 
+TEST_F(ResourcesTest, UnloadingASettingsAssetFreesItAndTheNextLoadReadsTheFile) {
+    WriteAsset("Resources/Tuning.json", R"({"type": "Tests.TuningSettings", "fields": {"visitors": 3}})");
+    const platform::Ref<TuningSettings> first(Resources::Load<TuningSettings>("Tuning"));
+    ASSERT_TRUE(first);
+    Resources::UnloadAsset(first.Get());
+    EXPECT_FALSE(first);
+    WriteAsset("Resources/Tuning.json", R"({"type": "Tests.TuningSettings", "fields": {"visitors": 4}})");
+    ASSERT_NE(Resources::Load<TuningSettings>("Tuning"), nullptr);
+    EXPECT_EQ(Resources::Load<TuningSettings>("Tuning")->visitors, 4);
+}
+
+TEST_F(ResourcesTest, TemplatesAreNotUnloadedOneByOneButForgottenOnceDestroyed) {
+    WriteAsset("Resources/Coin.json", R"({"object": {"name": "Coin"}})");
+    GameObject* coin = Resources::Load<GameObject>("Coin");
+    ASSERT_NE(coin, nullptr);
+    platform::testing::LogRecorder log;
+    Resources::UnloadAsset(coin);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_TRUE(coin->IsAlive());
+    platform::Object::DestroyImmediate(coin);
+    EXPECT_TRUE(Resources::UnloadUnusedAssets()->isDone());
+    GameObject* again = Resources::Load("Coin");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsAlive());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/loop/Application.h"
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Recorder.h"
@@ -128,6 +129,20 @@ TEST_F(SceneManagerTest, AMissingSceneIsRefusedAndADamagedOneKeepsTheCurrentScen
     EXPECT_FALSE(engine().scenes().LoadNow("Broken"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Park");
     EXPECT_NE(GameObject::Find("A"), nullptr);
+}
+
+TEST_F(SceneManagerTest, ABuildIndexNamesASceneOfTheBuildList) {
+    const std::vector<std::string> shipped = platform::Application::buildScenes();
+    platform::Application::SetBuildScenes({"Empty", "Park"});
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    platform::testing::LogRecorder log;
+    EXPECT_EQ(SceneManager::LoadSceneAsync(2), nullptr);
+    EXPECT_EQ(SceneManager::LoadSceneAsync(-1), nullptr);
+    EXPECT_EQ(log.count(platform::LogType::Error), 2);
+    ASSERT_NE(SceneManager::LoadSceneAsync(1), nullptr);
+    engine().Tick();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Park");
+    platform::Application::SetBuildScenes(shipped);
 }
 
 }  // namespace
