@@ -40,10 +40,10 @@ void LogCustom(const std::string& name, const std::vector<CustomEventLongParam>&
                const std::vector<CustomEventDoubleParam>& doubles) {
     std::vector<platform::AnalyticsParameter> parameters;
     for (const CustomEventLongParam& param : longs) {
-        parameters.push_back({param.name, param.value});
+        parameters.push_back({param.Name, param.Value});
     }
     for (const CustomEventDoubleParam& param : doubles) {
-        parameters.push_back({param.name, param.value});
+        parameters.push_back({param.Name, param.Value});
     }
     platform::Services::Get<platform::AppAnalytics>().LogEvent(name, parameters);
 }

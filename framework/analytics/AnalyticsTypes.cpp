@@ -1,0 +1,15 @@
+#include "framework/analytics/AnalyticsTypes.h"
+
+#include "framework/analytics/AnalyticsV2Settings.h"
+#include "framework/analytics/TelemetrySettings.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Orrivane::Analytics {
+
+void AnalyticsTypes::Register() {
+    platform::TypeRegistry::Register<Core::AnalyticsV2::AnalyticsV2Settings>(
+        "Orrivane.Core.AnalyticsV2.AnalyticsV2Settings");
+    platform::TypeRegistry::Register<TelemetrySettings>("Orrivane.Analytics.TelemetrySettings");
+}
+
+}  // namespace Orrivane::Analytics
