@@ -16,6 +16,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/MainThread.h"
+#include "tests/framework/analytics/RefusingPort.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ServicesFixture.h"
 
@@ -226,12 +227,8 @@ TEST_F(LoggerTest, EveryExchangeOutcomeTellsWhetherTheBatchLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::Paths::SetPersistentDataPath(folder() / c.name);
-        if (c.refused) {
-            testing_support::LoopbackServer closed;
-            ShipSettings({{"endpoints", {{"serverLog", closed.Url(kPath)}}}});
-        } else {
-            ShipSettings({{"endpoints", {{"serverLog", server.Url(kPath)}}}});
-        }
+        const testing_support::RefusingPort refusing;
+        ShipSettings({{"endpoints", {{"serverLog", c.refused ? refusing.Url(kPath) : server.Url(kPath)}}}});
         Restart();
         SetAnswer(c.answer);
         LogRecorder log;
