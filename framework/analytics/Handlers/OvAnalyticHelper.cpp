@@ -14,6 +14,7 @@
 #include "framework/app/User.h"
 #include "framework/util/StringExtensions.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/runtime/DateTime.h"
@@ -44,6 +45,13 @@ void Append(nlohmann::ordered_json& parameters, const std::string& name, nlohman
 }  // namespace
 
 void OvAnalyticHelper::SetAbStatus(const std::string& abTestKey, const std::string& abTestValue) {
+    // The group holds for the run: a new start waits for the next configuration.
+    if (!_abStatus && platform::Engine::HasCurrent()) {
+        platform::Engine::Current().OnShutdown([] {
+            _abStatus.reset();
+            _abConfig.reset();
+        });
+    }
     _abStatus = "on";
     _abConfig = abTestKey + "_" + abTestValue;
 }

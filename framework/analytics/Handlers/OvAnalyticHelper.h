@@ -25,7 +25,7 @@ public:
     // The product kinds of a purchase record, written by name.
     enum class ItemCategory : std::int32_t { inapp = 0, subscription = 1 };
 
-    // Every record says "on" and "<key>_<value>" from now on.
+    // Every record of this run says "on" and "<key>_<value>" from now on.
     static void SetAbStatus(const std::string& abTestKey, const std::string& abTestValue);
     // One paid ad impression.
     static void Log(AdFormat ad_format, const std::string& placement, const std::string& ad_unit_id,

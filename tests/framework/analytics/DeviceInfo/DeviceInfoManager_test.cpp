@@ -1,25 +1,21 @@
 #include "framework/analytics/DeviceInfo/DeviceInfoManager.h"
 
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/app/ShellTypes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Resources.h"
 #include "tests/framework/analytics/RefusingPort.h"
+#include "tests/framework/analytics/TelemetryFixture.h"
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/ServicesFixture.h"
 
 namespace {
 
@@ -28,12 +24,12 @@ using platform::testing::LogRecorder;
 
 // The country service on a loopback port, answering what the test sets; the simulated device answers
 // its default id and operating system.
-class DeviceInfoManagerTest : public testing_support::ServicesFixture {
+class DeviceInfoManagerTest : public testing_support::TelemetryFixture {
 protected:
     testing_support::LoopbackServer server;
 
     void SetUp() override {
-        ServicesFixture::SetUp();
+        TelemetryFixture::SetUp();
         server.routes().Get("/", [this](const httplib::Request&, httplib::Response& response) {
             ++requests_;
             const std::lock_guard lock(mutex_);
@@ -45,10 +41,12 @@ protected:
     }
     void TearDown() override {
         server.Stop();
-        ServicesFixture::TearDown();
+        TelemetryFixture::TearDown();
     }
 
-    void ShipCountryService(const std::string& url) { ShipSettings({{"endpoints", {{"countryLookup", url}}}}); }
+    void ShipCountryService(const std::string& url) {
+        ShipSettings({{"endpoints", {{"countryLookup", url}}}});
+    }
     void Answer(int status, std::string body) {
         const std::lock_guard lock(mutex_);
         status_ = status;
@@ -64,17 +62,6 @@ protected:
         });
         WaitFor([&] { return done.load(); }, "the device record's callback");
         return onMainThread;
-    }
-    static void WaitFor(const std::function<bool()>& done, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            platform::MainThread::Drain();
-            if (done()) {
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        FAIL() << "timed out waiting for " << what;
     }
     static nlohmann::json Stored() {
         return nlohmann::json::parse(platform::Files::ReadAllText(DeviceInfoManager::FilePath()).value());
@@ -138,8 +125,8 @@ TEST_F(DeviceInfoManagerTest, OnlyTwoLettersAreACountryCode) {
         const char* answer;
         const char* code;
     } cases[] = {
-        {200, "kr\n", "KR"},         {200, "  US ", "US"},        {200, "<html>busy</html>", "Unknown"},
-        {200, "", "Unknown"},        {200, "KOR", "Unknown"},     {200, "K1", "Unknown"},
+        {200, "kr\n", "KR"},    {200, "  US ", "US"},    {200, "<html>busy</html>", "Unknown"},
+        {200, "", "Unknown"},   {200, "KOR", "Unknown"}, {200, "K1", "Unknown"},
         {500, "KR", "Unknown"},
     };
     int start = 0;
@@ -183,14 +170,13 @@ TEST_F(DeviceInfoManagerTest, TheAttributionIdIgnoresNothingEmptyAndNull) {
 
 TEST_F(DeviceInfoManagerTest, ReleaseVersionsWriteServerRecordsOnlyFromMajorVersions) {
     Orrivane::Core::ShellTypes::Register();
-    Orrivane::Analytics::AnalyticsTypes::Register();
     const struct {
         bool dev;
         bool majorOnly;
         const char* version;
         bool valid;
     } cases[] = {
-        {false, true, "1.0.0", true},  {false, true, "12.0.0", true},  {false, true, "1.2.0", false},
+        {false, true, "1.0.0", true},  {false, true, "12.0.0", true},   {false, true, "1.2.0", false},
         {false, true, "1.0.1", false}, {false, true, "1.0.0.0", false}, {true, true, "1.2.3", true},
         {false, false, "1.2.0", true},
     };

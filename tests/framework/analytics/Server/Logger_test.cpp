@@ -1,24 +1,14 @@
 #include "framework/analytics/Server/Logger.h"
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/app/FileSaveUtil.h"
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
-#include "platform/core/MainThread.h"
+#include "tests/framework/analytics/LogServerFixture.h"
 #include "tests/framework/analytics/RefusingPort.h"
-#include "tests/support/LoopbackServer.h"
-#include "tests/support/ServicesFixture.h"
 
 namespace {
 
@@ -28,79 +18,12 @@ using Orrivane::Analytics::Server::Model::IapData;
 using Orrivane::Core::FileSaveUtil;
 using platform::testing::LogRecorder;
 
-constexpr const char* kPath = "/write_to_bigqueryV2";
 constexpr const char* kErrorPrefix = "[Orrivane.Analytics.Server.Logger] ERROR : ";
 
-// How the loopback log server answers the next posts.
-struct Answer {
-    int status = 200;
-    std::string body = R"({"tm":"","table":"","code":200,"msg":"ok"})";
-    double stallSeconds = 0;
-};
+using Answer = testing_support::LogServerAnswer;
 
-// The log server on a loopback port, and a run of the application that ends and starts again: the server
-// log lives from its first record to the end of the engine it started under.
-class LoggerTest : public testing_support::ServicesFixture {
+class LoggerTest : public testing_support::LogServerFixture {
 protected:
-    testing_support::LoopbackServer server;
-
-    void SetUp() override {
-        ServicesFixture::SetUp();
-        Orrivane::Analytics::AnalyticsTypes::Register();
-        platform::Application::SetIdentity("1.0.0", "com.orrivane.jubilora", "Jubilora");
-        WriteAsset(
-            "Resources/Orrivane/TelemetrySettings.json",
-            R"({"type": "Orrivane.Analytics.TelemetrySettings", "fields": {"_serverLogTimeout": 0.5}})");
-        server.routes().Post(kPath, [this](const httplib::Request& request, httplib::Response& response) {
-            Answer answer;
-            {
-                const std::lock_guard lock(mutex_);
-                posts_.push_back(nlohmann::ordered_json::parse(request.body, nullptr, false));
-                answer = answer_;
-            }
-            server.Stall(answer.stallSeconds);
-            response.status = answer.status;
-            response.set_content(answer.body, "application/json");
-        });
-        server.Start();
-        ShipSettings({{"endpoints", {{"serverLog", server.Url(kPath)}}}});
-        run_ = std::make_unique<platform::Engine>();
-    }
-    void TearDown() override {
-        run_.reset();
-        server.Stop();
-        ServicesFixture::TearDown();
-    }
-
-    // The application ends and starts again.
-    void Restart() {
-        run_.reset();
-        run_ = std::make_unique<platform::Engine>();
-    }
-    void SetAnswer(Answer answer) {
-        const std::lock_guard lock(mutex_);
-        answer_ = std::move(answer);
-    }
-    std::vector<nlohmann::ordered_json> Posts() {
-        const std::lock_guard lock(mutex_);
-        return posts_;
-    }
-    // Waits, delivering the other threads' log lines, until `done` holds; fails naming `what` after 10 s.
-    static void WaitFor(const std::function<bool()>& done, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            platform::MainThread::Drain();
-            if (done()) {
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        FAIL() << "timed out waiting for " << what;
-    }
-    void WaitForPosts(std::size_t count) {
-        WaitFor([&] { return Posts().size() >= count; }, std::to_string(count) + " posts");
-    }
-    static std::string StackCount() { return FileSaveUtil::Load("lg_pfs_iaa", true, true); }
     // Stacks ad-revenue records whose placements are "p<first>" to "p<first + count - 1>".
     static void StackAdRevenue(int first, int count) {
         for (int index = first; index < first + count; ++index) {
@@ -124,20 +47,6 @@ protected:
         }
         return placements;
     }
-    static bool Logged(const LogRecorder& log, const std::string& text) {
-        for (const auto& message : log.messages()) {
-            if (message.text.starts_with(text)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<nlohmann::ordered_json> posts_;
-    Answer answer_;
-    std::unique_ptr<platform::Engine> run_;
 };
 
 TEST_F(LoggerTest, TheTenthAdRevenueRecordSendsTheStackAsOnePost) {
@@ -228,7 +137,7 @@ TEST_F(LoggerTest, EveryExchangeOutcomeTellsWhetherTheBatchLeft) {
         SCOPED_TRACE(c.name);
         platform::Paths::SetPersistentDataPath(folder() / c.name);
         const testing_support::RefusingPort refusing;
-        ShipSettings({{"endpoints", {{"serverLog", c.refused ? refusing.Url(kPath) : server.Url(kPath)}}}});
+        ShipServerLog(c.refused ? refusing.Url(kLogPath) : server.Url(kLogPath));
         Restart();
         SetAnswer(c.answer);
         LogRecorder log;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "framework/analytics/AnalyticsTypes.h"
+#include "platform/core/MainThread.h"
+#include "tests/support/ServicesFixture.h"
+
+namespace testing_support {
+
+// Services for the telemetry, whose threads answer in real time: a wait here delivers the other threads'
+// log lines while it polls.
+class TelemetryFixture : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        Orrivane::Analytics::AnalyticsTypes::Register();
+    }
+
+    // Waits until `done` holds; fails naming `what` after ten seconds.
+    static void WaitFor(const std::function<bool()>& done, const std::string& what) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            platform::MainThread::Drain();
+            if (done()) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        FAIL() << "timed out waiting for " << what;
+    }
+    // Whether a line starting with `text` was logged.
+    static bool Logged(const platform::testing::LogRecorder& log, const std::string& text) {
+        for (const auto& message : log.messages()) {
+            if (message.text.starts_with(text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace testing_support
