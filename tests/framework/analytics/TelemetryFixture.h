@@ -6,9 +6,12 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/analytics/AnalyticsTypes.h"
+#include "framework/app/ShellTypes.h"
 #include "platform/core/MainThread.h"
+#include "platform/core/Resources.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace testing_support {
@@ -19,9 +22,16 @@ class TelemetryFixture : public ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        Orrivane::Analytics::AnalyticsTypes::Register();
+        Orrivane::Core::ShellTypes::Register();
     }
 
+    // Ships the build settings of a development build or a release build, in place of the loaded ones.
+    void ShipBuildSetting(bool dev) {
+        WriteAsset("Resources/Orrivane/BuildSetting.json",
+                   nlohmann::json({{"type", "Orrivane.BuildTools.BuildSetting"}, {"fields", {{"_dev", dev}}}})
+                       .dump());
+        platform::Resources::UnloadAll();
+    }
     // Waits until `done` holds; fails naming `what` after ten seconds.
     static void WaitFor(const std::function<bool()>& done, const std::string& what) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

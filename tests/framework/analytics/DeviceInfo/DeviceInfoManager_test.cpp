@@ -8,11 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/app/ShellTypes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Files.h"
 #include "platform/core/MainThread.h"
-#include "platform/core/Resources.h"
 #include "tests/framework/analytics/RefusingPort.h"
 #include "tests/framework/analytics/TelemetryFixture.h"
 #include "tests/support/LoopbackServer.h"
@@ -73,14 +71,11 @@ protected:
     int requests() const { return requests_; }
     // Ships the build and telemetry settings of a build, and forgets the loaded ones.
     void ShipBuild(bool dev, bool majorVersionsOnly) {
-        WriteAsset("Resources/Orrivane/BuildSetting.json",
-                   nlohmann::json({{"type", "Orrivane.BuildTools.BuildSetting"}, {"fields", {{"_dev", dev}}}})
-                       .dump());
         WriteAsset("Resources/Orrivane/TelemetrySettings.json",
                    nlohmann::json({{"type", "Orrivane.Analytics.TelemetrySettings"},
                                    {"fields", {{"_serverLogMajorVersionsOnly", majorVersionsOnly}}}})
                        .dump());
-        platform::Resources::UnloadAll();
+        ShipBuildSetting(dev);
     }
 
 private:
@@ -169,7 +164,6 @@ TEST_F(DeviceInfoManagerTest, TheAttributionIdIgnoresNothingEmptyAndNull) {
 }
 
 TEST_F(DeviceInfoManagerTest, ReleaseVersionsWriteServerRecordsOnlyFromMajorVersions) {
-    Orrivane::Core::ShellTypes::Register();
     const struct {
         bool dev;
         bool majorOnly;
