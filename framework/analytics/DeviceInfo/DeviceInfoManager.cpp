@@ -46,12 +46,7 @@ void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
         countryKnown = IsUsableCountry(data_.countryCode);
     }
     if (!countryKnown) {
-        StopLookup();
-        BindToEngine();
-        stopLookup_ = false;
-        lookup_ = std::thread(LookUpCountry,
-                              platform::ServiceSettings::Get<std::string>("endpoints/countryLookup", ""),
-                              TelemetrySettings::Load()._countryLookupTimeout);
+        countryKnown = !StartLookup();
     }
     auto& device = platform::Services::Get<platform::DeviceInfo>();
     const std::string deviceId = DeviceId().empty() ? device.DeviceUniqueIdentifier() : std::string();
@@ -67,6 +62,21 @@ void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
             data.operatingSystem = operatingSystem;
         }
     });
+}
+
+bool DeviceInfoManager::StartLookup() {
+    const std::string url = platform::ServiceSettings::Get<std::string>("endpoints/countryLookup", "");
+    if (url.empty()) {
+        platform::Log::Info("No country service is set; the country stays unknown");
+        const std::lock_guard lock(mutex_);
+        data_.countryCode = kUnknown;
+        return false;
+    }
+    StopLookup();
+    BindToEngine();
+    stopLookup_ = false;
+    lookup_ = std::thread(LookUpCountry, url, TelemetrySettings::Load()._countryLookupTimeout);
+    return true;
 }
 
 void DeviceInfoManager::SetGoogleAdId(const std::string& googleAdId) {
@@ -137,7 +147,12 @@ void DeviceInfoManager::Load() {
 }
 
 void DeviceInfoManager::Save() {
-    const std::string json = nlohmann::ordered_json::parse(platform::JsonRecord::Write(data_))
+    // An unknown country is never stored, so that the next start asks again.
+    DeviceInfoData stored = data_;
+    if (stored.countryCode == kUnknown) {
+        stored.countryCode.clear();
+    }
+    const std::string json = nlohmann::ordered_json::parse(platform::JsonRecord::Write(stored))
                                  .dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!platform::Files::WriteAllText(FilePath(), json)) {
         platform::Log::Error("Failed to save device info: " + FilePath().string() + " could not be written");

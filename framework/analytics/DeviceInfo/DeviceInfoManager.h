@@ -28,8 +28,8 @@ public:
     static std::filesystem::path FilePath();
     // Loads the record, asks for the country unless one is stored, fills the device id and operating
     // system from the platform and saves. `onInitialized` runs once a country is known: here when one was
-    // stored, else on the lookup thread after the lookup. The lookup thread is joined when the engine
-    // shuts down.
+    // stored (or no country service is set, which leaves it unknown), else on the lookup thread after the
+    // lookup. The lookup thread is joined when the engine shuts down.
     static void Initialize(std::function<void()> onInitialized);
     // Stores the advertising id as it is.
     static void SetGoogleAdId(const std::string& googleAdId);
@@ -73,6 +73,8 @@ private:
     static void Save();
     // `change` applied to the record under the lock, then saved.
     static void Change(const std::function<void(DeviceInfoData&)>& change);
+    // Starts the lookup thread; false, with the country unknown, when no country service is set.
+    static bool StartLookup();
     // The lookup thread's body: asks `url` for the country and stores what it answered.
     static void LookUpCountry(const std::string& url, double timeoutSeconds);
     // The code in a country answer: two ASCII letters, upper-cased, white space around allowed.

@@ -114,6 +114,14 @@ TEST_F(DeviceInfoManagerTest, AStoredCountryAsksNothingAndCallsBackAtOnce) {
     EXPECT_EQ(Stored()["deviceId"], "sim-device");
 }
 
+TEST_F(DeviceInfoManagerTest, WithoutACountryServiceTheCountryStaysUnknown) {
+    ShipCountryService("");
+    EXPECT_TRUE(Initialize());
+    EXPECT_EQ(DeviceInfoManager::CountryCode(), "Unknown");
+    EXPECT_EQ(Stored()["countryCode"], "");
+    EXPECT_EQ(requests(), 0);
+}
+
 TEST_F(DeviceInfoManagerTest, OnlyTwoLettersAreACountryCode) {
     const struct {
         int status;
