@@ -100,28 +100,28 @@ bool DeviceInfoManager::IsVaildBuildVersion() {
 }
 
 std::string DeviceInfoManager::CountryCode() {
-    const std::lock_guard lock(mutex_);
-    return data_.countryCode;
+    return Read(&DeviceInfoData::countryCode);
 }
 
 std::string DeviceInfoManager::DeviceId() {
-    const std::lock_guard lock(mutex_);
-    return data_.deviceId;
+    return Read(&DeviceInfoData::deviceId);
 }
 
 std::string DeviceInfoManager::OperatingSystem() {
-    const std::lock_guard lock(mutex_);
-    return data_.operatingSystem;
+    return Read(&DeviceInfoData::operatingSystem);
 }
 
 std::string DeviceInfoManager::GoogleAdId() {
-    const std::lock_guard lock(mutex_);
-    return data_.googleAdId;
+    return Read(&DeviceInfoData::googleAdId);
 }
 
 std::string DeviceInfoManager::AdjustId() {
+    return Read(&DeviceInfoData::adjustId);
+}
+
+std::string DeviceInfoManager::Read(std::string DeviceInfoData::*member) {
     const std::lock_guard lock(mutex_);
-    return data_.adjustId;
+    return data_.*member;
 }
 
 std::string DeviceInfoManager::BuildVersion() {

@@ -67,6 +67,8 @@ private:
         }
     };
 
+    // One member of the record, read under the lock.
+    static std::string Read(std::string DeviceInfoData::*member);
     // Reads the file over the record, when there is one. Under the lock.
     static void Load();
     // Writes the record over the file. Under the lock.
