@@ -1,6 +1,7 @@
 #include "framework/analytics/AnalyticsTypes.h"
 
 #include "framework/analytics/AnalyticsV2Settings.h"
+#include "framework/analytics/Common/AdjustEventSettings.h"
 #include "framework/analytics/TelemetrySettings.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -10,6 +11,8 @@ void AnalyticsTypes::Register() {
     platform::TypeRegistry::Register<Core::AnalyticsV2::AnalyticsV2Settings>(
         "Orrivane.Core.AnalyticsV2.AnalyticsV2Settings");
     platform::TypeRegistry::Register<TelemetrySettings>("Orrivane.Analytics.TelemetrySettings");
+    platform::TypeRegistry::Register<Core::AnalyticsCommon::AdjustEventSettings>(
+        "Orrivane.Core.AnalyticsCommon.AdjustEventSettings");
 }
 
 }  // namespace Orrivane::Analytics
