@@ -18,6 +18,7 @@ void AnalyticsV2Settings::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("_useStageAutoFunnel", _useStageAutoFunnel);
     visitor.Field("_autoFunnelLastStage", _autoFunnelLastStage);
     visitor.Field("_stageSetting", _stageSetting);
+    visitor.Field("_adsSdkName", _adsSdkName);
 }
 
 const AnalyticsV2Settings& AnalyticsV2Settings::Load() {

@@ -38,10 +38,13 @@ public:
     int _autoFunnelLastStage = 5;
     // The stage reports' texts.
     _StageSettings _stageSetting;
+    // The mediation SDK's name as the ad reports give it to the analytics services.
+    std::string _adsSdkName = "max";
 
     bool UseStageAutoFunnel() const { return _useStageAutoFunnel; }
     int AutoFunnelLastStage() const { return _autoFunnelLastStage; }
     const _StageSettings& StageSettings() const { return _stageSetting; }
+    const std::string& AdsSdkName() const { return _adsSdkName; }
 
     // Lists the asset's fields in its order.
     void Serialize(platform::FieldVisitor& visitor) override;

@@ -1,4 +1,4 @@
-#include "framework/analytics/Handlers/InterstitialEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/InterstitialEventHandler_Adjust.h"
 
 #include "framework/analytics/Common/AdjustHelper.h"
 #include "framework/analytics/DebugLogger.h"

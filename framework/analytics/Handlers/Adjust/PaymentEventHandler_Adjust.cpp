@@ -1,4 +1,4 @@
-#include "framework/analytics/Handlers/PaymentEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/PaymentEventHandler_Adjust.h"
 
 #include "framework/analytics/Common/AdjustEventSettings.h"
 #include "framework/analytics/Common/AdjustHelper.h"

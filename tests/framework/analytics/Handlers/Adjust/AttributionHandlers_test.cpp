@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/analytics/Common/AdjustEventSettings.h"
-#include "framework/analytics/Handlers/BannerEventHandler_Adjust.h"
-#include "framework/analytics/Handlers/InterstitialEventHandler_Adjust.h"
-#include "framework/analytics/Handlers/PaymentEventHandler_Adjust.h"
-#include "framework/analytics/Handlers/RewardedEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/BannerEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/InterstitialEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/PaymentEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/RewardedEventHandler_Adjust.h"
 #include "framework/app/User.h"
 #include "platform/core/Journal.h"
 #include "tests/framework/analytics/TelemetryFixture.h"

@@ -1,4 +1,4 @@
-#include "framework/analytics/Handlers/RewardedEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/RewardedEventHandler_Adjust.h"
 
 #include "framework/analytics/Common/AdjustHelper.h"
 

@@ -1,4 +1,4 @@
-#include "framework/analytics/Handlers/BannerEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/Adjust/BannerEventHandler_Adjust.h"
 
 #include "framework/analytics/Common/AdjustHelper.h"
 
