@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Number.h"
 #include "platform/services/AppAnalytics.h"
 #include "platform/services/GameAnalytics.h"
 #include "platform/services/Services.h"
@@ -73,6 +74,54 @@ Delegator::FunnelEventDelegator& AnalyticsSender::FunnelEvent() {
 Delegator::CustomEventDelegator& AnalyticsSender::CustomEvent() {
     Init();
     return customEventDelegator_;
+}
+
+void AnalyticsSender::AddUserProperty(const std::string& key, const std::string& value) {
+    _userPropertySet_String.insert_or_assign(key, CustomEventStringParam(key, value));
+}
+
+void AnalyticsSender::AddUserProperty(const std::string& key, std::int64_t value) {
+    _userPropertySet_Long.insert_or_assign(key, CustomEventLongParam(key, value));
+}
+
+void AnalyticsSender::AddUserProperty(const std::string& key, double value) {
+    _userPropertySet_Double.insert_or_assign(key, CustomEventDoubleParam(key, value));
+}
+
+void AnalyticsSender::RemoveUserProperty(const std::string& key, const std::string& /*value*/) {
+    _userPropertySet_String.erase(key);
+}
+
+void AnalyticsSender::RemoveUserProperty(const std::string& key, std::int64_t /*value*/) {
+    _userPropertySet_Long.erase(key);
+}
+
+void AnalyticsSender::RemoveUserProperty(const std::string& key, double /*value*/) {
+    _userPropertySet_Double.erase(key);
+}
+
+void AnalyticsSender::TryAppendUserPropertiesToFBParam(std::vector<platform::AnalyticsParameter>& list) {
+    for (const auto& [key, param] : _userPropertySet_String) {
+        list.push_back({param.Name, param.Value});
+    }
+    for (const auto& [key, param] : _userPropertySet_Long) {
+        list.push_back({param.Name, param.Value});
+    }
+    for (const auto& [key, param] : _userPropertySet_Double) {
+        list.push_back({param.Name, param.Value});
+    }
+}
+
+void AnalyticsSender::TryAppendUserPropertiesTo(TextParameters& map) {
+    for (const auto& [key, param] : _userPropertySet_Double) {
+        SetParameter(map, param.Name, platform::Number::ToString(param.Value));
+    }
+    for (const auto& [key, param] : _userPropertySet_Long) {
+        SetParameter(map, param.Name, platform::Number::ToString(param.Value));
+    }
+    for (const auto& [key, param] : _userPropertySet_String) {
+        SetParameter(map, param.Name, param.Value);
+    }
 }
 
 }  // namespace Orrivane::Core::AnalyticsV2
