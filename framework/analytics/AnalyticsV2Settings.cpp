@@ -1,5 +1,6 @@
 #include "framework/analytics/AnalyticsV2Settings.h"
 
+#include "framework/analytics/RunScope.h"
 #include "platform/core/FieldIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -25,15 +26,20 @@ const AnalyticsV2Settings& AnalyticsV2Settings::Load() {
     static const AnalyticsV2Settings defaults;
     if (!cached_) {
         cached_ = platform::Resources::LoadAsset<AnalyticsV2Settings>("Orrivane/AnalyticsV2Settings");
-        if (!cached_) {
-            platform::Log::Error(
-                "[Orrivane.AnalyticsV2.AnalyticsV2Settings.Load] Orrivane/AnalyticsV2Settings is missing; "
-                "the "
-                "defaults serve");
-            return defaults;
-        }
     }
-    return *cached_.Get();
+    if (cached_) {
+        return *cached_.Get();
+    }
+    // Said once a run, not at every event that reads the settings.
+    if (!missingReported_) {
+        missingReported_ = true;
+        ResetAtShutdown([] { missingReported_ = false; });
+        platform::Log::Error(
+            "[Orrivane.AnalyticsV2.AnalyticsV2Settings.Load] Orrivane/AnalyticsV2Settings is missing; the "
+            "defaults "
+            "serve");
+    }
+    return defaults;
 }
 
 }  // namespace Orrivane::Core::AnalyticsV2

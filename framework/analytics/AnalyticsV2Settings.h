@@ -54,6 +54,7 @@ public:
 
 private:
     static inline platform::Ref<AnalyticsV2Settings> cached_;
+    static inline bool missingReported_ = false;
 };
 
 }  // namespace Orrivane::Core::AnalyticsV2

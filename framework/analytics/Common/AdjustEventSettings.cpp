@@ -1,5 +1,6 @@
 #include "framework/analytics/Common/AdjustEventSettings.h"
 
+#include "framework/analytics/RunScope.h"
 #include "platform/core/FieldIO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -48,14 +49,21 @@ AdjustEventSettings& AdjustEventSettings::Instance() {
     static AdjustEventSettings none;
     if (!_instance) {
         _instance = platform::Resources::LoadAsset<AdjustEventSettings>(RESOURCE_PATH);
-        if (!_instance) {
-            platform::Log::Error(std::string("[Orrivane.AnalyticsCommon.AdjustEventSettings.Instance] ") +
-                                 RESOURCE_PATH + " is missing; no attribution event token is sent");
-            return none;
+        if (_instance) {
+            _instance.Get()->Init();
         }
-        _instance.Get()->Init();
     }
-    return *_instance.Get();
+    if (_instance) {
+        return *_instance.Get();
+    }
+    // Said once a run, not at every report that looks a token up.
+    if (!missingReported_) {
+        missingReported_ = true;
+        AnalyticsV2::ResetAtShutdown([] { missingReported_ = false; });
+        platform::Log::Error(std::string("[Orrivane.AnalyticsCommon.AdjustEventSettings.Instance] ") +
+                             RESOURCE_PATH + " is missing; no attribution event token is sent");
+    }
+    return none;
 }
 
 void AdjustEventSettings::Init() {

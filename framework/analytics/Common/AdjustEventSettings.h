@@ -87,6 +87,7 @@ private:
     std::optional<std::map<EIapActionStyle, std::string>> _iapEventInfoSet;
 
     static inline platform::Ref<AdjustEventSettings> _instance;
+    static inline bool missingReported_ = false;
 };
 
 constexpr auto EnumMembers(AdjustEventSettings::ESpecificValueStyle) {

@@ -46,7 +46,8 @@ void AdjustHelper::ReportAdRevenue(const char* logClass, const std::string& adUn
     SendAdjustAdRevenue(info);
 }
 
-void AdjustHelper::CountImpression(const char* logClass, const std::string& placement, Style kind) {
+void AdjustHelper::CountImpression(const char* logClass, const std::string& placement, Style kind,
+                                   bool track) {
     AnalyticsV2::DebugLogger::Log(logClass, "Show", "placement: " + placement);
     const int all = User::AdImpressionCount() + 1;
     User::set_AdImpressionCount(all);
@@ -59,19 +60,23 @@ void AdjustHelper::CountImpression(const char* logClass, const std::string& plac
         User::set_IsImpressionCount(ofKind);
     }
     User::Save();
-    TrackMilestone(Style::AdImpression_All, all, logClass);
-    TrackMilestone(kind, ofKind, logClass);
+    TrackMilestone(Style::AdImpression_All, all, logClass, track);
+    TrackMilestone(kind, ofKind, logClass, track);
 }
 
-void AdjustHelper::TrackMilestone(Style valueStyle, int value, const char* logClass) {
+void AdjustHelper::TrackMilestone(Style valueStyle, int value, const char* logClass, bool track) {
     const std::optional<std::string> token = AdjustEventSettings::Instance().TryGetSpecificEventToken(
         valueStyle, AdjustEventSettings::ESpecificActionStyle::Allways, value);
     if (!token || token->empty()) {
         return;
     }
-    AnalyticsV2::DebugLogger::Log(logClass, "Show",
-                                  "valueStyle: " + platform::Enum<Style>::Name(valueStyle) +
-                                      ",  value: " + platform::Number::ToString(value));
+    const std::string line = "valueStyle: " + platform::Enum<Style>::Name(valueStyle) +
+                             ",  value: " + platform::Number::ToString(value);
+    if (!track) {
+        AnalyticsV2::DebugLogger::Log(logClass, "Show", line + ",  token: " + *token);
+        return;
+    }
+    AnalyticsV2::DebugLogger::Log(logClass, "Show", line);
     trackEvent(*token);
 }
 

@@ -24,14 +24,15 @@ public:
     static void ReportAdRevenue(const char* logClass, const std::string& adUnitId,
                                 const AnalyticsV2::RevenuePaidInfo& info);
     // A handler's show report of `kind` (interstitial or rewarded video): counts the ad in the profile,
-    // saves it, and tracks the milestone tokens the new counts reach, of all ads, then of the kind.
+    // saves it, and tracks the milestone tokens the new counts reach, of all ads, then of the kind; with
+    // `track` off the tokens are only written to the debug line.
     static void CountImpression(const char* logClass, const std::string& placement,
-                                AdjustEventSettings::ESpecificValueStyle kind);
+                                AdjustEventSettings::ESpecificValueStyle kind, bool track = true);
 
 private:
-    // Tracks the token of a milestone when one is set and not empty.
+    // Tracks (or, without `track`, only writes) the token of a milestone when one is set and not empty.
     static void TrackMilestone(AdjustEventSettings::ESpecificValueStyle valueStyle, int value,
-                               const char* logClass);
+                               const char* logClass, bool track);
 };
 
 }  // namespace Orrivane::Core::AnalyticsCommon

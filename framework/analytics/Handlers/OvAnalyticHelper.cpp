@@ -7,6 +7,7 @@
 #include "framework/analytics/DebugLogger.h"
 #include "framework/analytics/DeviceInfo/DeviceInfoManager.h"
 #include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
+#include "framework/analytics/RunScope.h"
 #include "framework/analytics/Server/LogEnvelope.h"
 #include "framework/analytics/Server/Logger.h"
 #include "framework/analytics/Server/Model/GaData.h"
@@ -14,7 +15,6 @@
 #include "framework/app/User.h"
 #include "framework/util/StringExtensions.h"
 #include "platform/core/Application.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/runtime/DateTime.h"
@@ -46,8 +46,8 @@ void Append(nlohmann::ordered_json& parameters, const std::string& name, nlohman
 
 void OvAnalyticHelper::SetAbStatus(const std::string& abTestKey, const std::string& abTestValue) {
     // The group holds for the run: a new start waits for the next configuration.
-    if (!_abStatus && platform::Engine::HasCurrent()) {
-        platform::Engine::Current().OnShutdown([] {
+    if (!_abStatus) {
+        ResetAtShutdown([] {
             _abStatus.reset();
             _abConfig.reset();
         });
