@@ -37,6 +37,10 @@ std::string Logger::BundleID() {
     return platform::Application::identifier();
 }
 
+bool Logger::InService() {
+    return Current().sender.InService();
+}
+
 void Logger::Log(ETableType table, std::string json) {
     Current().sender.Queue({.table = table, .records = {std::move(json)}, .stacked = false});
 }

@@ -31,6 +31,8 @@ public:
     static void LogBigQuery(const nlohmann::ordered_json& data, bool immediately);
     // The application id the envelopes carry.
     static std::string BundleID();
+    // Whether new records are taken: false from a failed exchange until a retry is answered.
+    static bool InService();
 
 private:
     // What lives from the first record to the engine's end.

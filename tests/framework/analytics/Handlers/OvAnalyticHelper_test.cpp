@@ -91,7 +91,7 @@ TEST_F(OvAnalyticHelperTest, APurchaseRecordCarriesTheRaisedCountAndTheAbGroup) 
     LogPurchase("tickets");
     WaitForPosts(2);
     const std::vector<nlohmann::ordered_json> records = Records();
-    EXPECT_EQ(Posts()[0]["t_id"], "_iap");
+    EXPECT_EQ(Posts().at(0)["t_id"], "_iap");
     EXPECT_EQ(records[0]["category"], "inapp");
     EXPECT_EQ(records[0]["pid"], "pack");
     EXPECT_FLOAT_EQ(records[0]["price"].get<float>(), 6.99f);
@@ -110,14 +110,14 @@ TEST_F(OvAnalyticHelperTest, AVersionOutsideTheGateWritesNoRecord) {
     LogPurchase("sent");
     WaitForPosts(1);
     ASSERT_EQ(Records().size(), 1u);
-    EXPECT_EQ(Records()[0]["pid"], "sent");
+    EXPECT_EQ(Records().at(0)["pid"], "sent");
 }
 
 TEST_F(OvAnalyticHelperTest, ACustomEventMapKeepsTheRecordOrderAndTheParameterKinds) {
     OvAnalyticHelper::Log("quote", {{"text", "a\"b\\"}, {"empty", ""}},
                           {{"cohort", 42}, {"big", 9007199254740993}}, {{"ratio", 2.5}}, true);
     WaitForPosts(1);
-    EXPECT_EQ(Posts()[0]["t_id"], "_ga");
+    EXPECT_EQ(Posts().at(0)["t_id"], "_ga");
     const nlohmann::ordered_json event = Records().at(0);
     const std::vector<std::string> keys = Keys(event);
     ASSERT_GE(keys.size(), 4u);
@@ -150,7 +150,7 @@ TEST_F(OvAnalyticHelperTest, PerformanceRecordsTruncateTheFrameRatesAndNeverLeav
     OvAnalyticHelper::Log(30, 12.7f, 60.0f, 48.9f);
     LogPurchase("after");
     WaitForPosts(1);
-    EXPECT_EQ(Posts()[0]["t_id"], "_iap");
+    EXPECT_EQ(Posts().at(0)["t_id"], "_iap");
 }
 
 TEST_F(OvAnalyticHelperTest, NoRecordIsBuiltBeforeTheSessionTrackerStarts) {
@@ -164,7 +164,7 @@ TEST_F(OvAnalyticHelperTest, NoRecordIsBuiltBeforeTheSessionTrackerStarts) {
     LogPurchase("late");
     WaitForPosts(1);
     ASSERT_EQ(Records().size(), 1u);
-    EXPECT_EQ(Records()[0]["pid"], "late");
+    EXPECT_EQ(Records().at(0)["pid"], "late");
 }
 
 }  // namespace

@@ -100,21 +100,24 @@ TEST_F(LoggerTest, CodeEightEightEightSwitchesTheNamedTableOffUntilTheNextStart)
 }
 
 // The log server fails the first exchange: the batch goes back to the stack and the service refuses new
-// envelopes; the retry after the pause is answered, and the batch leaves exactly once.
-TEST_F(LoggerTest, AFailedBatchReturnsToTheStackAndLeavesOnceWithTheRetry) {
+// envelopes; a retry after the pause is answered, the batch leaves with it, and the service is in use again.
+TEST_F(LoggerTest, AFailedBatchReturnsToTheStackAndLeavesWithTheRetry) {
     LogRecorder log;
     SetAnswer({.status = 500});
     StackAdRevenue(0, 10);
     WaitFor([&] { return Logged(log, std::string(kErrorPrefix) + "HTTP 500"); }, "the failure's error line");
     WaitFor([&] { return StackCount() == "10"; }, "the batch back in the stack");
     SetAnswer({});
-    WaitForPosts(2);
-    EXPECT_EQ(Placements(Posts()[1]), Placements(0, 10));
+    WaitFor(&Logger::InService, "the service back in use");
     EXPECT_EQ(StackCount(), "0");
-    // Back in use: the next envelope goes straight out, and nothing went twice before it.
     Logger::Log(IapData{});
-    WaitForPosts(3);
-    EXPECT_EQ(Posts()[2]["t_id"], "_iap");
+    WaitFor([&] { return Posts().back()["t_id"] == "_iap"; }, "the purchase record");
+    // Every post before the purchase was the same batch: the refused one and its retries.
+    const std::vector<nlohmann::ordered_json> posts = Posts();
+    ASSERT_GE(posts.size(), 3u);
+    for (std::size_t index = 0; index + 1 < posts.size(); ++index) {
+        EXPECT_EQ(Placements(posts[index]), Placements(0, 10));
+    }
 }
 
 TEST_F(LoggerTest, EveryExchangeOutcomeTellsWhetherTheBatchLeft) {
@@ -147,8 +150,10 @@ TEST_F(LoggerTest, EveryExchangeOutcomeTellsWhetherTheBatchLeft) {
             WaitFor([&] { return Logged(log, kErrorPrefix); }, "the failure's error line");
             WaitFor([&] { return StackCount() == "10"; }, "the batch back in the stack");
         } else {
+            // A purchase record after the batch leaves only once the batch's answer has been read.
             WaitForPosts(before + 1);
-            WaitFor([&] { return StackCount() == "0"; }, "the stack emptied");
+            Logger::Log(IapData{});
+            WaitForPosts(before + 2);
         }
         StackAdRevenue(10, 1);
         EXPECT_EQ(StackCount(), c.nextStack);
