@@ -7,6 +7,9 @@
 
 #include "platform/core/log/Log.h"
 #include "platform/runtime/records/Enum.h"
+#include "platform/runtime/text/Number.h"
+#include "platform/services/analytics/AppAnalytics.h"
+#include "platform/services/analytics/GameAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/services/analytics/AppAnalytics.h"
 #include "platform/services/analytics/GameAnalytics.h"
@@ -40,10 +43,10 @@ void LogCustom(const std::string& name, const std::vector<CustomEventLongParam>&
                const std::vector<CustomEventDoubleParam>& doubles) {
     std::vector<platform::AnalyticsParameter> parameters;
     for (const CustomEventLongParam& param : longs) {
-        parameters.push_back({param.name, param.value});
+        parameters.push_back({param.Name, param.Value});
     }
     for (const CustomEventDoubleParam& param : doubles) {
-        parameters.push_back({param.name, param.value});
+        parameters.push_back({param.Name, param.Value});
     }
     platform::Services::Get<platform::AppAnalytics>().LogEvent(name, parameters);
 }
@@ -73,6 +76,54 @@ Delegator::FunnelEventDelegator& AnalyticsSender::FunnelEvent() {
 Delegator::CustomEventDelegator& AnalyticsSender::CustomEvent() {
     Init();
     return customEventDelegator_;
+}
+
+void AnalyticsSender::AddUserProperty(const std::string& key, const std::string& value) {
+    _userPropertySet_String.insert_or_assign(key, CustomEventStringParam(key, value));
+}
+
+void AnalyticsSender::AddUserProperty(const std::string& key, std::int64_t value) {
+    _userPropertySet_Long.insert_or_assign(key, CustomEventLongParam(key, value));
+}
+
+void AnalyticsSender::AddUserProperty(const std::string& key, double value) {
+    _userPropertySet_Double.insert_or_assign(key, CustomEventDoubleParam(key, value));
+}
+
+void AnalyticsSender::RemoveUserProperty(const std::string& key, const std::string& /*value*/) {
+    _userPropertySet_String.erase(key);
+}
+
+void AnalyticsSender::RemoveUserProperty(const std::string& key, std::int64_t /*value*/) {
+    _userPropertySet_Long.erase(key);
+}
+
+void AnalyticsSender::RemoveUserProperty(const std::string& key, double /*value*/) {
+    _userPropertySet_Double.erase(key);
+}
+
+void AnalyticsSender::TryAppendUserPropertiesToFBParam(std::vector<platform::AnalyticsParameter>& list) {
+    for (const auto& [key, param] : _userPropertySet_String) {
+        list.push_back({param.Name, param.Value});
+    }
+    for (const auto& [key, param] : _userPropertySet_Long) {
+        list.push_back({param.Name, param.Value});
+    }
+    for (const auto& [key, param] : _userPropertySet_Double) {
+        list.push_back({param.Name, param.Value});
+    }
+}
+
+void AnalyticsSender::TryAppendUserPropertiesTo(TextParameters& map) {
+    for (const auto& [key, param] : _userPropertySet_Double) {
+        SetParameter(map, param.Name, platform::Number::ToString(param.Value));
+    }
+    for (const auto& [key, param] : _userPropertySet_Long) {
+        SetParameter(map, param.Name, platform::Number::ToString(param.Value));
+    }
+    for (const auto& [key, param] : _userPropertySet_String) {
+        SetParameter(map, param.Name, param.Value);
+    }
 }
 
 }  // namespace Orrivane::Core::AnalyticsV2

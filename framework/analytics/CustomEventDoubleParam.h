@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
+#include "framework/analytics/CustomEventParam.h"
 
 namespace Orrivane::Core::AnalyticsV2 {
 
-// One named event parameter with a double value.
-struct CustomEventDoubleParam {
-    // The parameter name.
-    std::string name;
-    // The parameter value.
-    double value = 0.0;
+// One named parameter with a double value.
+struct CustomEventDoubleParam : CustomEventParam<double> {
+    using CustomEventParam::CustomEventParam;
 };
 
 }  // namespace Orrivane::Core::AnalyticsV2

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "framework/analytics/CustomEventParam.h"
 
 namespace Orrivane::Core::AnalyticsV2 {
 
-// One named event parameter with a 64-bit integer value.
-struct CustomEventLongParam {
-    // The parameter name.
-    std::string name;
-    // The parameter value.
-    std::int64_t value = 0;
+// One named parameter with a 64-bit integer value.
+struct CustomEventLongParam : CustomEventParam<std::int64_t> {
+    using CustomEventParam::CustomEventParam;
 };
 
 }  // namespace Orrivane::Core::AnalyticsV2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include "platform/core/loop/RuntimePlatform.h"
@@ -22,6 +23,8 @@ public:
 
     // The registered app object; unset until the first app object wakes.
     static inline platform::Ref<App> singleton;
+    // Set once the app-analytics back end reported itself available; written by its check's worker.
+    static inline std::atomic<bool> IsInitedFirebase = false;
     // False from wake-up until the start-up sequence has passed its last wait.
     bool _isInitialized = false;
     // The game's start-up hook, run at every wake-up once the app object is registered. The game installs

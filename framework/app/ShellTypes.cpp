@@ -1,6 +1,7 @@
 #include "framework/app/ShellTypes.h"
 
 #include "framework/ads/ReservedManager.h"
+#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/app/App.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/Loader.h"
@@ -14,6 +15,7 @@ void ShellTypes::Register() {
     platform::TypeRegistry::Register<Loader>("Orrivane.Core.Loader");
     platform::TypeRegistry::Register<BrightData::ReservedManager>(
         "Orrivane.BrightData.BrightDataHelper._ReservedManager");
+    Analytics::AnalyticsTypes::Register();
 }
 
 }  // namespace Orrivane::Core

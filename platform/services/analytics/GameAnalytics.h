@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,13 @@ enum class GAResourceFlow { Source, Sink };
 
 NLOHMANN_JSON_SERIALIZE_ENUM(GAResourceFlow,
                              {{GAResourceFlow::Source, "Source"}, {GAResourceFlow::Sink, "Sink"}})
+
+// Whether a progression event starts, completes or fails a level.
+enum class GAProgressionStatus { Start, Complete, Fail };
+
+NLOHMANN_JSON_SERIALIZE_ENUM(GAProgressionStatus, {{GAProgressionStatus::Start, "Start"},
+                                                   {GAProgressionStatus::Complete, "Complete"},
+                                                   {GAProgressionStatus::Fail, "Fail"}})
 
 // The game-analytics service: ad, design, business and resource events, a custom dimension and named
 // timers.
@@ -32,6 +40,9 @@ public:
     virtual void NewAdEvent(const GameAnalyticsAdEvent& event) = 0;
     // Sends a design event ("a:b:c"), with a value when given.
     virtual void NewDesignEvent(const std::string& eventId, std::optional<double> value) = 0;
+    // Sends a progression event of one to three parts (world, stage, state), with a score when given.
+    virtual void NewProgressionEvent(GAProgressionStatus status, const std::vector<std::string>& parts,
+                                     std::optional<int> score) = 0;
     // Sends a purchase: amount in hundredths of `currency`.
     virtual void NewBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                                   const std::string& itemId, const std::string& cartType) = 0;

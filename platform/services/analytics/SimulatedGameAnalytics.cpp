@@ -32,6 +32,16 @@ void SimulatedGameAnalytics::NewDesignEvent(const std::string& eventId, std::opt
     Record("NewDesignEvent", std::move(details));
 }
 
+void SimulatedGameAnalytics::NewProgressionEvent(GAProgressionStatus status,
+                                                 const std::vector<std::string>& parts,
+                                                 std::optional<int> score) {
+    nlohmann::json details = {{"status", status}, {"parts", parts}};
+    if (score) {
+        details["score"] = *score;
+    }
+    Record("NewProgressionEvent", std::move(details));
+}
+
 void SimulatedGameAnalytics::NewBusinessEvent(const std::string& currency, int amount,
                                               const std::string& itemType, const std::string& itemId,
                                               const std::string& cartType) {

@@ -29,6 +29,8 @@ public:
     void SetCustomDimension01(const std::string& dimension) override;
     void NewAdEvent(const GameAnalyticsAdEvent& event) override;
     void NewDesignEvent(const std::string& eventId, std::optional<double> value) override;
+    void NewProgressionEvent(GAProgressionStatus status, const std::vector<std::string>& parts,
+                             std::optional<int> score) override;
     void NewBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
                           const std::string& itemId, const std::string& cartType) override;
     void NewResourceEvent(GAResourceFlow flow, const std::string& currency, float amount,

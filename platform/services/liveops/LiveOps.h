@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,13 @@ enum class LiveOpsAdType { Interstitial, Reward, Banner };
 NLOHMANN_JSON_SERIALIZE_ENUM(LiveOpsAdType, {{LiveOpsAdType::Interstitial, "Interstitial"},
                                              {LiveOpsAdType::Reward, "Reward"},
                                              {LiveOpsAdType::Banner, "Banner"}})
+
+// How a progression event of the live-ops service ends a level, or starts it.
+enum class LiveOpsProgressionType { Started, Completed, Failed };
+
+NLOHMANN_JSON_SERIALIZE_ENUM(LiveOpsProgressionType, {{LiveOpsProgressionType::Started, "Started"},
+                                                      {LiveOpsProgressionType::Completed, "Completed"},
+                                                      {LiveOpsProgressionType::Failed, "Failed"}})
 
 // The live-ops analytics service: custom events, ad and purchase tracking, and the remote configuration
 // that carries its A/B tests.
@@ -38,6 +46,9 @@ public:
     virtual std::string GetRemoteConfigValue(const std::string& key, const std::string& fallback) = 0;
     // Sends a custom event.
     virtual void CustomEvent(const std::string& name, const Parameters& parameters) = 0;
+    // Records a progression event of a stage in an environment (a world), with a value text when given.
+    virtual void NewProgressionEvent(LiveOpsProgressionType type, const std::string& environment,
+                                     const std::string& stage, const std::optional<std::string>& value) = 0;
     // Records an ad view at `placement`.
     virtual void TrackAdEvent(LiveOpsAdType type, const std::string& placement) = 0;
     // Records an in-app purchase.

@@ -44,6 +44,16 @@ void SimulatedLiveOps::CustomEvent(const std::string& name, const Parameters& pa
     Record("CustomEvent", {{"name", name}, {"parameters", std::move(values)}});
 }
 
+void SimulatedLiveOps::NewProgressionEvent(LiveOpsProgressionType type, const std::string& environment,
+                                           const std::string& stage,
+                                           const std::optional<std::string>& value) {
+    nlohmann::json details = {{"type", type}, {"environment", environment}, {"stage", stage}};
+    if (value) {
+        details["value"] = *value;
+    }
+    Record("NewProgressionEvent", std::move(details));
+}
+
 void SimulatedLiveOps::TrackAdEvent(LiveOpsAdType type, const std::string& placement) {
     Record("TrackAdEvent", {{"type", type}, {"placement", placement}});
 }

@@ -28,6 +28,8 @@ public:
     void RemoteConfigsUpdated(std::function<void()> callback) override;
     std::string GetRemoteConfigValue(const std::string& key, const std::string& fallback) override;
     void CustomEvent(const std::string& name, const Parameters& parameters) override;
+    void NewProgressionEvent(LiveOpsProgressionType type, const std::string& environment,
+                             const std::string& stage, const std::optional<std::string>& value) override;
     void TrackAdEvent(LiveOpsAdType type, const std::string& placement) override;
     void TrackInAppPurchase(const std::string& store, const std::string& currency, float amount,
                             const std::string& itemId, const std::string& category) override;
