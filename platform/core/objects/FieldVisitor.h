@@ -49,6 +49,7 @@ public:
             ReportBadField(name, error.what());
         }
     }
+    // How the file being read or written names its objects, for reference fields.
     const ReferenceTable& references() const { return references_; }
     // Who owns the fields, for error messages ("Stage1: Building on TicketOffice").
     const std::string& owner() const { return owner_; }
