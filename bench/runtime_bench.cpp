@@ -1,5 +1,6 @@
 // Float texts and saved records: the runtime layer's conversions against std::to_chars and
-// std::from_chars as the baseline, over the same million values in the same run.
+// std::from_chars as the baseline, over the same million values in the same run; the player's save record
+// (TALMERIX::DB::User) written and read back against the JSON library alone on the same text.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/saves/User.h"
 #include "platform/runtime/maths/Random.h"
 #include "platform/runtime/records/JsonRecord.h"
 #include "platform/runtime/text/Number.h"
@@ -86,64 +88,50 @@ void BM_TextToFloatBaselineFromChars(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToFloatBaselineFromChars)->Unit(benchmark::kMillisecond);
 
-enum class Stage { Stage1, Stage2, Stage3, Stage4, Stage5, Stage6, Stage7 };
-
-constexpr auto EnumMembers(Stage) {
-    return std::to_array<platform::EnumMember<Stage>>({{Stage::Stage1, "Stage1"},
-                                                       {Stage::Stage2, "Stage2"},
-                                                       {Stage::Stage3, "Stage3"},
-                                                       {Stage::Stage4, "Stage4"},
-                                                       {Stage::Stage5, "Stage5"},
-                                                       {Stage::Stage6, "Stage6"},
-                                                       {Stage::Stage7, "Stage7"}});
+// The player's save record as a player some way into the game has it: seven stages, every skin of the
+// skin table, upgrades and star data for the stages reached.
+TALMERIX::DB::User PlayedUser() {
+    TALMERIX::DB::User user;
+    user.stageMoneys = {250.0f, 1234.5f, 98765.25f, 0.0f, 0.0f, 0.0f, 0.0f};
+    user.passTicket = 12.0f;
+    user.candy = 0.333333343f;
+    user.currentSkinNum = 2;
+    for (int skin = 0; skin < 12; ++skin) {
+        user.userHasSkinList.push_back({.keyCode = "Skin" + std::to_string(skin + 1),
+                                        .isLocked = skin > 2,
+                                        .currentVideoCount = skin % 4});
+    }
+    user.progressStage = Enums::Stage::Stage3;
+    user.SelectedStage = Enums::Stage::Stage2;
+    user.premiumIAP = true;
+    user.Version = "1.4.0";
+    user.UpgradeLevelInfo = {{Enums::Upgrade::MoveSpeed, 4},
+                             {Enums::Upgrade::Income, 7},
+                             {Enums::Upgrade::MaintenanceSpeed, 2},
+                             {Enums::Upgrade::Lucky, 1}};
+    user.stageStarData = {{Enums::Stage::Stage1, {.LevelMax = true, .StarLevel = 6, .StarPoint = 80}},
+                          {Enums::Stage::Stage2, {.LevelMax = false, .StarLevel = 4, .StarPoint = 31}},
+                          {Enums::Stage::Stage3, {.LevelMax = false, .StarLevel = 1, .StarPoint = 2}}};
+    return user;
 }
 
-// A player record of the save files' shape.
-struct PlayerRecord {
-    std::vector<float> stageMoneys{250.0f, 1234.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-    float passTicket = 12.0f;
-    float candy = 0.333333343f;
-    int currentSkinNum = 2;
-    Stage progressStage = Stage::Stage3;
-    bool premiumIAP = false;
-    std::string Version = "1.4.0";
-    nlohmann::ordered_map<Stage, int> stageStarData{
-        {Stage::Stage1, 9}, {Stage::Stage2, 4}, {Stage::Stage3, 1}};
-
-    template <typename Fields>
-    void Describe(Fields& fields) {
-        fields.Field("stageMoneys", stageMoneys);
-        fields.Field("passTicket", passTicket);
-        fields.Field("candy", candy);
-        fields.Field("currentSkinNum", currentSkinNum);
-        fields.Field("progressStage", progressStage);
-        fields.Field("premiumIAP", premiumIAP);
-        fields.Field("Version", Version);
-        fields.Field("stageStarData", stageStarData);
-    }
-};
-
+// The save file's text of the player record: written once, read back into a fresh record.
 void BM_RecordRoundTrip(benchmark::State& state) {
-    const PlayerRecord record;
+    const TALMERIX::DB::User user = PlayedUser();
     for (auto _ : state) {
-        PlayerRecord read;
-        platform::JsonRecord::Read(platform::JsonRecord::Write(record), read);
+        TALMERIX::DB::User read;
+        platform::JsonRecord::Read(platform::JsonRecord::Write(user), read);
         benchmark::DoNotOptimize(read);
     }
 }
 BENCHMARK(BM_RecordRoundTrip);
 
+// The baseline: the same text through the JSON library alone, parsed and written again, with no record
+// to fill.
 void BM_RecordRoundTripBaselineJson(benchmark::State& state) {
-    const PlayerRecord record;
+    const std::string text = platform::JsonRecord::Write(PlayedUser());
     for (auto _ : state) {
-        nlohmann::ordered_json json{{"stageMoneys", record.stageMoneys},
-                                    {"passTicket", record.passTicket},
-                                    {"candy", record.candy},
-                                    {"currentSkinNum", record.currentSkinNum},
-                                    {"progressStage", static_cast<int>(record.progressStage)},
-                                    {"premiumIAP", record.premiumIAP},
-                                    {"Version", record.Version}};
-        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(json.dump()));
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text).dump());
     }
 }
 BENCHMARK(BM_RecordRoundTripBaselineJson);

@@ -2,6 +2,7 @@
 
 #include "game/characters/CharacterTypes.h"
 #include "game/data/boot/DataTypes.h"
+#include "game/data/boot/FrameworkHooks.h"
 #include "game/interface/InterfaceTypes.h"
 #include "game/park/ParkTypes.h"
 
@@ -10,4 +11,5 @@ void GameTypes::Register() {
     ParkTypes::Register();
     CharacterTypes::Register();
     InterfaceTypes::Register();
+    FrameworkHooks::Install();
 }

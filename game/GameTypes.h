@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers every component type of the game, once at start-up before any scene loads.
+// Registers every component type of the game and installs its hooks on the framework, once at start-up
+// before any scene loads.
 class GameTypes {
 public:
     static void Register();

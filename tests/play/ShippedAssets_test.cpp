@@ -20,7 +20,11 @@ namespace fs = std::filesystem;
 // references the file holds: loading it logs no error and no warning.
 class ShippedAssetsTest : public platform::testing::CoreTest {
 protected:
-    // Loads what `load` loads in a fresh process; answers how many errors and warnings it logged.
+    // What `Complaints` answers when the load itself failed.
+    static constexpr int kNotLoaded = 100;
+
+    // Loads what `load` loads in a fresh process; answers how many errors and warnings it logged, or
+    // kNotLoaded.
     static int Complaints(const std::function<bool()>& load) {
         return RunInChild([&load] {
             platform::PlatformTypes::Register();
@@ -30,7 +34,7 @@ protected:
             platform::Physics::Install(engine);
             platform::testing::LogRecorder log;
             if (!load()) {
-                return 100;
+                return kNotLoaded;
             }
             return log.count(platform::LogType::Error) + log.count(platform::LogType::Warning);
         });
@@ -51,8 +55,10 @@ TEST_F(ShippedAssetsTest, EverySceneLoadsCleanly) {
     ASSERT_GE(scenes.size(), 3u);
     for (const fs::path& scene : scenes) {
         const std::string name = scene.stem().string();
-        EXPECT_EQ(Complaints([&name] { return platform::Engine::Current().scenes().LoadNow(name); }), 0)
-            << name;
+        const int complaints =
+            Complaints([&name] { return platform::Engine::Current().scenes().LoadNow(name); });
+        EXPECT_EQ(complaints, 0) << name
+                                 << (complaints == kNotLoaded ? " did not load" : " logged complaints");
     }
 }
 
@@ -63,7 +69,9 @@ TEST_F(ShippedAssetsTest, EveryPooledTemplateLoadsCleanly) {
             continue;
         }
         const std::string path = fs::relative(file, resources).replace_extension().string();
-        EXPECT_EQ(Complaints([&path] { return platform::Resources::Load(path) != nullptr; }), 0) << path;
+        const int complaints = Complaints([&path] { return platform::Resources::Load(path) != nullptr; });
+        EXPECT_EQ(complaints, 0) << path
+                                 << (complaints == kNotLoaded ? " did not load" : " logged complaints");
     }
 }
 

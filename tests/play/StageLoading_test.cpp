@@ -70,14 +70,15 @@ protected:
 };
 
 TEST_F(StageLoadingPlay, FirstStartGoesFromTheLoaderThroughTheHandshakeToAPlayableStage1) {
-    ASSERT_EQ(RunGame([](platform::Engine& engine) {
-                  if (!BootToStage1(engine)) {
-                      return 1;
-                  }
-                  // The first start turns app-open ads on for the next starts without waiting for one.
-                  return Orrivane::Core::User::IsOnOpenAppAds() ? 0 : 2;
-              }),
-              0);
+    const int code = RunGame([](platform::Engine& engine) {
+        if (!BootToStage1(engine)) {
+            return 1;
+        }
+        // The first start turns app-open ads on for the next starts without waiting for one.
+        return Orrivane::Core::User::IsOnOpenAppAds() ? 0 : 2;
+    });
+    ASSERT_EQ(code, 0) << FailedWait(code,
+                                     {"a playable Stage1", "app-open ads turned on for the next start"});
 
     const int sprites = LinePosition("<color=cyan>Init Stage1 SpriteLoad Completed!</color>");
     const int pool = LinePosition("<color=cyan>Init Object Pooling Completed!</color>");
@@ -92,8 +93,12 @@ TEST_F(StageLoadingPlay, FirstStartGoesFromTheLoaderThroughTheHandshakeToAPlayab
     // The stage opens for the first time when its scene has loaded; the application start is reported
     // once the loading screen has let the player in, with the build set first.
     std::vector<std::string> reports;
+    nlohmann::json appStartFigures = nlohmann::json::array();
     for (const nlohmann::json& entry : testing_support::JournalFileEntries("AppAnalytics")) {
         reports.push_back(entry["details"].value("name", ""));
+        if (reports.back() == "appstart") {
+            appStartFigures.push_back(entry["details"]["parameters"]);
+        }
     }
     for (const nlohmann::json& entry : testing_support::JournalFileEntries("GameAnalytics")) {
         if (entry["call"] == "ConfigureBuild") {
@@ -104,7 +109,16 @@ TEST_F(StageLoadingPlay, FirstStartGoesFromTheLoaderThroughTheHandshakeToAPlayab
     const auto appStart = std::ranges::find(reports, "appstart");
     ASSERT_NE(appStart, reports.end());
     EXPECT_LT(stageOpen, appStart);
-    EXPECT_EQ(std::count(reports.begin(), reports.end(), "appstart"), 7);
+    // A first start at Stage1 on the first day of the installation, with no ad seen yet; the play time is
+    // whatever the session has counted by then.
+    ASSERT_EQ(appStartFigures.size(), 7u) << appStartFigures.dump();
+    EXPECT_EQ(appStartFigures[0], nlohmann::json::parse(R"([{"stagemaxlv": 1}])"));
+    EXPECT_EQ(appStartFigures[1], nlohmann::json::parse(R"([{"cohort": 0}])"));
+    EXPECT_EQ(appStartFigures[2], nlohmann::json::parse(R"([{"cohort_play": 0}])"));
+    EXPECT_GE(appStartFigures[3][0].value("TotalPlayTime", -1.0), 0.0) << appStartFigures[3].dump();
+    EXPECT_EQ(appStartFigures[4], nlohmann::json::parse(R"([{"sessioncount": 1}])"));
+    EXPECT_EQ(appStartFigures[5], nlohmann::json::parse(R"([{"rv_count": 0}])"));
+    EXPECT_EQ(appStartFigures[6], nlohmann::json::parse(R"([{"is_count": 0}])"));
 
     const nlohmann::json trigger = nlohmann::json::parse(SavedJson("Stage1_Trigger").value_or("null"));
     EXPECT_TRUE(trigger["_savetriggerdata"].contains("TicketOffice_Unlock"));
@@ -125,7 +139,9 @@ TEST_F(StageLoadingPlay, AStageChangeToAnotherStageAndBackLeavesEachParkPlayable
         }
         return ChangeStage(engine, Enums::Stage::Stage1, "Stage1") ? 0 : 4;
     });
-    ASSERT_EQ(code, 0);
+    ASSERT_EQ(code, 0) << FailedWait(
+        code, {"a playable Stage1", "a playable Stage2 after the change", "Stage2's event system on",
+               "a playable Stage1 after the change back"});
     EXPECT_GE(LinePosition("<color=cyan>Stage2 Scene Open!</color>"), 0);
     EXPECT_TRUE(SavedJson("Stage2_Trigger").has_value());
 }
@@ -141,7 +157,7 @@ TEST_F(StageLoadingPlay, AnUnknownSceneNameIsRefusedAndChangesNothing) {
         engine.RunFrames(30);
         return Playable("Stage1") ? 0 : 2;
     });
-    ASSERT_EQ(code, 0);
+    ASSERT_EQ(code, 0) << FailedWait(code, {"a playable Stage1", "Stage1 still playable after the refusals"});
     int refusals = 0;
     for (const std::string& line : LoggedLines()) {
         refusals += line == "[SceneManager] failed load scene" ? 1 : 0;

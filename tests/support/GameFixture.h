@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ protected:
             platform::Files::WriteAllText(logFile, nlohmann::json(lines).dump());
             return code;
         });
+    }
+
+    // What a run's answer means, for the failure message: code n stands for `waits[n - 1]`, the wait that ran
+    // out or the check that did not hold; -1 for a boot that did not even load "Loader".
+    static std::string FailedWait(int code, std::initializer_list<const char*> waits) {
+        if (code == -1) {
+            return "the scene \"Loader\" did not load";
+        }
+        if (code < 1 || code > static_cast<int>(waits.size())) {
+            return "code " + std::to_string(code);
+        }
+        return std::string("waited in vain for ") + waits.begin()[code - 1];
     }
 
     // The log lines of the last run, in order.

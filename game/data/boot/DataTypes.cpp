@@ -1,9 +1,6 @@
 #include "game/data/boot/DataTypes.h"
 
-#include "framework/app/App.h"
-#include "framework/app/Loader.h"
 #include "game/data/boot/DBLoader.h"
-#include "game/data/boot/HookManager.h"
 #include "game/data/components/AnimationTrigger.h"
 #include "game/data/components/CharacterModel.h"
 #include "game/data/components/CutoutMaskUI.h"
@@ -52,12 +49,4 @@ void DataTypes::Register() {
         "TALMERIX.Platform.iOSPluginCallBacks")
         .Method("OpenStore", &TALMERIX::Platform::iOSPluginCallBacks::OpenStore)
         .Method("QuitApplication", &TALMERIX::Platform::iOSPluginCallBacks::QuitApplication);
-    // The app object wakes in the loading scene and runs the game's start-up hook there.
-    Orrivane::Core::App::startUpHook = HookManager::Init;
-    // The loading screen reaches the first stage load through the start-up flags.
-    Orrivane::Core::Loader::stageLoad = {
-        .changeScene = &SceneChanger::ChangeScene,
-        .isReadyChangeScene = [] { return SceneChanger::IsReadyChangeScene; },
-        .setReadyMove = [] { SceneChanger::IsReadyMove = true; },
-    };
 }

@@ -4,7 +4,6 @@
 // before any scene loads; registering again is harmless.
 class DataTypes {
 public:
-    // Registers the game-data component types and installs the game's hooks on the framework: the
-    // start-up hook of the app object and the first stage load of the loading screen.
+    // Registers the game-data component types; the game's hooks on the framework are FrameworkHooks'.
     static void Register();
 };

@@ -12,6 +12,13 @@ namespace TALMERIX::Managers {
 // Loads a stage scene, either the first time from the loading scene "Loader" or at a stage change from
 // another stage scene. The first load meets the loading screen through SceneChanger's flags.
 class ResourceLoadingSceneManager {
+    // The scene asked for.
+    static inline std::string _sceneName;
+    // The scene that was active when the load began.
+    static inline std::string _prevScene;
+    // The stage of the scene asked for.
+    static inline Enums::Stage _stage = Enums::Stage::Stage1;
+
 public:
     // How long a load waits for a service that should answer at once before it goes on without it.
     static constexpr float ServiceWaitSeconds = 30.0f;
@@ -33,13 +40,6 @@ private:
     // answer and goes on.
     static platform::Task<void> WaitForService(const std::function<bool()>& ready,
                                                const std::string& service);
-
-    // The scene asked for.
-    static inline std::string _sceneName;
-    // The scene that was active when the load began.
-    static inline std::string _prevScene;
-    // The stage of the scene asked for.
-    static inline Enums::Stage _stage = Enums::Stage::Stage1;
 };
 
 }  // namespace TALMERIX::Managers

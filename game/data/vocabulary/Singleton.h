@@ -14,6 +14,10 @@ namespace TALMERIX {
 // lookup finds or makes a replacement.
 template <typename T>
 class Singleton : public platform::Behaviour {
+protected:
+    // The registered manager of this type.
+    static inline platform::Ref<T> instance;
+
 public:
     // The registered manager; else the first active one in the loaded scenes; else a new object named
     // after the class. Never empty.
@@ -43,10 +47,6 @@ public:
             platform::Object::Destroy(&gameObject());
         }
     }
-
-protected:
-    // The registered manager of this type.
-    static inline platform::Ref<T> instance;
 };
 
 }  // namespace TALMERIX

@@ -23,6 +23,25 @@ struct Touch {
 // Pointer, touch and key state of the current frame. The front end or a scripted input file feeds
 // events; they take effect at the next frame's input step, so a whole run can be replayed.
 class Input {
+    enum class Kind { Down, Move, Up, Axis, Key };
+    struct Event {
+        Kind kind;
+        Vector2 point;
+        std::string name;
+        float value = 0.0f;
+    };
+
+    static inline std::vector<Event> queued_;
+    static inline Vector2 pointer_;
+    static inline bool pointerDown_ = false;
+    static inline bool pressedThisFrame_ = false;
+    static inline bool releasedThisFrame_ = false;
+    static inline std::vector<Touch> touches_;
+    static inline std::map<std::string, float> axes_;
+    static inline std::set<std::string> keysHeld_;
+    static inline std::set<std::string> keysDown_;
+    static inline std::set<std::string> keysUp_;
+
 public:
     // The pointer is the first finger and the left mouse button alike.
     static int touchCount() { return static_cast<int>(touches_.size()); }
@@ -52,25 +71,7 @@ public:
     static void Reset();
 
 private:
-    enum class Kind { Down, Move, Up, Axis, Key };
-    struct Event {
-        Kind kind;
-        Vector2 point;
-        std::string name;
-        float value = 0.0f;
-    };
     static void Apply(const Event& event, Vector2& previous);
-
-    static inline std::vector<Event> queued_;
-    static inline Vector2 pointer_;
-    static inline bool pointerDown_ = false;
-    static inline bool pressedThisFrame_ = false;
-    static inline bool releasedThisFrame_ = false;
-    static inline std::vector<Touch> touches_;
-    static inline std::map<std::string, float> axes_;
-    static inline std::set<std::string> keysHeld_;
-    static inline std::set<std::string> keysDown_;
-    static inline std::set<std::string> keysUp_;
 };
 
 }  // namespace platform

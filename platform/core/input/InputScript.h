@@ -14,6 +14,15 @@ namespace platform {
 //   {"time": 2.0, "axis": "Vertical", "value": 1}
 //   {"frame": 90, "key": "Escape", "held": true}
 class InputScript {
+    struct Step {
+        int frame = -1;
+        double time = -1.0;
+        nlohmann::json event;
+    };
+
+    std::vector<Step> events_;
+    std::size_t next_ = 0;
+
 public:
     // Parses a script; a damaged line is logged with its number and skipped.
     static std::unique_ptr<InputScript> Parse(const std::string& text, const std::string& source);
@@ -25,15 +34,7 @@ public:
     std::size_t remaining() const { return events_.size() - next_; }
 
 private:
-    struct Step {
-        int frame = -1;
-        double time = -1.0;
-        nlohmann::json event;
-    };
     static void Feed(const nlohmann::json& event);
-
-    std::vector<Step> events_;
-    std::size_t next_ = 0;
 };
 
 }  // namespace platform

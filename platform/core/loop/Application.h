@@ -10,6 +10,10 @@ namespace platform {
 // What the application knows of itself and its device. The identity (version, identifier, product name)
 // comes from assets/Settings/Application.json; tests may set any of it.
 class Application {
+    static inline RuntimePlatform platform_ = RuntimePlatform::Android;
+    static inline SystemLanguage systemLanguage_ = SystemLanguage::English;
+    static inline int targetFrameRate_ = -1;
+
 public:
     // The version text, such as "1.2.0".
     static const std::string& version();
@@ -43,10 +47,6 @@ public:
 
 private:
     static void LoadIdentity();
-
-    static inline RuntimePlatform platform_ = RuntimePlatform::Android;
-    static inline SystemLanguage systemLanguage_ = SystemLanguage::English;
-    static inline int targetFrameRate_ = -1;
 };
 
 }  // namespace platform

@@ -6,6 +6,11 @@ namespace platform {
 
 // The screen in pixels; a portrait phone unless the front end says otherwise.
 class Screen {
+    static inline int width_ = 1080;
+    static inline int height_ = 1920;
+    static inline float dpi_ = 420.0f;
+    static inline Rect safeArea_ = Rect(0.0f, 0.0f, 1080.0f, 1920.0f);
+
 public:
     static int width() { return width_; }
     static int height() { return height_; }
@@ -20,12 +25,6 @@ public:
     static Rect safeArea() { return safeArea_; }
     // The front end (or a test) reports the device's insets.
     static void SetSafeArea(const Rect& area) { safeArea_ = area; }
-
-private:
-    static inline int width_ = 1080;
-    static inline int height_ = 1920;
-    static inline float dpi_ = 420.0f;
-    static inline Rect safeArea_ = Rect(0.0f, 0.0f, 1080.0f, 1920.0f);
 };
 
 }  // namespace platform

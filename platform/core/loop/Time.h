@@ -5,6 +5,19 @@ namespace platform {
 // The engine's clocks. The engine advances them once a frame and around each fixed step; everything
 // else only reads them.
 class Time {
+    static inline float deltaTime_ = 0.0f;
+    static inline float unscaledDeltaTime_ = 0.0f;
+    static inline float fixedDeltaTime_ = 0.02f;
+    static inline double time_ = 0.0;
+    static inline double fixedTime_ = 0.0;
+    static inline double fixedUnscaledTime_ = 0.0;
+    static inline double unscaledTime_ = 0.0;
+    static inline double realtime_ = 0.0;
+    static inline int frameCount_ = 0;
+    static inline float timeScale_ = 1.0f;
+    static inline float maximumDeltaTime_ = 1.0f / 3.0f;
+    static inline bool inFixedStep_ = false;
+
 public:
     // Seconds of the current frame, scaled; inside a fixed step, the fixed step.
     static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -44,20 +57,6 @@ public:
     // Engine side: true (and the fixed clock advanced) while another fixed step is due this frame.
     static bool BeginFixedStep();
     static void EndFixedStep() { inFixedStep_ = false; }
-
-private:
-    static inline float deltaTime_ = 0.0f;
-    static inline float unscaledDeltaTime_ = 0.0f;
-    static inline float fixedDeltaTime_ = 0.02f;
-    static inline double time_ = 0.0;
-    static inline double fixedTime_ = 0.0;
-    static inline double fixedUnscaledTime_ = 0.0;
-    static inline double unscaledTime_ = 0.0;
-    static inline double realtime_ = 0.0;
-    static inline int frameCount_ = 0;
-    static inline float timeScale_ = 1.0f;
-    static inline float maximumDeltaTime_ = 1.0f / 3.0f;
-    static inline bool inFixedStep_ = false;
 };
 
 }  // namespace platform

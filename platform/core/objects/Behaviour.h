@@ -17,6 +17,15 @@ class Routine;
 // A component with an enabled flag and the engine's life-cycle hooks. Overrides of the hooks must be
 // public: the loop reads from the type which per-frame hooks it needs (see Hooks.h).
 class Behaviour : public Component {
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    // Whether OnEnable ran without a matching OnDisable yet.
+    bool live_ = false;
+    std::uint32_t hooks_ = 0;
+    // The named calls started, by method name.
+    std::vector<std::pair<std::string, RoutineHandle>> invokes_;
+
 public:
     // Whether the behaviour takes part in the loop while its object is active.
     bool enabled() const { return enabled_; }
@@ -81,15 +90,6 @@ private:
     Routine Invoked(std::string methodName, float seconds, std::optional<float> repeatRate);
     // Calls `methodName` by name; false (logged) when the type registers no such method.
     bool CallByName(const std::string& methodName);
-
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    // Whether OnEnable ran without a matching OnDisable yet.
-    bool live_ = false;
-    std::uint32_t hooks_ = 0;
-    // The named calls started, by method name.
-    std::vector<std::pair<std::string, RoutineHandle>> invokes_;
 };
 
 }  // namespace platform

@@ -17,6 +17,9 @@ class CancellationToken;
 // A part of a game object. Its serialized fields are listed by `Serialize`, which serves both reading
 // from a scene or template file and copying on Instantiate.
 class Component : public Object {
+    GameObject* gameObject_ = nullptr;
+    std::unique_ptr<CancellationTokenSource> destroySource_;
+
 public:
     Component();
     ~Component() override;
@@ -59,9 +62,6 @@ private:
     friend class GameObject;
     friend class World;
     void Destroyed();
-
-    GameObject* gameObject_ = nullptr;
-    std::unique_ptr<CancellationTokenSource> destroySource_;
 };
 
 }  // namespace platform

@@ -30,6 +30,12 @@ class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
+private:
+    std::vector<PersistentListener> persistent_;
+    std::map<int, Listener> listeners_;
+    int nextId_ = 1;
+
+public:
     // Adds a code listener; answers an id for RemoveListener.
     int AddListener(Listener listener) {
         const int id = nextId_++;
@@ -70,10 +76,6 @@ private:
             Log::Error("Event listener method \"" + listener.method + "\" not found on " + target->name());
         }
     }
-
-    std::vector<PersistentListener> persistent_;
-    std::map<int, Listener> listeners_;
-    int nextId_ = 1;
 };
 
 // In files: {"listeners": [{"target": {"ref": 3}, "method": "Open", "argument": 2}]}.

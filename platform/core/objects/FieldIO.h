@@ -26,7 +26,9 @@ namespace platform {
 // objects; references are reference texts (see ReferenceTable).
 template <typename T, typename Enable>
 struct FieldIO {
+    // Whether a null in the file is a value of T (an empty reference); otherwise a null keeps the field.
     static constexpr bool kNullable = false;
+    // Reads `json` into `value`; throws a JSON error for a value of the wrong kind, which the visitor logs.
     static void Read(const nlohmann::json& json, T& value, FieldVisitor& visitor) {
         if constexpr (requires { value.Serialize(visitor); }) {
             nlohmann::json fields = json;
@@ -36,12 +38,14 @@ struct FieldIO {
             JsonValue::Read(json, value);
         }
     }
+    // The file's form of `value`.
     static nlohmann::json Write(const T& value, FieldVisitor& visitor) {
         if constexpr (std::is_enum_v<T>) {
             return static_cast<std::underlying_type_t<T>>(value);
         } else if constexpr (requires(T & v) { v.Serialize(visitor); }) {
             nlohmann::json fields = nlohmann::json::object();
             FieldVisitor nested(fields, visitor.references(), false, visitor.owner());
+            // One non-const `Serialize` serves both directions; a writing visitor only reads the fields.
             const_cast<T&>(value).Serialize(nested);
             return fields;
         } else {
@@ -50,7 +54,7 @@ struct FieldIO {
     }
 };
 
-// Fixed-size float tuples: Vector2/3/4, Quaternion, Color.
+// Fixed-size float tuples: Vector2/3/4, Quaternion, Color, as arrays of N numbers.
 template <typename T, int N>
 struct FloatTupleIO {
     static constexpr bool kNullable = false;
@@ -77,6 +81,7 @@ struct FieldIO<Quaternion> : FloatTupleIO<Quaternion, 4> {};
 template <>
 struct FieldIO<Color> : FloatTupleIO<Color, 4> {};
 
+// Lists: an array of values; a value of the wrong kind anywhere keeps the whole list.
 template <typename T>
 struct FieldIO<std::vector<T>> {
     static constexpr bool kNullable = false;
@@ -222,6 +227,8 @@ T* AsReferenceOf(Object* object) {
     }
 }
 
+// References: a reference text of the file (see ReferenceTable), read as AsReferenceOf takes it; null is
+// an empty reference.
 template <typename T>
 struct FieldIO<Ref<T>> {
     static constexpr bool kNullable = true;

@@ -15,7 +15,17 @@ struct FieldIO;
 // Walks the serialized fields of a component, a settings asset or a nested record, either reading them
 // from a file's "fields" object or writing them into one. A type lists its fields once, in `Serialize`,
 // and the same list serves loading and copying.
+//
+// This is the scene form (scenes, templates, settings assets, Instantiate): it knows the objects of the
+// file, so a field may reference another object or component by id, a template by path, or carry an
+// event's listeners, and a bad field is logged with its owner. The save files use the other form, a
+// record's `Describe` (see JsonRecord): plain values only, in the exact text the save files hold.
 class FieldVisitor {
+    nlohmann::json& fields_;
+    const ReferenceTable& references_;
+    bool reading_;
+    std::string owner_;
+
 public:
     FieldVisitor(nlohmann::json& fields, const ReferenceTable& references, bool reading, std::string owner);
 
@@ -39,17 +49,13 @@ public:
             ReportBadField(name, error.what());
         }
     }
+    // How the file being read or written names its objects, for reference fields.
     const ReferenceTable& references() const { return references_; }
     // Who owns the fields, for error messages ("Stage1: Building on TicketOffice").
     const std::string& owner() const { return owner_; }
 
 private:
     void ReportBadField(const char* name, const char* what) const;
-
-    nlohmann::json& fields_;
-    const ReferenceTable& references_;
-    bool reading_;
-    std::string owner_;
 };
 
 }  // namespace platform

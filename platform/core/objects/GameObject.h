@@ -18,11 +18,20 @@ class Scene;
 
 // An entity of a scene: a name, tag, layer, active flag, a transform and components.
 class GameObject final : public Object {
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    Scene* scene_ = nullptr;
+    std::string assetPath_;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+
 public:
     // Creates an object at the root of the active scene.
     static GameObject* Create(std::string name = "New Game Object");
     ~GameObject() override;
 
+    // The name FindWithTag looks objects up by; "Untagged" unless set.
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -37,6 +46,7 @@ public:
     // Activating runs Awake/OnEnable of what becomes active; deactivating runs OnDisable and ends routines.
     void SetActive(bool active);
 
+    // The object's place in the hierarchy; made with the object and never removed.
     Transform& transform() const { return *transform_; }
     // The scene the object belongs to; nullptr for a template asset.
     Scene* scene() const { return scene_; }
@@ -49,16 +59,22 @@ public:
     // Adds a component made elsewhere (by the type registry).
     Component* AddComponent(std::unique_ptr<Component> component);
 
+    // The first component of type T that is not destroyed, or nullptr.
     template <typename T>
     T* GetComponent() const;
+    // Every component of type T that is not destroyed, in order.
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // The first T on this object or below it, depth first; inactive objects are passed over unless asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    // Every T on this object and below it, depth first; inactive objects are passed over unless asked.
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The first T on this object or its ancestors, nearest first; inactive ones passed over unless asked.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
+    // GetComponent into `out`; true when there was one.
     template <typename T>
     bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
@@ -69,7 +85,9 @@ public:
 
     // The first active object with this name in the loaded scenes, or nullptr.
     static GameObject* Find(const std::string& name);
+    // The first active object with this tag in the loaded scenes, or nullptr.
     static GameObject* FindWithTag(const std::string& tag);
+    // Every active object with this tag in the loaded scenes, in hierarchy order.
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     // Walks every object of the loaded scenes in hierarchy order and answers the first that `match` accepts.
     static GameObject* FindFirst(const std::function<bool(GameObject&)>& match);
@@ -80,14 +98,6 @@ private:
     GameObject(std::string name, Scene* scene);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
-
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    Scene* scene_ = nullptr;
-    std::string assetPath_;
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
 };
 
 template <typename T, typename... Args>

@@ -11,6 +11,11 @@ class Behaviour;
 // The behaviours that receive one per-frame hook, in the order they were enabled. Removal during a pass
 // only clears the slot; the pass compacts the list when it is done, so iteration never skips or repeats.
 class HookList {
+    std::vector<Behaviour*> entries_;
+    std::unordered_map<const Behaviour*, std::size_t> index_;
+    std::size_t holes_ = 0;
+    int passes_ = 0;
+
 public:
     void Add(Behaviour& behaviour);
     void Remove(Behaviour& behaviour);
@@ -31,11 +36,6 @@ public:
 
 private:
     void Compact();
-
-    std::vector<Behaviour*> entries_;
-    std::unordered_map<const Behaviour*, std::size_t> index_;
-    std::size_t holes_ = 0;
-    int passes_ = 0;
 };
 
 }  // namespace platform

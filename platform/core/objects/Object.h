@@ -19,6 +19,10 @@ struct ObjectLife {
 
 // Base of everything a scene owns: a name, a process-unique instance id and liveness.
 class Object {
+    std::string name_;
+    int instanceId_;
+    std::shared_ptr<ObjectLife> life_;
+
 public:
     Object();
     virtual ~Object();
@@ -67,10 +71,6 @@ protected:
 
 private:
     friend class World;
-
-    std::string name_;
-    int instanceId_;
-    std::shared_ptr<ObjectLife> life_;
 };
 
 }  // namespace platform

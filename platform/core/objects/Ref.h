@@ -11,6 +11,9 @@ namespace platform {
 // destroyed, and it tells "destroyed" from "never set".
 template <typename T>
 class Ref {
+    T* object_ = nullptr;
+    std::shared_ptr<ObjectLife> life_;
+
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -39,10 +42,6 @@ public:
     // Handles compare by the object they were set to, dead or alive.
     friend bool operator==(const Ref& a, const Ref& b) { return a.object_ == b.object_; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
-
-private:
-    T* object_ = nullptr;
-    std::shared_ptr<ObjectLife> life_;
 };
 
 }  // namespace platform

@@ -12,6 +12,12 @@ namespace platform {
 
 // Position, rotation and scale relative to a parent, and the ordered children. Every game object has one.
 class Transform final : public Component {
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+
 public:
     // Relative to the parent (to the world for a root).
     Vector3 localPosition() const { return localPosition_; }
@@ -81,12 +87,6 @@ private:
     friend class SceneManager;
     void Unlink();
     void Link(Transform* parent, int index);
-
-    Vector3 localPosition_ = Vector3::zero();
-    Quaternion localRotation_ = Quaternion::identity();
-    Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
 };
 
 }  // namespace platform

@@ -37,6 +37,8 @@ class TypeRegistry {
 public:
     template <typename T>
     class Builder {
+        TypeInfo& info_;
+
     public:
         explicit Builder(TypeInfo& info) : info_(info) {}
         // A named method without an argument.
@@ -55,9 +57,6 @@ public:
             };
             return *this;
         }
-
-    private:
-        TypeInfo& info_;
     };
 
     // Registers T under its full name; registering the same pair again is harmless.

@@ -10,6 +10,10 @@ class GameObject;
 // A loaded scene: its name and its root objects in order. Objects that survive scene loads live in a
 // scene of their own ("DontDestroyOnLoad").
 class Scene {
+    std::string name_;
+    bool isLoaded_ = false;
+    std::vector<GameObject*> roots_;
+
 public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
 
@@ -23,9 +27,6 @@ public:
 
 private:
     friend class Transform;
-    std::string name_;
-    bool isLoaded_ = false;
-    std::vector<GameObject*> roots_;
 };
 
 }  // namespace platform

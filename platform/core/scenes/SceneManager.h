@@ -22,6 +22,18 @@ class SceneManager {
 public:
     using SceneLoaded = std::function<void(Scene&)>;
 
+private:
+    World& world_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> survivors_;
+    // The scene a load replaced: destroyed objects may still point at it until their memory goes.
+    std::unique_ptr<Scene> retired_;
+    std::string pendingName_;
+    std::shared_ptr<AsyncOperation> pending_;
+    std::map<int, SceneLoaded> loadedListeners_;
+    int nextListenerId_ = 1;
+
+public:
     explicit SceneManager(World& world);
     ~SceneManager();
 
@@ -57,16 +69,6 @@ private:
     static SceneManager& Current();
     // Relinks the tree of `root` as the last root of `scene`, unless it is there already.
     static void MoveRoot(GameObject& root, Scene& scene);
-
-    World& world_;
-    std::unique_ptr<Scene> active_;
-    std::unique_ptr<Scene> survivors_;
-    // The scene a load replaced: destroyed objects may still point at it until their memory goes.
-    std::unique_ptr<Scene> retired_;
-    std::string pendingName_;
-    std::shared_ptr<AsyncOperation> pending_;
-    std::map<int, SceneLoaded> loadedListeners_;
-    int nextListenerId_ = 1;
 };
 
 }  // namespace platform

@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <limits>
 
-#include "platform/core/loop/Time.h"
-
 namespace platform {
 
 // The engine's scalar maths: constants and helpers with the engine's exact rules (clamped lerps, Sign(0) is
 // 1, rounding half to even, angles in degrees).
+// The maths knows no frame clock (the runtime sits below the engine loop): what moves over time, such as
+// SmoothDamp, takes the frame's seconds from its caller, which passes Time::deltaTime().
 class Mathf {
 public:
     static constexpr float PI = 3.14159265358979323846f;
@@ -157,18 +157,10 @@ public:
     // overshooting; currentVelocity is the state the caller keeps between calls.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed = Infinity) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
-    }
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                                  float maxSpeed, float deltaTime) {
         return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime,
                           maxSpeed, deltaTime);
-    }
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed = Infinity) {
-        return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
     }
 
     static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }

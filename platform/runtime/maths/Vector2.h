@@ -74,10 +74,6 @@ struct Vector2 {
     }
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
-                              float maxSpeed = Mathf::Infinity) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
-    }
 
     // "(x.xx, y.yy)" as the engine prints vectors.
     std::string ToString() const;

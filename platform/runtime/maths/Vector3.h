@@ -102,10 +102,6 @@ struct Vector3 {
     // Critically damped spring towards target, never overshooting; currentVelocity is the caller's state.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
-                              float maxSpeed = Mathf::Infinity) {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
-    }
 
     // "(x.xx, y.yy, z.zz)" as the engine prints vectors.
     std::string ToString() const;

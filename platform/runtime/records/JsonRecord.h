@@ -19,6 +19,11 @@ namespace platform {
 //         fields.Field("TutorialCount", TutorialCount);
 //         fields.Field("GoodsShopTutorial", GoodsShopTutorial);
 //     }
+//
+// This is the save form (the records under SaveData/ and the framework's own files): plain values, lists,
+// optionals and dictionaries with the files' exact float texts and member order, read leniently with the
+// problems handed back to the caller, who decides what to keep. It knows no scene objects; components and
+// assets list their fields with `Serialize(FieldVisitor&)`, the scene form, which resolves references.
 class JsonRecord {
 public:
     // The record as one compact JSON object.

@@ -1,8 +1,8 @@
 #include "platform/ui/gui/GUI.h"
 
 #include "platform/core/log/Log.h"
+#include "platform/runtime/text/Utf8.h"
 #include "platform/ui/gui/GuiRecorder.h"
-#include "platform/ui/text/Utf8.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include "platform/core/loop/Screen.h"
 #include "platform/core/loop/Time.h"
 #include "platform/runtime/maths/Mathf.h"
-#include "platform/ui/text/Utf8.h"
+#include "platform/runtime/text/Utf8.h"
 
 namespace platform {
 

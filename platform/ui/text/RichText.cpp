@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/ui/text/Utf8.h"
+#include "platform/runtime/text/Utf8.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/input/Input.h"
 #include "platform/core/objects/FieldIO.h"
+#include "platform/runtime/text/Utf8.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
-#include "platform/ui/text/Utf8.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 
 #include "game/interface/InterfaceTypes.h"
 #include "game/interface/UIIndicator.h"
+#include "platform/core/loop/Time.h"
 #include "platform/ui/events/EventSystem.h"
 #include "tests/support/PoolFixture.h"
 

@@ -40,9 +40,20 @@ private:
     std::unique_ptr<platform::Engine> engine_;
 };
 
-TEST_F(OrderCheckTest, TheDirectorStartsFromTheSavedOrder) {
-    DataManager::tutorialData.TutorialCount = 6;
-    EXPECT_EQ(ProductionManager::Instance().tutorialOrder, 6);
+// A player who stopped with the tutorial at its sixth step comes back in a new process: the data boot
+// reads the step from the tutorial file, the stage's director starts from it and the stage start keeps it.
+TEST_F(OrderCheckTest, TheDirectorStartsFromTheStepTheTutorialFileHolds) {
+    PlantJson("Tutorial", R"({"TutorialCount":6,"GoodsShopTutorial":false,"SnackShopTutorial":false})");
+    const int code = RunInChild([] {
+        DataManager::Instance();
+        ProductionManager& director = ProductionManager::Instance();
+        if (director.tutorialOrder != 6) {
+            return 1;
+        }
+        director.OrderCheck();
+        return director.tutorialOrder == 6 ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "1: the director did not start from the saved step, 2: the stage start moved it";
 }
 
 TEST_F(OrderCheckTest, AVisitStepLeftHalfDoneStepsBackToTheBuildWhileTheRideIsNotBuilt) {

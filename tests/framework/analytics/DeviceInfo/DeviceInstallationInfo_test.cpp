@@ -9,6 +9,7 @@
 #include "platform/core/storage/Paths.h"
 #include "platform/runtime/time/Clock.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/PinnedClock.h"
 
 namespace {
 
@@ -21,18 +22,8 @@ using platform::testing::LogRecorder;
 
 // Each test has a data folder of its own, so the record is set up afresh from that folder's file; moving
 // to another folder stands for the next start of the application.
-class DeviceInstallationInfoTest : public platform::testing::CoreTest {
+class DeviceInstallationInfoTest : public testing_support::PinnedClock<platform::testing::CoreTest> {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        Clock::PinLocalOffset(TimeSpan());
-        Clock::PinUtcTicks(DateTime(2024, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks());
-    }
-    void TearDown() override {
-        Clock::Reset();
-        CoreTest::TearDown();
-    }
-
     static nlohmann::json Stored() {
         return nlohmann::json::parse(
             platform::Files::ReadAllText(DeviceInstallationInfo::FilePath()).value());

@@ -14,6 +14,7 @@
 #include "platform/runtime/text/Guid.h"
 #include "platform/runtime/time/Clock.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PinnedClock.h"
 
 namespace {
 
@@ -26,18 +27,8 @@ using platform::TimeSpan;
 using platform::testing::LogRecorder;
 
 // The tracker on a pinned clock; it goes with the test's engine, so every test starts without one.
-class SessionTimeTrackerTest : public testing_support::EngineFixture {
+class SessionTimeTrackerTest : public testing_support::PinnedClock<testing_support::EngineFixture> {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Clock::PinLocalOffset(TimeSpan());
-        Clock::PinUtcTicks(DateTime(2024, 5, 1, 12, 0, 0, 0, DateTimeKind::Utc).Ticks());
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Clock::Reset();
-    }
-
     // Writes a record of a device played before.
     void WriteRecord(const std::string& currentDate, const std::string& todayPlayTime) {
         const nlohmann::ordered_json record = {{"sessionStartTime", "2024-05-01T08:00:00.0000000Z"},

@@ -6,8 +6,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "framework/app/App.h"
-#include "game/data/boot/HookManager.h"
 #include "game/data/components/AnimationTrigger.h"
 #include "game/data/components/CharacterModel.h"
 #include "game/data/components/CutoutMaskUI.h"
@@ -24,13 +22,7 @@ namespace {
 
 using platform::TypeRegistry;
 
-class DataTypesTest : public platform::testing::CoreTest {
-protected:
-    void TearDown() override {
-        Orrivane::Core::App::startUpHook = nullptr;
-        CoreTest::TearDown();
-    }
-};
+using DataTypesTest = platform::testing::CoreTest;
 
 struct Registered {
     const char* name;
@@ -63,15 +55,6 @@ TEST_F(DataTypesTest, SmallComponentsAndStartUpPiecesAreKnownByTheirFullNames) {
             EXPECT_TRUE(info->methods.contains(method)) << entry.name << "." << method;
         }
     }
-}
-
-TEST_F(DataTypesTest, TheGamesStartUpHookIsInstalledOnTheAppObject) {
-    Orrivane::Core::App::startUpHook = nullptr;
-    DataTypes::Register();
-    using Hook = void (*)();
-    const Hook* installed = Orrivane::Core::App::startUpHook.target<Hook>();
-    ASSERT_NE(installed, nullptr);
-    EXPECT_EQ(*installed, &HookManager::Init);
 }
 
 }  // namespace

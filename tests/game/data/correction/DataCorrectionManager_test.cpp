@@ -234,27 +234,15 @@ TEST_F(DataCorrectionManagerTest, AStageWhoseEndPadIsNextIsPlacedAtItsLastLevel)
     EXPECT_EQ(Building("Stage1", "GoodsShop_01")["Level"], -1);
 }
 
+// The stage's progress is read from its facilities alone, and the warning names the stage whose file it
+// could not read.
 TEST_F(DataCorrectionManagerTest, AnUnreadableTriggerFileCountsAsEmptyAndIsLogged) {
     PlantFixture("User", "User_1.1.0.json");
     PlantFixture("Stage1", "Stage1_InProgress.json");
     PlantRaw("Stage1_Trigger", "this is not a save");
-    ASSERT_EQ(StartInChild(), 0);
-    EXPECT_EQ(Saved("Stage1_Trigger"),
-              nlohmann::json::parse(R"({"_savetriggerdata":{"TicketOffice_Unlock":20},
-        "_remainingtriggerkeydata":{},"_areatriggerdata":{}})"));
-    EXPECT_EQ(Saved("User")["stageStarData"]["Stage1"]["StarLevel"], 1);
-    EXPECT_EQ(Building("Stage1", "TicketOffice")["HireStaff"], false);
-    EXPECT_EQ(Building("Stage1", "TicketOffice")["Level"], 0);
-}
-
-TEST_F(DataCorrectionManagerTest, TheWarningNamesTheStageWhoseTriggerFileWasUnreadable) {
-    PlantFixture("User", "User_1.1.0.json");
-    PlantRaw("Stage1_Trigger", "this is not a save");
-    const int warned = RunInChild([] {
-        platform::Engine engine;
-        DataManager::Instance();
-        platform::testing::LogRecorder log;
-        DataCorrectionManager::Instance().Init();
+    // Made before the start, the recorder has its own copy in the start's process, which hears the warning.
+    const platform::testing::LogRecorder log;
+    const int warned = StartInChild(false, [&log] {
         for (const auto& message : log.messages()) {
             if (message.type == platform::LogType::Warning &&
                 message.text.find("Stage1 has no readable trigger file") != std::string::npos) {
@@ -263,7 +251,13 @@ TEST_F(DataCorrectionManagerTest, TheWarningNamesTheStageWhoseTriggerFileWasUnre
         }
         return 1;
     });
-    EXPECT_EQ(warned, 0);
+    ASSERT_EQ(warned, 0) << "no warning named Stage1's unreadable trigger file";
+    EXPECT_EQ(Saved("Stage1_Trigger"),
+              nlohmann::json::parse(R"({"_savetriggerdata":{"TicketOffice_Unlock":20},
+        "_remainingtriggerkeydata":{},"_areatriggerdata":{}})"));
+    EXPECT_EQ(Saved("User")["stageStarData"]["Stage1"]["StarLevel"], 1);
+    EXPECT_EQ(Building("Stage1", "TicketOffice")["HireStaff"], false);
+    EXPECT_EQ(Building("Stage1", "TicketOffice")["Level"], 0);
 }
 
 // A save from before per-stage levels at global level 15: Stage1 and Stage2 were finished, Stage3 was

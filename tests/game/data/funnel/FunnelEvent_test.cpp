@@ -12,8 +12,8 @@
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Journal.h"
 #include "platform/core/storage/PlayerPrefs.h"
-#include "platform/runtime/time/Clock.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/PinnedClock.h"
 
 namespace {
 
@@ -27,18 +27,11 @@ struct SentEvent {
     bool operator==(const SentEvent&) const = default;
 };
 
-class FunnelEventTest : public testing_support::AppFixture {
+class FunnelEventTest : public testing_support::PinnedClock<testing_support::AppFixture> {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        platform::Clock::PinLocalOffset(platform::TimeSpan());
-        platform::Clock::PinUtcTicks(
-            platform::DateTime(2024, 5, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks());
-    }
     void TearDown() override {
         DataManager::user = TALMERIX::DB::User{};
-        AppFixture::TearDown();
-        platform::Clock::Reset();
+        PinnedClock::TearDown();
     }
 
     // The design events that reached the game-analytics journal, in order.

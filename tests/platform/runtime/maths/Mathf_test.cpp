@@ -6,8 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/loop/Time.h"
-
 namespace platform {
 namespace {
 
@@ -224,19 +222,6 @@ TEST(MathfTest, SmoothDampArrivingInOneStepStopsAtTheTarget) {
     velocity = 0.0f;
     EXPECT_EQ(Mathf::SmoothDamp(1.0f, 1.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 1.0f);
     EXPECT_EQ(velocity, 0.0f);
-}
-
-TEST(MathfTest, SmoothDampDefaultsToTheFrameDeltaTime) {
-    Time::Reset();
-    Time::BeginFrame(0.05);
-    float velocityA = 0.0f;
-    float velocityB = 0.0f;
-    const float a = Mathf::SmoothDamp(0.0f, 10.0f, velocityA, 0.3f);
-    const float b = Mathf::SmoothDamp(0.0f, 10.0f, velocityB, 0.3f, Mathf::Infinity, 0.05f);
-    EXPECT_EQ(a, b);
-    EXPECT_EQ(velocityA, velocityB);
-    EXPECT_GT(a, 0.0f);
-    Time::Reset();
 }
 
 TEST(MathfTest, SmoothDampAngleTakesTheShortWay) {

@@ -1,5 +1,7 @@
 #include "platform/runtime/text/Utf16.h"
 
+#include "platform/runtime/text/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +35,18 @@ TEST(Utf16Test, MalformedInputBecomesReplacementCharacters) {
     }
     EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xD83D, u'b'}), replacement + "b");
     EXPECT_EQ(Utf16::ToUtf8(std::u16string{0xDE00}), replacement);
+}
+
+// The UTF-16 form reads bad bytes as the UTF-8 decoder does: the same code points, the same replacements.
+TEST(Utf16Test, BadBytesReadAsTheUtf8DecoderReadsThem) {
+    for (const std::string text :
+         {"x\xC0\xAFy", "\xED\xA0\x80z", "a\xF0\x9F\x98", "\xF4\x90\x80\x80", "ok\xE2\x82\xAC", "\x80\xBF"}) {
+        std::string decoded;
+        for (const char32_t point : Utf8::Decode(text)) {
+            Utf8::Append(decoded, point);
+        }
+        EXPECT_EQ(Utf16::ToUtf8(Utf16::FromUtf8(text)), decoded) << text;
+    }
 }
 
 TEST(Utf16Test, LittleEndianBytesCarryNoByteOrderMark) {

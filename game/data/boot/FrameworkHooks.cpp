@@ -1,0 +1,17 @@
+#include "game/data/boot/FrameworkHooks.h"
+
+#include "framework/app/App.h"
+#include "framework/app/Loader.h"
+#include "game/data/boot/HookManager.h"
+#include "game/data/loading/SceneChanger.h"
+
+void FrameworkHooks::Install() {
+    // The app object wakes in the loading scene and runs the game's start-up hook there.
+    Orrivane::Core::App::startUpHook = HookManager::Init;
+    // The loading screen reaches the first stage load through the start-up flags.
+    Orrivane::Core::Loader::stageLoad = {
+        .changeScene = &SceneChanger::ChangeScene,
+        .isReadyChangeScene = [] { return SceneChanger::IsReadyChangeScene; },
+        .setReadyMove = [] { SceneChanger::IsReadyMove = true; },
+    };
+}
