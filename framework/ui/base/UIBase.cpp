@@ -46,7 +46,7 @@ platform::GameObject* UIBase::FindPart(std::string_view name) {
 
 void UIBase::ReportMissing(std::string_view name, const std::type_info& type) const {
     platform::Log::Error("[Orrivane.UIv2.UIBase.Bind] " + gameObject().name() + " has no part \"" +
-                         std::string(name) + "\" with a " + Util::StringExtensions::ShortTypeName(type));
+                         std::string(name) + "\" of type " + Util::StringExtensions::ShortTypeName(type));
 }
 
 }  // namespace Orrivane::UIv2
