@@ -14,21 +14,11 @@ void SimpleLoading::Init() {
 }
 
 void SimpleLoading::ShowFullOfScreen(SimpleLoadingView::DoneCallback done) {
-    Init();
-    if (_view) {
-        _view->ShowFullOfScreen(std::move(done));
-    } else if (done) {
-        done();
-    }
+    OnView(&SimpleLoadingView::ShowFullOfScreen, std::move(done));
 }
 
 void SimpleLoading::HideFullOfScreen(SimpleLoadingView::DoneCallback done) {
-    Init();
-    if (_view) {
-        _view->HideFullOfScreen(std::move(done));
-    } else if (done) {
-        done();
-    }
+    OnView(&SimpleLoadingView::HideFullOfScreen, std::move(done));
 }
 
 void SimpleLoading::ShowPartsOfScreen() {
@@ -55,6 +45,16 @@ bool SimpleLoading::IsVisiblePartsOfScreen() {
 
 std::string SimpleLoading::SettingsPath() {
     return std::string(SimpleLoadingSettings::FOLDER_SETTINGS) + "/" + SimpleLoadingSettings::FILE_SETTINGS;
+}
+
+void SimpleLoading::OnView(void (SimpleLoadingView::*call)(SimpleLoadingView::DoneCallback),
+                           SimpleLoadingView::DoneCallback done) {
+    Init();
+    if (_view) {
+        (_view.Get()->*call)(std::move(done));
+    } else if (done) {
+        done();
+    }
 }
 
 void SimpleLoading::InitSettings() {

@@ -36,6 +36,9 @@ public:
     static std::string SettingsPath();
 
 private:
+    // Makes sure of the view, then runs `call` on it with `done`; without a view runs `done` at once.
+    static void OnView(void (SimpleLoadingView::*call)(SimpleLoadingView::DoneCallback),
+                       SimpleLoadingView::DoneCallback done);
     // Loads the settings once; empty settings when the build ships none.
     static void InitSettings();
     // Makes the view when there is none; a missing or broken template is logged and tried again next time.

@@ -68,9 +68,9 @@ void SimpleLoadingView::ShowFullOfScreen(DoneCallback done) {
         return;
     }
     isVisibleFullOfScreen_ = true;
-    InterruptFade();
+    _coFullOfScreen.Interrupt(*this);
     _fullOfScreen.SetActive(true);
-    _doneCallback_fullOfScreen = std::move(done);
+    _coFullOfScreen.Arm(std::move(done));
     StartFade(true, Duration(true));
 }
 
@@ -82,8 +82,8 @@ void SimpleLoadingView::HideFullOfScreen(DoneCallback done) {
         return;
     }
     isVisibleFullOfScreen_ = false;
-    InterruptFade();
-    _doneCallback_fullOfScreen = std::move(done);
+    _coFullOfScreen.Interrupt(*this);
+    _coFullOfScreen.Arm(std::move(done));
     StartFade(false, Duration(false));
 }
 
@@ -125,24 +125,13 @@ float SimpleLoadingView::Duration(bool isShow) const {
     return isShow ? full->Duration_show : full->Duration_hide;
 }
 
-void SimpleLoadingView::InterruptFade() {
-    if (!_coFullOfScreen.IsRunning()) {
-        return;
-    }
-    StopCoroutine(_coFullOfScreen);
-    _coFullOfScreen = {};
-    if (DoneCallback pending = std::exchange(_doneCallback_fullOfScreen, nullptr)) {
-        pending();
-    }
-}
-
 void SimpleLoadingView::StartFade(bool isShow, float duration) {
     // A fade that ends at once finishes here, so that its callback runs after the fade is forgotten.
     if (duration <= 0.0f) {
         FinishFade(isShow);
         return;
     }
-    _coFullOfScreen = StartCoroutine(Co_ChangeFullScreenAlpha(isShow, duration));
+    _coFullOfScreen.Start(*this, Co_ChangeFullScreenAlpha(isShow, duration));
 }
 
 platform::Routine SimpleLoadingView::Co_ChangeFullScreenAlpha(bool isShow, float duration) {
@@ -164,13 +153,10 @@ void SimpleLoadingView::FinishFade(bool isShow) {
     if (_fullOfScreen.CanvasGroup) {
         _fullOfScreen.CanvasGroup->set_alpha(isShow ? 1.0f : 0.0f);
     }
-    _coFullOfScreen = {};
     if (!isShow) {
         _fullOfScreen.SetActive(false);
     }
-    if (DoneCallback done = std::exchange(_doneCallback_fullOfScreen, nullptr)) {
-        done();
-    }
+    _coFullOfScreen.Finish();
 }
 
 void SimpleLoadingView::StartIconDirecting() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "framework/ui/loading/ScreenInfo.h"
 #include "framework/ui/loading/SimpleLoadingSettings.h"
+#include "framework/ui/popup/PendingDirecting.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -18,7 +17,7 @@ namespace Orrivane::Util {
 class SimpleLoadingView : public platform::Behaviour {
 public:
     // Called when a full-screen fade is over.
-    using DoneCallback = std::function<void()>;
+    using DoneCallback = UI::PendingDirecting::DoneCallback;
 
     // The full-screen form's parts.
     ScreenInfo _fullOfScreen;
@@ -47,8 +46,6 @@ public:
 private:
     // The full-screen fade-in and fade-out times of the settings, 0.25 s without the group.
     float Duration(bool isShow) const;
-    // Stops the running fade and calls its pending callback once.
-    void InterruptFade();
     // Fades the full screen towards shown or hidden; a duration of 0 or less finishes at once.
     void StartFade(bool isShow, float duration);
     // The frames of a fade from the current alpha.
@@ -65,8 +62,8 @@ private:
     void ReportMissingParts(const ScreenInfo& info, const char* form) const;
 
     platform::Ref<const SimpleLoadingSettings> _settings;
-    DoneCallback _doneCallback_fullOfScreen;
-    platform::RoutineHandle _coFullOfScreen;
+    // The full-screen fade and its pending callback.
+    UI::PendingDirecting _coFullOfScreen;
     platform::RoutineHandle _coPartsOfScreen;
     float _rotZ_partsOfScreenIcon = 0.0f;
     bool isVisibleFullOfScreen_ = false;

@@ -46,30 +46,19 @@ void ShowHideDirector::Direct(bool shown, DoneCallback done, bool isImmediately)
     }
     _isSetToIsShown = true;
     isShown_ = shown;
-    Interrupt();
+    _coDirecting.Interrupt(*this);
     const float endAlpha = shown ? 1.0f : 0.0f;
     const Vector3 endScale = shown ? Vector3::one() : Vector3::zero();
-    _doneCallback = std::move(done);
+    _coDirecting.Arm(std::move(done));
     // A directing that ends at once is finished here rather than in a routine, so that a callback which
     // asks for the other state starts its directing after this one is forgotten.
     if (isImmediately || _duration <= 0.0f) {
         Finish(endAlpha, endScale);
         return;
     }
-    _coDirecting =
-        StartCoroutine(Co_Directing(1.0f - endAlpha, endAlpha, shown ? Vector3::zero() : Vector3::one(),
-                                    endScale, shown ? _curveForShow : _curveForHide));
-}
-
-void ShowHideDirector::Interrupt() {
-    if (!_coDirecting.IsRunning()) {
-        return;
-    }
-    StopCoroutine(_coDirecting);
-    _coDirecting = {};
-    if (DoneCallback pending = std::exchange(_doneCallback, nullptr)) {
-        pending();
-    }
+    _coDirecting.Start(
+        *this, Co_Directing(1.0f - endAlpha, endAlpha, shown ? Vector3::zero() : Vector3::one(), endScale,
+                            shown ? _curveForShow : _curveForHide));
 }
 
 platform::Routine ShowHideDirector::Co_Directing(float beginAlpha, float endAlpha, Vector3 beginScale,
@@ -86,10 +75,7 @@ platform::Routine ShowHideDirector::Co_Directing(float beginAlpha, float endAlph
 void ShowHideDirector::Finish(float endAlpha, Vector3 endScale) {
     WriteAlpha(endAlpha);
     WriteScale(endScale);
-    _coDirecting = {};
-    if (DoneCallback done = std::exchange(_doneCallback, nullptr)) {
-        done();
-    }
+    _coDirecting.Finish();
 }
 
 void ShowHideDirector::WriteAlpha(float alpha) {

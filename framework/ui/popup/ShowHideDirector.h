@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "framework/ui/popup/PendingDirecting.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "platform/core/RoutineHandle.h"
 #include "platform/core/Transform.h"
 #include "platform/runtime/AnimationCurve.h"
 #include "platform/runtime/Vector3.h"
@@ -23,7 +22,7 @@ namespace Orrivane::UI::Popup {
 class ShowHideDirector : public platform::Behaviour {
 public:
     // Called when a directing is over.
-    using DoneCallback = std::function<void()>;
+    using DoneCallback = PendingDirecting::DoneCallback;
 
     // Alpha targets.
     std::vector<platform::Ref<platform::CanvasGroup>> _canvasGroupList;
@@ -62,8 +61,6 @@ public:
 private:
     // Flips the state to `shown` and directs there; nothing when that state was asked for already.
     void Direct(bool shown, DoneCallback done, bool isImmediately);
-    // Stops the directing that runs and calls its pending callback once.
-    void Interrupt();
     // The frames of one directing, from the begin values to the end values.
     platform::Routine Co_Directing(float beginAlpha, float endAlpha, platform::Vector3 beginScale,
                                    platform::Vector3 endScale, platform::AnimationCurve curve);
@@ -74,10 +71,8 @@ private:
     // Writes `scale` as local scale to every transform target.
     void WriteScale(platform::Vector3 scale);
 
-    // The directing that runs.
-    platform::RoutineHandle _coDirecting;
-    // The callback of the directing that runs.
-    DoneCallback _doneCallback;
+    // The directing that runs and its callback.
+    PendingDirecting _coDirecting;
     // A first Show or Hide has been given.
     bool _isSetToIsShown = false;
     bool isShown_ = false;

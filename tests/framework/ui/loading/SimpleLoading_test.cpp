@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "framework/ui/UiKitTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Paths.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/framework/ui/UiKitFixture.h"
 
 namespace Orrivane::Util {
 namespace {
@@ -34,11 +33,10 @@ constexpr const char* kViewTemplate = R"({"object": {"id": 1, "name": "SimpleLoa
             {"id": 22, "name": "IMG_LoadingIcon", "components": [{"type": "platform.RectTransform"},
                 {"type": "platform.Image", "fields": {"sprite": "Kit/Spinner"}}]}]}]}})";
 
-class SimpleLoadingTest : public testing_support::UiFixture {
+class SimpleLoadingTest : public testing_support::UiKitFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        UI::UiKitTypes::Register();
+        UiKitFixture::SetUp();
         WriteAsset("Resources/Kit/sprites.json",
                    R"({"sprites": [{"name": "Spinner", "size": [64, 64]}, {"name": "Icon", "size": [64, 64]},
                                    {"name": "Logo", "size": [256, 256]}]})");
@@ -60,16 +58,6 @@ protected:
     static bool IconShows() { return Part("PartsOfScreen/IMG_LoadingIcon").activeInHierarchy(); }
     static float IconZ() {
         return Part("PartsOfScreen/IMG_LoadingIcon").transform().localRotation().eulerAngles().z;
-    }
-    // Frames until `calls` reaches `count`, or -1 after a second.
-    int FramesUntil(const int& calls, int count) {
-        for (int frames = 0; frames <= 60; ++frames) {
-            if (calls >= count) {
-                return frames;
-            }
-            engine().Tick();
-        }
-        return -1;
     }
 };
 
@@ -150,7 +138,7 @@ TEST_F(SimpleLoadingTest, AFullScreenShowHidesTheSmallFormAndFadesIn) {
     EXPECT_EQ(FullAlpha(), 0.0f);
     engine().RunFrames(6);
     EXPECT_NEAR(FullAlpha(), 0.4f, 1e-4f);
-    const int frames = FramesUntil(shown, 1);
+    const int frames = FramesUntil(shown, 1, 60);
     EXPECT_GE(frames, 9);
     EXPECT_LE(frames, 10);
     EXPECT_EQ(FullAlpha(), 1.0f);
@@ -171,7 +159,7 @@ TEST_F(SimpleLoadingTest, AShowDuringTheFadeOutEndsItAndFadesInFromWhereItWas) {
     EXPECT_EQ(FullAlpha(), midway);
     engine().Tick();
     EXPECT_NEAR(FullAlpha(), midway + (1.0f - midway) / 15.0f, 1e-4f);
-    EXPECT_GT(FramesUntil(shown, 1), 0);
+    EXPECT_GT(FramesUntil(shown, 1, 60), 0);
     EXPECT_EQ(hidden, 1);
     EXPECT_TRUE(FullShows());
 }
@@ -226,7 +214,7 @@ TEST_F(SimpleLoadingTest, MissingSettingsMeanEmptySettings) {
                       View()._partsOfScreen.Dimd->color() == platform::Color(0.3f, 0.3f, 0.3f, 1) &&
                       View()._partsOfScreen.Thumbnail->sprite()->path() == "Kit/Spinner";
                   SimpleLoading::ShowFullOfScreen([&shown] { ++shown; });
-                  const int frames = FramesUntil(shown, 1);
+                  const int frames = FramesUntil(shown, 1, 60);
                   return still && ownLook && frames >= 15 && frames <= 16 && log.messages().empty() ? 0 : 1;
               }),
               0);

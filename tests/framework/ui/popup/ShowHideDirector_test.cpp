@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "framework/ui/UiKitTypes.h"
 #include "platform/core/Resources.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/framework/ui/UiKitFixture.h"
 
 namespace Orrivane::UI::Popup {
 namespace {
@@ -15,11 +14,10 @@ using platform::Vector3;
 
 // A popup whose director drives a canvas group, an image, a raw image and the popup's frame, shown at
 // full alpha and scale as a template would leave it.
-class ShowHideDirectorTest : public testing_support::UiFixture {
+class ShowHideDirectorTest : public testing_support::UiKitFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        UiKitTypes::Register();
+        UiKitFixture::SetUp();
         platform::GameObject& popup = Widget("Popup", canvas(), {0, 0}, {800, 800});
         group = popup.AddComponent<platform::CanvasGroup>();
         platform::GameObject& frame = Widget("Frame", popup, {0, 0}, {800, 800});

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/UiKitTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Paths.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "tests/framework/ui/UiKitFixture.h"
 
 namespace Orrivane::Util::STM {
 namespace {
@@ -33,11 +32,10 @@ constexpr const char* kViewTemplate =
                 {"id": 30, "name": "IMG_Bg", "components": [{"type": "platform.Image"}]},
                 {"id": 40, "name": "TMP_Message", "components": [{"type": "platform.TextMeshProUGUI"}]}]}]}]}})";
 
-class SimpleToastMessageTest : public testing_support::UiFixture {
+class SimpleToastMessageTest : public testing_support::UiKitFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        UI::UiKitTypes::Register();
+        UiKitFixture::SetUp();
         WriteAsset("Resources/Kit/sprites.json", R"({"sprites": [{"name": "ToastBg", "size": [64, 64]}]})");
         WriteAsset("Resources/SimpleToastMessageView.json", kViewTemplate);
         WriteSettings();
@@ -54,16 +52,6 @@ protected:
     static std::string Text() { return Toast()->_tmpMessage->text(); }
     static float Alpha() { return Toast()->_canvasGroup->alpha(); }
     static Vector2 Position() { return Toast()->_rtfSelf->anchoredPosition(); }
-    // Frames until `calls` reaches `count`, or -1 after five seconds.
-    int FramesUntil(const int& calls, int count) {
-        for (int frames = 0; frames <= 300; ++frames) {
-            if (calls >= count) {
-                return frames;
-            }
-            engine().Tick();
-        }
-        return -1;
-    }
 };
 
 TEST_F(SimpleToastMessageTest, AnEmptyMessageShowsNothingAndNeverCallsBack) {
@@ -86,7 +74,7 @@ TEST_F(SimpleToastMessageTest, AToastRisesHoldsAndLeavesThenCallsBackOnceAfterTw
     engine().RunFrames(60);
     EXPECT_EQ(Alpha(), 1.0f);
     EXPECT_EQ(Position(), Vector2(0, 50));
-    const int frames = 66 + FramesUntil(calls, 1);
+    const int frames = 66 + FramesUntil(calls, 1, 300);
     EXPECT_GE(frames, 150);
     EXPECT_LE(frames, 153);
     EXPECT_EQ(Alpha(), 0.0f);
@@ -107,7 +95,7 @@ TEST_F(SimpleToastMessageTest, ASecondMessageReplacesTheFirstAndOnlyItsCallbackR
     EXPECT_EQ(Text(), "Second");
     EXPECT_EQ(Alpha(), 0.0f);
     EXPECT_EQ(Position(), Vector2(0, 0));
-    const int frames = FramesUntil(second, 1);
+    const int frames = FramesUntil(second, 1, 300);
     EXPECT_GE(frames, 150);
     EXPECT_LE(frames, 153);
     engine().RunFrames(200);
@@ -118,7 +106,7 @@ TEST_F(SimpleToastMessageTest, ACallbackMayShowTheNextToast) {
     int second = 0;
     SimpleToastMessage::Show("First",
                              [&second] { SimpleToastMessage::Show("Second", [&second] { ++second; }); });
-    const int frames = FramesUntil(second, 1);
+    const int frames = FramesUntil(second, 1, 300);
     EXPECT_GE(frames, 300);
     EXPECT_EQ(Text(), "Second");
 }
