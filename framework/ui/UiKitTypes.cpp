@@ -7,6 +7,14 @@
 #include "framework/ui/toast/SimpleToastMessageItemView.h"
 #include "framework/ui/toast/SimpleToastMessageSettings.h"
 #include "framework/ui/toast/SimpleToastMessageView.h"
+#include "framework/ui/widgets/FastButton.h"
+#include "framework/ui/widgets/FlowingRawImage.h"
+#include "framework/ui/widgets/SimpleClickAnimation.h"
+#include "framework/ui/widgets/SimpleOpenURLBtn.h"
+#include "framework/ui/widgets/UISimpleRectMatchScaler.h"
+#include "framework/ui/widgets/UISimpleRotation.h"
+#include "framework/ui/widgets/UISimpleScaler.h"
+#include "framework/ui/widgets/UISimpleScalerWithInterval.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Orrivane::UI {
@@ -14,14 +22,24 @@ namespace Orrivane::UI {
 void UiKitTypes::Register() {
     platform::TypeRegistry::Register<UIv2::UIGeneratorSettings>("Orrivane.UIv2.UIGeneratorSettings");
     platform::TypeRegistry::Register<Popup::ShowHideDirector>("Orrivane.UI.Popup.ShowHideDirector");
-    platform::TypeRegistry::Register<Util::SimpleLoadingSettings>("Orrivane.Util.SimpleLoadingSettings");
-    platform::TypeRegistry::Register<Util::SimpleLoadingView>("Orrivane.Util.SimpleLoadingView");
-    platform::TypeRegistry::Register<Util::STM::SimpleToastMessageSettings>(
+    platform::TypeRegistry::Register<Orrivane::Util::SimpleLoadingSettings>(
+        "Orrivane.Util.SimpleLoadingSettings");
+    platform::TypeRegistry::Register<Orrivane::Util::SimpleLoadingView>("Orrivane.Util.SimpleLoadingView");
+    platform::TypeRegistry::Register<Orrivane::Util::STM::SimpleToastMessageSettings>(
         "Orrivane.Util.STM.SimpleToastMessageSettings");
-    platform::TypeRegistry::Register<Util::STM::SimpleToastMessageView>(
+    platform::TypeRegistry::Register<Orrivane::Util::STM::SimpleToastMessageView>(
         "Orrivane.Util.STM.SimpleToastMessageView");
-    platform::TypeRegistry::Register<Util::STM::SimpleToastMessageItemView>(
+    platform::TypeRegistry::Register<Orrivane::Util::STM::SimpleToastMessageItemView>(
         "Orrivane.Util.STM.SimpleToastMessageItemView");
+    platform::TypeRegistry::Register<UIv2::SimpleClickAnimation>("Orrivane.UIv2.SimpleClickAnimation")
+        .Method("OnClickButton", &UIv2::SimpleClickAnimation::OnClickButton);
+    platform::TypeRegistry::Register<UIv2::SimpleOpenURLBtn>("Orrivane.UIv2.SimpleOpenURLBtn");
+    platform::TypeRegistry::Register<FastButton>("Orrivane.UI.FastButton");
+    platform::TypeRegistry::Register<UISimpleRectMatchScaler>("Orrivane.UI.UISimpleRectMatchScaler");
+    platform::TypeRegistry::Register<UISimpleRotation>("Orrivane.UI.UISimpleRotation");
+    platform::TypeRegistry::Register<UISimpleScaler>("Orrivane.UI.UISimpleScaler");
+    platform::TypeRegistry::Register<UISimpleScalerWithInterval>("Orrivane.UI.UISimpleScalerWithInterval");
+    platform::TypeRegistry::Register<Util::FlowingRawImage>("Orrivane.UI.Util.FlowingRawImage");
 }
 
 }  // namespace Orrivane::UI

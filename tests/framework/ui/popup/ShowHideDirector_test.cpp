@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Resources.h"
 #include "tests/framework/ui/UiKitFixture.h"
 
 namespace Orrivane::UI::Popup {
@@ -155,9 +154,8 @@ TEST_F(ShowHideDirectorTest, ATemplateSetsTargetsDurationAndCurves) {
         {"id": 3, "type": "Orrivane.UI.Popup.ShowHideDirector", "fields": {
             "_canvasGroupList": [{"ref": 2}], "_transforms": [{"ref": 1}], "_duration": 0.5,
             "_curveForShow": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 1}]}}}]}})");
-    const platform::GameObject* prefab = platform::Resources::Load("Popups/Sample");
-    ASSERT_NE(prefab, nullptr);
-    platform::GameObject* copy = platform::Object::Instantiate(*prefab, &canvas().transform());
+    platform::GameObject* copy = Place("Popups/Sample");
+    ASSERT_NE(copy, nullptr);
     auto* sample = copy->GetComponent<ShowHideDirector>();
     auto* sampleGroup = copy->GetComponent<platform::CanvasGroup>();
     ASSERT_NE(sample, nullptr);
