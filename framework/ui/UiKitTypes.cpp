@@ -7,6 +7,10 @@
 #include "framework/ui/toast/SimpleToastMessageItemView.h"
 #include "framework/ui/toast/SimpleToastMessageSettings.h"
 #include "framework/ui/toast/SimpleToastMessageView.h"
+#include "framework/ui/util/SimpleRotation.h"
+#include "framework/ui/util/SpriteAnimator.h"
+#include "framework/ui/util/SpriteImport.h"
+#include "framework/ui/util/VisibleFollower.h"
 #include "framework/ui/widgets/FastButton.h"
 #include "framework/ui/widgets/FlowingRawImage.h"
 #include "framework/ui/widgets/SimpleClickAnimation.h"
@@ -40,6 +44,10 @@ void UiKitTypes::Register() {
     platform::TypeRegistry::Register<UISimpleScaler>("Orrivane.UI.UISimpleScaler");
     platform::TypeRegistry::Register<UISimpleScalerWithInterval>("Orrivane.UI.UISimpleScalerWithInterval");
     platform::TypeRegistry::Register<Util::FlowingRawImage>("Orrivane.UI.Util.FlowingRawImage");
+    platform::TypeRegistry::Register<Orrivane::Util::SimpleRotation>("Orrivane.Util.SimpleRotation");
+    platform::TypeRegistry::Register<Orrivane::Util::SpriteImport>("Orrivane.Util.SpriteImport");
+    platform::TypeRegistry::Register<Orrivane::Util::SpriteAnimator>("Orrivane.Util.SpriteAnimator");
+    platform::TypeRegistry::Register<Orrivane::Util::VisibleFollower>("Orrivane.Util.VisibleFollower");
 }
 
 }  // namespace Orrivane::UI
