@@ -4,6 +4,7 @@
 #include "framework/ui/loading/SimpleLoadingSettings.h"
 #include "framework/ui/loading/SimpleLoadingView.h"
 #include "framework/ui/popup/ShowHideDirector.h"
+#include "framework/ui/safearea/SafeAreaFitter.h"
 #include "framework/ui/scroll/SnapScrollView.h"
 #include "framework/ui/toast/SimpleToastMessageItemView.h"
 #include "framework/ui/toast/SimpleToastMessageSettings.h"
@@ -45,6 +46,7 @@ void UiKitTypes::Register() {
     platform::TypeRegistry::Register<UISimpleScaler>("Orrivane.UI.UISimpleScaler");
     platform::TypeRegistry::Register<UISimpleScalerWithInterval>("Orrivane.UI.UISimpleScalerWithInterval");
     platform::TypeRegistry::Register<SnapScrollView>("Orrivane.UI.SnapScrollView");
+    platform::TypeRegistry::Register<Util::SafeAreaFitter>("Orrivane.UI.Util.SafeAreaFitter");
     platform::TypeRegistry::Register<Util::FlowingRawImage>("Orrivane.UI.Util.FlowingRawImage");
     platform::TypeRegistry::Register<Orrivane::Util::SimpleRotation>("Orrivane.Util.SimpleRotation");
     platform::TypeRegistry::Register<Orrivane::Util::SpriteImport>("Orrivane.Util.SpriteImport");
