@@ -1,6 +1,13 @@
 #include "framework/ui/UiKitTypes.h"
 
 #include "framework/ui/base/UIGeneratorSettings.h"
+#include "framework/ui/imagetext/ImageTextModuleOnCanvas.h"
+#include "framework/ui/imagetext/ImageTextPool.h"
+#include "framework/ui/imagetext/ImageTextSetting.h"
+#include "framework/ui/imagetext/PrintImageText.h"
+#include "framework/ui/imagetext/PrintImageTextWithFixedImageComponents.h"
+#include "framework/ui/imagetext/PunctuationControlModule.h"
+#include "framework/ui/imagetext/ThemeModule.h"
 #include "framework/ui/loading/SimpleLoadingSettings.h"
 #include "framework/ui/loading/SimpleLoadingView.h"
 #include "framework/ui/popup/ShowHideDirector.h"
@@ -45,6 +52,14 @@ void UiKitTypes::Register() {
     platform::TypeRegistry::Register<UISimpleRotation>("Orrivane.UI.UISimpleRotation");
     platform::TypeRegistry::Register<UISimpleScaler>("Orrivane.UI.UISimpleScaler");
     platform::TypeRegistry::Register<UISimpleScalerWithInterval>("Orrivane.UI.UISimpleScalerWithInterval");
+    platform::TypeRegistry::Register<ImageTextSetting>("Orrivane.UI.ImageTextSetting");
+    platform::TypeRegistry::Register<ImageTextPool>("Orrivane.UI.ImageTextPool");
+    platform::TypeRegistry::Register<ImageTextModuleOnCanvas>("Orrivane.UI.ImageTextModuleOnCanvas");
+    platform::TypeRegistry::Register<PunctuationControlModule>("Orrivane.UI.PunctuationControlModule");
+    platform::TypeRegistry::Register<ThemeModule>("Orrivane.UI.ThemeModule");
+    platform::TypeRegistry::Register<PrintImageText>("Orrivane.UI.PrintImageText");
+    platform::TypeRegistry::Register<PrintImageTextWithFixedImageComponents>(
+        "Orrivane.UI.PrintImageTextWithFixedImageComponents");
     platform::TypeRegistry::Register<SnapScrollView>("Orrivane.UI.SnapScrollView");
     platform::TypeRegistry::Register<Util::SafeAreaFitter>("Orrivane.UI.Util.SafeAreaFitter");
     platform::TypeRegistry::Register<Util::FlowingRawImage>("Orrivane.UI.Util.FlowingRawImage");
