@@ -222,6 +222,8 @@ ImageTextThemeData PrintImageText::ThemeData(ImageTextTheme theme) {
 }
 
 void PrintImageText::Release() {
+    // Shown glyphs hang under the row and would go with it; shared ones go back to their pools first.
+    HideText();
     for (auto& [theme, pools] : _themePoolTable) {
         for (const auto& pool : pools) {
             if (pool) {

@@ -72,7 +72,7 @@ private:
     void CreateOwnPools();
     // The settings entry of `_theme`, or an empty one.
     static ImageTextThemeData ThemeData(ImageTextTheme theme);
-    // Releases its own pools and forgets everything.
+    // Gives its glyphs back, releases its own pools and forgets everything.
     void Release();
 
     bool _isInit = false;

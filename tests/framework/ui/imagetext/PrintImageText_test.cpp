@@ -57,6 +57,22 @@ TEST_F(PrintImageTextTest, ASecondPrintTakesBackTheFirstPrintsGlyphs) {
     EXPECT_EQ(row->childCount(), 0);
 }
 
+TEST_F(PrintImageTextTest, ADestroyedPrinterGivesItsGlyphsBackToTheSharedPools) {
+    PrintImageText* printer = MakePrinter(false, false);
+    printer->PrintText(77);
+    const platform::GameObject* root = platform::GameObject::Find("ImageTextPools");
+    ASSERT_NE(root, nullptr);
+    const platform::Transform* pool = root->transform().Find("Theme01/7");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->childCount(), 3);
+    platform::Object::Destroy(&printer->gameObject());
+    engine().Tick();
+    EXPECT_EQ(pool->childCount(), 5);
+    PrintImageText* next = MakePrinter(false, false);
+    next->PrintText(7777777);
+    EXPECT_EQ(Shown(*next), "7 7 7 7 7 7 7");
+}
+
 TEST_F(PrintImageTextTest, GlyphsTakeTheSizeOfTheSettingsOrTheFixedOne) {
     PrintImageText* printer = MakePrinter(true, false);
     printer->PrintText(1000);
