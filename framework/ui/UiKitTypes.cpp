@@ -1,6 +1,13 @@
 #include "framework/ui/UiKitTypes.h"
 
 #include "framework/ui/base/UIGeneratorSettings.h"
+#include "framework/ui/cheat/CheatGroupButton.h"
+#include "framework/ui/cheat/CheatItemButton.h"
+#include "framework/ui/cheat/CheatItemCheckBox.h"
+#include "framework/ui/cheat/CheatItemInputField.h"
+#include "framework/ui/cheat/CheatItemLabel.h"
+#include "framework/ui/cheat/CheatItemSlider.h"
+#include "framework/ui/cheat/CheatView.h"
 #include "framework/ui/imagetext/ImageTextModuleOnCanvas.h"
 #include "framework/ui/imagetext/ImageTextPool.h"
 #include "framework/ui/imagetext/ImageTextSetting.h"
@@ -52,6 +59,14 @@ void UiKitTypes::Register() {
     platform::TypeRegistry::Register<UISimpleRotation>("Orrivane.UI.UISimpleRotation");
     platform::TypeRegistry::Register<UISimpleScaler>("Orrivane.UI.UISimpleScaler");
     platform::TypeRegistry::Register<UISimpleScalerWithInterval>("Orrivane.UI.UISimpleScalerWithInterval");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatView>("Orrivane.Util.CheatView");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatGroupButton>("Orrivane.Util.CheatGroupButton");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatItemButton>("Orrivane.Util.CheatItemButton");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatItemCheckBox>("Orrivane.Util.CheatItemCheckBox");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatItemInputField>(
+        "Orrivane.Util.CheatItemInputField");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatItemSlider>("Orrivane.Util.CheatItemSlider");
+    platform::TypeRegistry::Register<Orrivane::Util::CheatItemLabel>("Orrivane.Util.CheatItemLabel");
     platform::TypeRegistry::Register<ImageTextSetting>("Orrivane.UI.ImageTextSetting");
     platform::TypeRegistry::Register<ImageTextPool>("Orrivane.UI.ImageTextPool");
     platform::TypeRegistry::Register<ImageTextModuleOnCanvas>("Orrivane.UI.ImageTextModuleOnCanvas");
