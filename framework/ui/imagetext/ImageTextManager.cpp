@@ -46,16 +46,20 @@ void ImageTextManager::Release() {
     if (_rootTF) {
         platform::Object::Destroy(_rootTF.Get());
     }
-    for (auto& [theme, pools] : _themePoolTable) {
-        for (const auto& pool : pools) {
+    ReleasePools(_themePoolTable, _themeSpriteTable);
+    instance_.reset();
+}
+
+void ImageTextManager::ReleasePools(PoolTable& pools, SpriteTable& sprites) {
+    for (auto& [theme, themePools] : pools) {
+        for (const auto& pool : themePools) {
             if (pool) {
                 pool->Release();
             }
         }
     }
-    _themePoolTable.clear();
-    _themeSpriteTable.clear();
-    instance_.reset();
+    pools.clear();
+    sprites.clear();
 }
 
 std::string ImageTextManager::ThemeName(ImageTextTheme theme) {

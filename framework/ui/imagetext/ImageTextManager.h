@@ -48,6 +48,8 @@ public:
     // object carries a ThemeModule when `marked`. Adds the pools and sprites to the tables.
     static void BuildThemePools(const ImageTextThemeData& data, platform::Transform& parent, bool marked,
                                 bool init, PoolTable& pools, SpriteTable& sprites);
+    // Destroys the glyphs of every pool of the tables and empties them.
+    static void ReleasePools(PoolTable& pools, SpriteTable& sprites);
     // The glyph `GetImageTextFromObjectPool` describes, from `pools`.
     static ImageTextModuleOnCanvas* TakeGlyph(PoolTable& pools, ImageTextTheme type, CharacterType index,
                                               platform::Transform* parent);

@@ -224,15 +224,7 @@ ImageTextThemeData PrintImageText::ThemeData(ImageTextTheme theme) {
 void PrintImageText::Release() {
     // Shown glyphs hang under the row and would go with it; shared ones go back to their pools first.
     HideText();
-    for (auto& [theme, pools] : _themePoolTable) {
-        for (const auto& pool : pools) {
-            if (pool) {
-                pool->Release();
-            }
-        }
-    }
-    _themePoolTable.clear();
-    _themeSpriteTable.clear();
+    ImageTextManager::ReleasePools(_themePoolTable, _themeSpriteTable);
     _list.clear();
     _parent.Reset();
     _horizontalLayoutGroup.Reset();
