@@ -8,6 +8,8 @@
 #include "framework/ui/cheat/CheatItemLabel.h"
 #include "framework/ui/cheat/CheatItemSlider.h"
 #include "framework/ui/cheat/CheatView.h"
+#include "framework/ui/currency/CurrencyEffector.h"
+#include "framework/ui/currency/CurrencyParticle.h"
 #include "framework/ui/imagetext/ImageTextModuleOnCanvas.h"
 #include "framework/ui/imagetext/ImageTextPool.h"
 #include "framework/ui/imagetext/ImageTextSetting.h"
@@ -67,6 +69,8 @@ void UiKitTypes::Register() {
         "Orrivane.Util.CheatItemInputField");
     platform::TypeRegistry::Register<Orrivane::Util::CheatItemSlider>("Orrivane.Util.CheatItemSlider");
     platform::TypeRegistry::Register<Orrivane::Util::CheatItemLabel>("Orrivane.Util.CheatItemLabel");
+    platform::TypeRegistry::Register<CurrencyEffector>("Orrivane.UI.CurrencyEffector");
+    platform::TypeRegistry::Register<CurrencyParticle>("Orrivane.UI.CurrencyParticle");
     platform::TypeRegistry::Register<ImageTextSetting>("Orrivane.UI.ImageTextSetting");
     platform::TypeRegistry::Register<ImageTextPool>("Orrivane.UI.ImageTextPool");
     platform::TypeRegistry::Register<ImageTextModuleOnCanvas>("Orrivane.UI.ImageTextModuleOnCanvas");
