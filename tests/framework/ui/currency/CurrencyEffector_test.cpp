@@ -2,28 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/ui/UiKitFixture.h"
+#include "tests/framework/ui/currency/CurrencyFixture.h"
 
 namespace Orrivane::UI {
 namespace {
 
-// An effector on the canvas with the coin icon template, a spread marker low on the screen and an absorb
-// marker at the top right, where a counter would be.
-class CurrencyEffectorTest : public testing_support::UiKitFixture {
+class CurrencyEffectorTest : public testing_support::CurrencyFixture {
 protected:
     void SetUp() override {
-        UiKitFixture::SetUp();
-        WriteAsset("Resources/Fx/Coin.json", R"({"object": {"id": 1, "name": "Coin", "components": [
-            {"type": "platform.RectTransform", "fields": {"sizeDelta": [60, 60]}}, {"type": "platform.Image"},
-            {"type": "platform.CanvasGroup"},
-            {"type": "Orrivane.UI.CurrencyParticle", "fields": {"_rectTransform": {"ref": 1}, "_icon": {"ref": 1},
-                "_group": {"ref": 1}}}]}})");
-        effector = Widget("Effector", canvas(), {0, 0}, {1080, 1920}).AddComponent<CurrencyEffector>();
-        effector->_particleOrigin = platform::Resources::Load("Fx/Coin")->GetComponent<CurrencyParticle>();
-        effector->_spread_CenterPoint =
-            &platform::RectTransform::Of(Widget("Spread", canvas(), {0, -300}, {10, 10}));
-        effector->_absorb_CenterPoint =
-            &platform::RectTransform::Of(Widget("Absorb", canvas(), {300, 800}, {10, 10}));
+        CurrencyFixture::SetUp();
         effector->OnAbsorbParticle().AddListener([this] { ++landed; });
     }
     // Plays `count` icons and records the callbacks.
@@ -37,14 +24,6 @@ protected:
             },
             [this] { ++finished; });
     }
-    int Used() const {
-        int used = 0;
-        for (const auto& icon : effector->_particleList) {
-            used += icon && icon->IsUsed() ? 1 : 0;
-        }
-        return used;
-    }
-    CurrencyEffector* effector = nullptr;
     int landed = 0;
     int absorbCalls = 0;
     int finished = 0;
