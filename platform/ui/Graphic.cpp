@@ -3,9 +3,11 @@
 #include "platform/core/FieldIO.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/runtime/Rect.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ICanvasRaycastFilter.h"
+#include "platform/ui/IMeshModifier.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -63,6 +65,31 @@ bool Graphic::PassesFilters(Vector2 screenPoint) const {
         }
     }
     return true;
+}
+
+const VertexHelper& Graphic::mesh() {
+    if (verticesDirty_) {
+        verticesDirty_ = false;
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        for (Component* component : gameObject().GetComponents<Component>()) {
+            auto* modifier = dynamic_cast<IMeshModifier*>(component);
+            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            if (modifier != nullptr && (behaviour == nullptr || behaviour->enabled())) {
+                modifier->ModifyMesh(mesh_);
+            }
+        }
+    }
+    return mesh_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = rectTransform().rect();
+    const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), color_, Vector2(0.0f, 0.0f)},
+                              {Vector3(r.xMin(), r.yMax(), 0.0f), color_, Vector2(0.0f, 1.0f)},
+                              {Vector3(r.xMax(), r.yMax(), 0.0f), color_, Vector2(1.0f, 1.0f)},
+                              {Vector3(r.xMax(), r.yMin(), 0.0f), color_, Vector2(1.0f, 0.0f)}};
+    vh.AddUIVertexQuad(quad);
 }
 
 void Graphic::Serialize(FieldVisitor& visitor) {
