@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "framework/app/ShellTypes.h"
+#include "framework/ui/UiKitTypes.h"
 #include "framework/util/movers/MoverTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
@@ -48,6 +49,7 @@ int Run(const jubilora::Options& options) {
     platform::PlatformTypes::Register();
     Orrivane::Core::ShellTypes::Register();
     Orrivane::Util::MoverTypes::Register();
+    Orrivane::UI::UiKitTypes::Register();
     GameTypes::Register();
     platform::Engine engine;
     platform::Physics::Install(engine);

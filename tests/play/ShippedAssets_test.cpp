@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/ShellTypes.h"
+#include "framework/ui/UiKitTypes.h"
+#include "framework/ui/base/UIGeneratorSettings.h"
+#include "framework/ui/loading/SimpleLoadingSettings.h"
+#include "framework/ui/toast/SimpleToastMessageSettings.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/loop/Engine.h"
@@ -29,6 +33,7 @@ protected:
         return RunInChild([&load] {
             platform::PlatformTypes::Register();
             Orrivane::Core::ShellTypes::Register();
+            Orrivane::UI::UiKitTypes::Register();
             GameTypes::Register();
             platform::Engine engine;
             platform::Physics::Install(engine);
@@ -73,6 +78,28 @@ TEST_F(ShippedAssetsTest, EveryPooledTemplateLoadsCleanly) {
         EXPECT_EQ(complaints, 0) << path
                                  << (complaints == kNotLoaded ? " did not load" : " logged complaints");
     }
+}
+
+TEST_F(ShippedAssetsTest, TheUiKitTemplatesAndSettingsLoadCleanly) {
+    for (const std::string path : {"SimpleLoadingView", "SimpleToastMessageView"}) {
+        EXPECT_EQ(Complaints([&path] { return platform::Resources::Load(path) != nullptr; }), 0) << path;
+    }
+    using platform::Resources;
+    EXPECT_EQ(Complaints([] {
+                  return Resources::LoadAsset<Orrivane::Util::SimpleLoadingSettings>(
+                      "Orrivane/SimpleLoadingSettings");
+              }),
+              0);
+    EXPECT_EQ(Complaints([] {
+                  return Resources::LoadAsset<Orrivane::Util::STM::SimpleToastMessageSettings>(
+                      "Orrivane/SimpleToastMessageSettings");
+              }),
+              0);
+    EXPECT_EQ(
+        Complaints([] {
+            return Resources::LoadAsset<Orrivane::UIv2::UIGeneratorSettings>("UIv2/UIGeneratorSettings");
+        }),
+        0);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void TextMeshProUGUI::Serialize(FieldVisitor& visitor) {
     Graphic::Serialize(visitor);
     visitor.Field("text", text_);
     visitor.Field("font", font_);
+    visitor.Field("fontSharedMaterial", fontSharedMaterial_);
     visitor.Field("fontSize", fontSize_);
     visitor.Field("alignment", alignment_);
     visitor.Field("enableWordWrapping", enableWordWrapping_);

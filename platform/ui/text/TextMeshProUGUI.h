@@ -19,9 +19,12 @@ public:
     void set_text(std::string text) { text_ = std::move(text); }
     // The same as setting text.
     void SetText(std::string text) { set_text(std::move(text)); }
-    // The font asset's name (empty for none); headless runs keep only the name.
+    // The font asset's name, empty for the default font; headless runs keep only the name.
     const std::string& font() const { return font_; }
     void set_font(std::string font) { font_ = std::move(font); }
+    // The name of the material the font draws with, empty for the font's own.
+    const std::string& fontSharedMaterial() const { return fontSharedMaterial_; }
+    void set_fontSharedMaterial(std::string material) { fontSharedMaterial_ = std::move(material); }
     // The size of the base font in canvas units.
     float fontSize() const { return fontSize_; }
     void set_fontSize(float size);
@@ -53,6 +56,7 @@ public:
 private:
     std::string text_;
     std::string font_;
+    std::string fontSharedMaterial_;
     float fontSize_ = 36.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool enableWordWrapping_ = true;

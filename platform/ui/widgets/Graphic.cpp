@@ -3,11 +3,13 @@
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/runtime/maths/Rect.h"
 #include "platform/ui/events/ICanvasRaycastFilter.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/RectTransformUtility.h"
 #include "platform/ui/widgets/CanvasGroup.h"
+#include "platform/ui/widgets/IMeshModifier.h"
 
 namespace platform {
 
@@ -63,6 +65,31 @@ bool Graphic::PassesFilters(Vector2 screenPoint) const {
         }
     }
     return true;
+}
+
+const VertexHelper& Graphic::mesh() {
+    if (verticesDirty_) {
+        verticesDirty_ = false;
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        for (Component* component : gameObject().GetComponents<Component>()) {
+            auto* modifier = dynamic_cast<IMeshModifier*>(component);
+            auto* behaviour = dynamic_cast<Behaviour*>(component);
+            if (modifier != nullptr && (behaviour == nullptr || behaviour->enabled())) {
+                modifier->ModifyMesh(mesh_);
+            }
+        }
+    }
+    return mesh_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = rectTransform().rect();
+    const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0.0f), color_, Vector2(0.0f, 0.0f)},
+                              {Vector3(r.xMin(), r.yMax(), 0.0f), color_, Vector2(0.0f, 1.0f)},
+                              {Vector3(r.xMax(), r.yMax(), 0.0f), color_, Vector2(1.0f, 1.0f)},
+                              {Vector3(r.xMax(), r.yMin(), 0.0f), color_, Vector2(1.0f, 0.0f)}};
+    vh.AddUIVertexQuad(quad);
 }
 
 void Graphic::Serialize(FieldVisitor& visitor) {

@@ -5,6 +5,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/runtime/maths/Color.h"
 #include "platform/runtime/maths/Vector2.h"
+#include "platform/ui/widgets/VertexHelper.h"
 
 namespace platform {
 
@@ -41,7 +42,17 @@ public:
     // through by every filter above (canvas groups, masks) up to a canvas that sorts on its own.
     virtual bool Raycast(Vector2 screenPoint) const;
 
+    // The mesh it draws: its rectangle's quad, then what the enabled mesh modifiers on its object make of
+    // it, in component order; rebuilt after SetVerticesDirty.
+    const VertexHelper& mesh();
+    // Asks for the mesh to be built again.
+    void SetVerticesDirty() { verticesDirty_ = true; }
+
     void Serialize(FieldVisitor& visitor) override;
+
+protected:
+    // The graphic's own geometry: the rectangle as one quad in its colour, texture 0 to 1.
+    virtual void OnPopulateMesh(VertexHelper& vh);
 
 private:
     bool PassesFilters(Vector2 screenPoint) const;
@@ -49,6 +60,8 @@ private:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     std::shared_ptr<const Material> material_;
+    VertexHelper mesh_;
+    bool verticesDirty_ = true;
 };
 
 }  // namespace platform
