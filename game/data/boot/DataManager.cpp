@@ -142,7 +142,6 @@ void DataManager::LoadUserData() {
 }
 
 void DataManager::RepairUser() {
-    user.ClampToKnownRanges();
     if (user.progressStage == Enums::Stage::Stage1) {
         DataInitializer::ProgressInit(user, StageMaxLevels());
     }

@@ -92,7 +92,11 @@ public:
         references_.source = source;
     }
 
-    GameObject& BuildEntry(const nlohmann::json& entry) {
+    // Objects nest at most this deep; a deeper file is damaged or hostile, and building it would run the
+    // stack out.
+    static constexpr int kMaxDepth = 128;
+
+    GameObject& BuildEntry(const nlohmann::json& entry, int depth = 1) {
         GameObject& object = world_.CreateDetached(entry.value("name", std::string("GameObject")));
         Remember(entry, object);
         object.set_tag(entry.value("tag", std::string("Untagged")));
@@ -106,9 +110,14 @@ public:
                 AddComponent(object, component);
             }
         }
-        if (const auto children = entry.find("children"); children != entry.end()) {
-            for (const nlohmann::json& child : *children) {
-                BuildEntry(child).transform().SetParent(&transform, false);
+        if (const auto children = entry.find("children"); children != entry.end() && !children->empty()) {
+            if (depth >= kMaxDepth) {
+                Log::Error(source_ + ": \"" + object.name() + "\" nests deeper than " +
+                           std::to_string(kMaxDepth) + " levels; its children are skipped");
+            } else {
+                for (const nlohmann::json& child : *children) {
+                    BuildEntry(child, depth + 1).transform().SetParent(&transform, false);
+                }
             }
         }
         // The active flag goes last so that building children under it never runs hooks.

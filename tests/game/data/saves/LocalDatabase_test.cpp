@@ -61,6 +61,8 @@ TEST_F(LocalDatabaseTest, ANewKeyReadsAsANewRecordAndTheFirstSaveCreatesIt) {
 
 TEST_F(LocalDatabaseTest, AFileThatIsNotBase64FallsBackToThePreviousGoodCopy) {
     ASSERT_TRUE(LocalDatabase::SetRecord("Tutorial", Tutorial(2)));
+    // A later start: its first write keeps the file it replaces.
+    platform::RecordFile::ForgetWrites();
     ASSERT_TRUE(LocalDatabase::SetRecord("Tutorial", Tutorial(4)));
     PlantRaw("Tutorial", "%%% not base64 %%%");
     LogRecorder log;
@@ -124,13 +126,13 @@ TEST_F(LocalDatabaseTest, AnInterruptedWriteLeavesTheLastGoodSave) {
 }
 
 TEST_F(LocalDatabaseTest, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
-    // A folder where the file should be makes the rename fail, as a full disk does.
-    ASSERT_TRUE(Files::CreateDirectories(SavePath("Tutorial")));
+    // A file where the save folder should be makes the write fail, as a full disk does.
+    ASSERT_TRUE(Files::WriteAllText(LocalDatabase::SaveFolder(), "in the way"));
     LogRecorder log;
     EXPECT_FALSE(LocalDatabase::SetRecord("Tutorial", Tutorial(7)));
     EXPECT_GE(log.count(platform::LogType::Error), 1);
 
-    std::filesystem::remove(SavePath("Tutorial"));
+    std::filesystem::remove(LocalDatabase::SaveFolder());
     ASSERT_TRUE(LocalDatabase::SetRecord("Tutorial", Tutorial(7)));
     TutorialData read;
     EXPECT_EQ(LocalDatabase::GetData("Tutorial", read), Source::File);
