@@ -120,6 +120,8 @@ void DataManager::InitWorkerData(StageData& data, Enums::Stage stage) {
 
 void DataManager::SaveFolderCheck() {
     platform::Files::CreateDirectories(LocalDatabase::SaveFolder());
+    // Writes killed before their rename leave temporaries that nothing else would ever remove.
+    platform::Files::ClearStaleTemporaries(LocalDatabase::SaveFolder());
 }
 
 void DataManager::LoadUserData() {

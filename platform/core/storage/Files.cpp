@@ -172,6 +172,17 @@ bool IsStaleTemporary(const std::string& name) {
 
 std::atomic<unsigned> temporaryCounter{0};
 
+std::function<void(std::string_view)>& DurableStepHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+void DurableStep(std::string_view step) {
+    if (const auto& hook = DurableStepHook()) {
+        hook(step);
+    }
+}
+
 fs::path FolderOf(const fs::path& path) {
     fs::path folder = path.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -181,6 +192,7 @@ fs::path FolderOf(const fs::path& path) {
 void SyncFolder(const fs::path& folder) {
     FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.get() >= 0) {
+        DurableStep("flush folder");
         ::fsync(handle.get());
     }
 }
@@ -254,12 +266,14 @@ bool WriteAtomically(const fs::path& target, const char* data, std::size_t size,
     if (!WriteAll(file.get(), data, size, why)) {
         return abandon(why);
     }
+    DurableStep("flush");
     if (::fsync(file.get()) != 0) {
         return abandon("could not flush to disk: " + Reason(errno));
     }
     if (const int closeError = file.Close(); closeError != 0) {
         return abandon("could not close: " + Reason(closeError));
     }
+    DurableStep("rename");
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon("could not replace the file: " + Reason(errno));
     }
@@ -400,6 +414,7 @@ bool Files::Move(const fs::path& from, const fs::path& to) {
     if (error) {
         return fail("could not create the folder " + Quoted(folder) + ": " + error.message());
     }
+    DurableStep("move");
     if (::rename(from.c_str(), to.c_str()) == 0) {
         SyncFolder(folder);
         SyncFolder(FolderOf(from));
@@ -410,6 +425,10 @@ bool Files::Move(const fs::path& from, const fs::path& to) {
     }
     // Across file systems a rename cannot work: copy atomically, then remove the source.
     return Copy(from, to) && Delete(from);
+}
+
+void Files::SetDurableStepHook(std::function<void(std::string_view step)> hook) {
+    DurableStepHook() = std::move(hook);
 }
 
 int Files::ClearStaleTemporaries(const fs::path& folder) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,6 +68,9 @@ public:
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
     // Moves a file, atomically replacing `to`, creating its missing parent folders.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Called before each step that makes a write durable (every flush to disk and every rename) with the
+    // step's name; tests use it to stop a process at each such step in turn. Empty (the default): nothing.
+    static void SetDurableStepHook(std::function<void(std::string_view step)> hook);
     // Removes the temporary files that writes killed before their rename left directly inside `folder`,
     // except those of writes this process may still be making; answers how many were removed.
     static int ClearStaleTemporaries(const std::filesystem::path& folder);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log/Log.h"
+#include "platform/core/storage/Files.h"
 #include "platform/core/storage/JsonFloat.h"
 #include "platform/core/storage/Paths.h"
 #include "platform/core/storage/RecordFile.h"
@@ -159,6 +160,8 @@ RecordFile PrefsFile() {
 void LoadLocked(PrefsState& state) {
     state.values.clear();
     state.loaded = true;
+    // The store is the first reader of the persistent-data folder, so it clears what killed writes left.
+    Files::ClearStaleTemporaries(Paths::persistentDataPath());
     const RecordFile file = PrefsFile();
     // A missing file is a first start; a damaged one has been moved aside and logged.
     const RecordFile::Loaded loaded = file.Load();

@@ -1,5 +1,9 @@
 #include "game/data/boot/DataManager.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +14,7 @@
 #include "game/data/loading/SceneChanger.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/ParsingManager.h"
+#include "platform/core/storage/Files.h"
 #include "platform/runtime/records/Enum.h"
 #include "tests/support/SaveFixture.h"
 
@@ -110,6 +115,49 @@ TEST_F(DataManagerTest, RepairsAPlayerFileAndKeepsWhatItHeld) {
     EXPECT_FALSE(stage2["workerdatas"].contains("Bogus"));
     EXPECT_EQ(stage2["buildingDatas"].size(),
               GameInfo::StageSettingInfo.at(Enums::Stage::Stage2).FacilityInfo.size());
+}
+
+// A start over a good save set, killed at each flush and rename in turn: the next start finds every
+// record as it was before the killed one, and no temporary file is left behind.
+TEST_F(DataManagerTest, AKillAtEveryFlushAndRenameOfAStartLosesNothing) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(StartInChild(), 0);
+    ASSERT_EQ(StartInChild(), 0);
+    const std::map<std::string, std::string> good = BootFiles();
+    const fs::path folder = LocalDatabase::SaveFolder();
+    const fs::path pristine = folder.parent_path() / "pristine";
+    fs::copy(folder, pristine, fs::copy_options::recursive);
+
+    constexpr int kKilled = 77;
+    const int steps = RunInChild([] {
+        int count = 0;
+        platform::Files::SetDurableStepHook([&count](std::string_view) { ++count; });
+        DataManager::Instance();
+        return std::min(count, 250);
+    });
+    ASSERT_GT(steps, 0);
+    ASSERT_LT(steps, 250);
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE("killed at step " + std::to_string(kill) + " of " + std::to_string(steps));
+        fs::remove_all(folder);
+        fs::copy(pristine, folder, fs::copy_options::recursive);
+        ASSERT_EQ(RunInChild([kill] {
+                      int count = 0;
+                      platform::Files::SetDurableStepHook([&count, kill](std::string_view) {
+                          if (++count == kill) {
+                              ::_exit(kKilled);
+                          }
+                      });
+                      DataManager::Instance();
+                      return 0;
+                  }),
+                  kKilled);
+        ASSERT_EQ(StartInChild(), 0);
+        EXPECT_EQ(BootFiles(), good);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        }
+    }
 }
 
 }  // namespace

@@ -126,4 +126,24 @@ TEST_F(SceneSerializerTest, WriteThenBuildGivesTheSameTree) {
     EXPECT_EQ(platform::SceneSerializer::Write(*roots[0]), written);
 }
 
+// A hostile scene nested 20,000 levels deep: the objects down to the depth limit are built, the rest is
+// refused with one error naming the object, and the stack is never run out.
+TEST_F(SceneSerializerTest, AnEndlesslyNestedSceneStopsAtTheDepthLimit) {
+    std::string text = R"({"name": "Leaf"})";
+    for (int depth = 20000; depth > 0; --depth) {
+        text = R"({"name": "Level)" + std::to_string(depth) + R"(", "children": [)" + text + "]}";
+    }
+    platform::testing::LogRecorder log;
+    const auto roots =
+        platform::SceneSerializer::Build(engine().world(), nlohmann::json::parse("[" + text + "]"), "deep");
+    ASSERT_EQ(roots.size(), 1u);
+    const platform::Transform* deepest = &roots[0]->transform();
+    while (deepest->childCount() > 0) {
+        deepest = deepest->GetChild(0);
+    }
+    EXPECT_EQ(deepest->gameObject().name(), "Level128");
+    ASSERT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_THAT(log.messages().back().text, testing::HasSubstr("\"Level128\" nests deeper than 128 levels"));
+}
+
 }  // namespace
