@@ -14,6 +14,7 @@
 #include "game/data/loading/SceneChanger.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/ParsingManager.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Files.h"
 #include "platform/runtime/records/Enum.h"
 #include "tests/support/SaveFixture.h"
@@ -158,6 +159,32 @@ TEST_F(DataManagerTest, AKillAtEveryFlushAndRenameOfAStartLosesNothing) {
             EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
         }
     }
+}
+
+// A save that selects a stage whose scene is not shipped would leave the start in the loading scene; the
+// furthest stage before it with a scene is played instead, with an error, and the furthest stage reached
+// stays as saved.
+TEST_F(DataManagerTest, ASelectedStageWithoutASceneFallsBackToTheFurthestStageWithOne) {
+    ASSERT_FALSE(platform::SceneManager::CanLoadScene("Stage7"));
+    PlantJson("User", R"({"progressStage":6,"SelectedStage":6,"StarLevel":1})");
+    EXPECT_EQ(RunInChild([] {
+                  platform::testing::LogRecorder log;
+                  DataManager::Instance();
+                  auto stage = Enums::Stage::Stage7;
+                  while (!platform::SceneManager::CanLoadScene(platform::Enum<Enums::Stage>::Name(stage))) {
+                      stage = static_cast<Enums::Stage>(static_cast<int>(stage) - 1);
+                  }
+                  const bool logged =
+                      log.messages().size() > 0 &&
+                      std::any_of(log.messages().begin(), log.messages().end(), [](const auto& m) {
+                          return m.text.find("Stage7 has no scene") != std::string::npos;
+                      });
+                  return DataManager::user.SelectedStage == stage &&
+                                 DataManager::user.progressStage == Enums::Stage::Stage7 && logged
+                             ? 0
+                             : 1;
+              }),
+              0);
 }
 
 }  // namespace
