@@ -260,4 +260,19 @@ TEST_F(ParsingManagerTest, ABrokenTableIsOneErrorNamingTableLineAndColumn) {
     EXPECT_NE(log.messages().back().text.find("Game table TutorialSetting: cannot read"), std::string::npos);
 }
 
+// Blank lines after the last row end the table (an editor's trailing line feeds); the same table then
+// loads as it does without them.
+TEST_F(ParsingManagerTest, BlankLinesAfterTheLastRowEndTheTable) {
+    const std::filesystem::path assets = folder() / "assets";
+    std::filesystem::create_directories(assets / "StreamingAssets");
+    std::filesystem::copy(TableFolder(), assets / "StreamingAssets" / "StageData");
+    Paths::SetAssetsPath(assets);
+    const std::filesystem::path table = TableFolder() / "RVItem.csv";
+    ASSERT_TRUE(Files::WriteAllText(table, *Files::ReadAllText(table) + "\n \r\n\n"));
+
+    platform::testing::LogRecorder log;
+    EXPECT_TRUE(ParsingManager::ParsingSet());
+    EXPECT_EQ(log.count(platform::LogType::Error), 0);
+}
+
 }  // namespace
