@@ -34,6 +34,13 @@ std::filesystem::path TableFolder() {
 
 class ParsingManagerTest : public platform::testing::CoreTest {
 protected:
+    // The shipped tables, copied to this test's assets folder, where a test may change them.
+    void UseACopyOfTheShippedTables() {
+        const std::filesystem::path assets = folder() / "assets";
+        std::filesystem::create_directories(assets / "StreamingAssets");
+        std::filesystem::copy(TableFolder(), assets / "StreamingAssets" / "StageData");
+        Paths::SetAssetsPath(assets);
+    }
     void TearDown() override {
         GameInfo::Clear();
         Paths::SetAssetsPath({});
@@ -240,10 +247,7 @@ TEST_F(ParsingManagerTest, FirstStageTutorialArmsOnePadPerPayment) {
 }
 
 TEST_F(ParsingManagerTest, ABrokenTableIsOneErrorNamingTableLineAndColumn) {
-    const std::filesystem::path assets = folder() / "assets";
-    std::filesystem::create_directories(assets / "StreamingAssets");
-    std::filesystem::copy(TableFolder(), assets / "StreamingAssets" / "StageData");
-    Paths::SetAssetsPath(assets);
+    UseACopyOfTheShippedTables();
     const std::filesystem::path broken = TableFolder() / "RVItem.csv";
     std::string text = *Files::ReadAllText(broken);
     text.replace(text.find("\n3,"), 3, "\n2,");
@@ -263,10 +267,7 @@ TEST_F(ParsingManagerTest, ABrokenTableIsOneErrorNamingTableLineAndColumn) {
 // Blank lines after the last row end the table (an editor's trailing line feeds); the same table then
 // loads as it does without them.
 TEST_F(ParsingManagerTest, BlankLinesAfterTheLastRowEndTheTable) {
-    const std::filesystem::path assets = folder() / "assets";
-    std::filesystem::create_directories(assets / "StreamingAssets");
-    std::filesystem::copy(TableFolder(), assets / "StreamingAssets" / "StageData");
-    Paths::SetAssetsPath(assets);
+    UseACopyOfTheShippedTables();
     const std::filesystem::path table = TableFolder() / "RVItem.csv";
     ASSERT_TRUE(Files::WriteAllText(table, *Files::ReadAllText(table) + "\n \r\n\n"));
 
