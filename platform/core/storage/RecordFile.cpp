@@ -1,5 +1,7 @@
 #include "platform/core/storage/RecordFile.h"
 
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -13,14 +15,40 @@ namespace fs = std::filesystem;
 namespace {
 
 struct WriteState {
-    std::recursive_mutex mutex;
+    // Guards the two members only, and is never held while a file is touched or a line logged.
+    std::mutex mutex;
     // The files this process has written; their content is its own, so no previous copy is taken again.
     std::set<fs::path> written;
+    // One lock per record file, so that one writer at a time touches it. Per file, not one for all: a
+    // log hook that reads the preferences while another record is being saved must not wait on it.
+    std::map<fs::path, std::unique_ptr<std::recursive_mutex>> locks;
 };
 
 WriteState& Writes() {
     static WriteState* const state = new WriteState;
     return *state;
+}
+
+std::recursive_mutex& LockOf(const fs::path& file) {
+    WriteState& state = Writes();
+    std::lock_guard lock(state.mutex);
+    std::unique_ptr<std::recursive_mutex>& fileLock = state.locks[file];
+    if (!fileLock) {
+        fileLock = std::make_unique<std::recursive_mutex>();
+    }
+    return *fileLock;
+}
+
+bool WrittenBefore(const fs::path& file) {
+    WriteState& state = Writes();
+    std::lock_guard lock(state.mutex);
+    return state.written.count(file) > 0;
+}
+
+void MarkWritten(const fs::path& file) {
+    WriteState& state = Writes();
+    std::lock_guard lock(state.mutex);
+    state.written.insert(file);
 }
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
@@ -44,8 +72,7 @@ void RecordFile::ForgetWrites() {
 }
 
 RecordFile::Loaded RecordFile::Load() const {
-    WriteState& state = Writes();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard lock(LockOf(file_));
     if (std::optional<std::string> text = TryLoad(file_)) {
         return {Source::File, std::move(*text)};
     }
@@ -61,8 +88,7 @@ RecordFile::Loaded RecordFile::Load() const {
 }
 
 bool RecordFile::KeepAside(std::string_view text, const std::string& reason) const {
-    WriteState& state = Writes();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard lock(LockOf(file_));
     const fs::path aside = FreeAsideName();
     Log::Warning("\"" + file_.string() + "\" was read with repairs (" + reason +
                  "); the file as read is kept as \"" + aside.filename().string() + "\".");
@@ -70,14 +96,13 @@ bool RecordFile::KeepAside(std::string_view text, const std::string& reason) con
 }
 
 bool RecordFile::Save(std::string_view text) const {
-    WriteState& state = Writes();
-    std::lock_guard lock(state.mutex);
+    std::lock_guard lock(LockOf(file_));
     if (!ClearWay()) {
         Log::Error("\"" + file_.string() +
                    "\" could not be read nor moved aside; it is kept as it is and not written over.");
         return false;
     }
-    state.written.insert(file_);
+    MarkWritten(file_);
     return Files::WriteAllText(file_, text);
 }
 
@@ -130,7 +155,7 @@ bool RecordFile::ClearWay() const {
         case State::Usable:
             break;
     }
-    if (Writes().written.count(file_) == 0) {
+    if (!WrittenBefore(file_)) {
         // A kill between the move and the write leaves only the previous copy, which the next load reads.
         Files::Move(file_, PreviousCopyPath());
     }

@@ -17,7 +17,7 @@ namespace platform {
 //   aside as "<name>.corrupt", "<name>.corrupt2" and on, never overwritten;
 // - a file that could not be read and could not be moved aside is never written over;
 // - a load falls back to the previous good copy.
-// Safe to call from any thread: writes of all record files take one lock.
+// Safe to call from any thread: each record file has a lock of its own, so one writer at a time touches it.
 class RecordFile {
 public:
     // Where a loaded record's text came from.
