@@ -146,4 +146,21 @@ TEST_F(SceneSerializerTest, AnEndlesslyNestedSceneStopsAtTheDepthLimit) {
     EXPECT_THAT(log.messages().back().text, testing::HasSubstr("\"Level128\" nests deeper than 128 levels"));
 }
 
+// A layer that is none of the 32 (1e300 would not even convert to a number of layers) is layer 0 with
+// an error; the object is built as the rest of its entry says.
+TEST_F(SceneSerializerTest, ALayerOutsideTheThirtyTwoIsLayerZero) {
+    platform::testing::LogRecorder log;
+    const auto roots = platform::SceneSerializer::Build(
+        engine().world(),
+        nlohmann::json::parse(R"([{"name": "Far", "layer": 1e300}, {"name": "Below", "layer": -1},
+                                  {"name": "Huge", "layer": 18446744073709551615}, {"name": "Fine", "layer": 31}])"),
+        "layers");
+    ASSERT_EQ(roots.size(), 4u);
+    EXPECT_EQ(roots[0]->layer(), 0);
+    EXPECT_EQ(roots[1]->layer(), 0);
+    EXPECT_EQ(roots[2]->layer(), 0);
+    EXPECT_EQ(roots[3]->layer(), 31);
+    EXPECT_EQ(log.count(platform::LogType::Error), 3);
+}
+
 }  // namespace
