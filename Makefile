@@ -57,8 +57,13 @@ test-asan: deps
 # kept in tests/fuzz/crashes/<target>/ where `make test` replays it.
 fuzz:
 	$(MAKE) deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	@# clang 14 cannot emit coverage for coroutines ("Cannot represent a difference across sections"), so
+	@# the files that hold them are left uninstrumented; they are still built with the sanitizers.
+	@mkdir -p $(FUZZ_BUILD)
+	grep -rlE 'co_(await|return|yield)' platform framework game | sed 's|^|src:*/|' > $(FUZZ_BUILD)/no-coverage.txt
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DJUBILORA_SANITIZE=ON \
-	    -DJUBILORA_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+	    -DJUBILORA_FUZZ=ON "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+	    -fsanitize-coverage-ignorelist=$(CURDIR)/$(FUZZ_BUILD)/no-coverage.txt" >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	@mkdir -p $(FUZZ_BUILD)/crashes
 	@for seeds in tests/fuzz/corpus/*/; do \
