@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <string>
 
 namespace jubilora {
 
@@ -18,10 +19,13 @@ std::optional<platform::LogType> ParseLevel(const std::string& text) {
     return found == levels.end() ? std::nullopt : std::optional(found->second);
 }
 
+// A run is at most a week of game time: "inf", "nan" or 1e12 would be a run that never ends.
+constexpr double kMaxSeconds = 7 * 24 * 3600;
+
 std::optional<double> ParseSeconds(const std::string& text) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0.0) {
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0 && value <= kMaxSeconds)) {
         return std::nullopt;
     }
     return value;
@@ -45,11 +49,17 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
         if (flag == "--seconds") {
             const std::optional<double> seconds = ParseSeconds(value);
             if (!seconds) {
-                error = "--seconds takes a number of seconds, not \"" + value + "\"";
+                error = "--seconds takes a number of seconds from 0 to " +
+                        std::to_string(static_cast<int>(kMaxSeconds)) + ", not \"" + value + "\"";
                 return std::nullopt;
             }
             options.seconds = *seconds;
         } else if (flag == "--data-dir") {
+            // An empty folder name would quietly fall back to the user's real data folder.
+            if (value.empty()) {
+                error = "--data-dir takes a folder, not an empty text";
+                return std::nullopt;
+            }
             options.dataDir = value;
         } else if (flag == "--input") {
             options.inputFile = value;

@@ -20,6 +20,10 @@
 
 namespace {
 
+// A start reaches its stage in a few seconds of game time; a run this long that still ends in the
+// loading scene found no stage it could load (a missing or damaged stage scene).
+constexpr double kLoaderBudgetSeconds = 10.0;
+
 // The files of the data folder written during the run.
 void PrintSaved(const std::filesystem::file_time_type& since) {
     const std::filesystem::path folder = platform::Paths::persistentDataPath();
@@ -72,6 +76,13 @@ int Run(const jubilora::Options& options) {
     std::printf("Game time: %.2f s\n", platform::Time::time());
     std::printf("Scene: %s\n", platform::SceneManager::GetActiveScene().name().c_str());
     PrintSaved(started);
+    if (options.seconds >= kLoaderBudgetSeconds &&
+        platform::SceneManager::GetActiveScene().name() == "Loader") {
+        std::fprintf(
+            stderr,
+            "jubilora: the run ended in the scene \"Loader\": no stage could be loaded (see the log)\n");
+        return 3;
+    }
     return 0;
 }
 

@@ -25,12 +25,12 @@ bool FileSaveUtil::Save(std::string_view fileName, std::string_view data, bool u
     if (data.empty()) {
         platform::Log::Warning("[Orrivane.Core.FileSaveUtil.Save] 저장할 정보가 비어있습니다.");
     }
-    const std::string path = GetFullPath(fileName, useEncodeFileName);
     const std::string text = useEncodeData ? ExtensionMethod::EncodeToBase64(data) : std::string(data);
     // The write goes through a temporary file and a rename, so that a crash mid-write leaves the old file
     // whole instead of a torn profile that would read as a new one.
-    if (!platform::Files::WriteAllText(path, text)) {
-        platform::Log::Error("[FileSaveUtil - Save] Could not write " + path);
+    if (!Record(fileName, useEncodeFileName, useEncodeData).Save(text)) {
+        platform::Log::Error("[FileSaveUtil - Save] Could not write " +
+                             GetFullPath(fileName, useEncodeFileName));
         return false;
     }
     return true;
@@ -40,19 +40,35 @@ std::string FileSaveUtil::Load(std::string_view fileName, bool useEncodeFileName
     if (RefuseEmptyName(fileName, "Load")) {
         return "";
     }
-    const std::optional<std::string> text =
-        platform::Files::ReadAllText(GetFullPath(fileName, useEncodeFileName));
-    if (!text) {
+    const platform::RecordFile::Loaded loaded = Record(fileName, useEncodeFileName, useEncodeData).Load();
+    if (loaded.source == platform::RecordFile::Source::New) {
         return "";
     }
+    return Decode(loaded.text, useEncodeData).value_or("");
+}
+
+platform::RecordFile FileSaveUtil::Record(std::string_view fileName, bool useEncodeFileName,
+                                          bool useEncodeData, platform::RecordFile::Check check) {
+    auto usable = [useEncodeData,
+                   check = std::move(check)](const std::string& stored) -> std::optional<std::string> {
+        const std::optional<std::string> text = Decode(stored, useEncodeData);
+        if (!text) {
+            return "it is not valid Base64";
+        }
+        return check ? check(*text) : std::nullopt;
+    };
+    return platform::RecordFile(GetFullPath(fileName, useEncodeFileName), std::move(usable));
+}
+
+std::optional<std::string> FileSaveUtil::Decode(std::string_view stored, bool useEncodeData) {
     if (!useEncodeData) {
-        return *text;
+        return std::string(stored);
     }
     try {
-        return ExtensionMethod::DecodeFromBase64(*text);
+        return ExtensionMethod::DecodeFromBase64(stored);
     } catch (const std::exception& error) {
         platform::Log::Error("[FileSaveUtil - Load] " + std::string(error.what()));
-        return "";
+        return std::nullopt;
     }
 }
 

@@ -1,7 +1,13 @@
 #include "framework/app/User.h"
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/app/ExtensionMethod.h"
 #include "framework/app/FileSaveUtil.h"
 #include "framework/util/CollectionExtensions.h"
+#include "platform/core/log/Log.h"
 #include "platform/runtime/records/JsonRecord.h"
 #include "platform/runtime/text/Number.h"
 
@@ -11,14 +17,48 @@ using platform::BigInteger;
 using platform::DateTime;
 using Util::CollectionExtensions;
 
+namespace {
+
+std::optional<std::string> CheckProfile(const std::string& json) {
+    if (nlohmann::json::parse(json, nullptr, false).is_object()) {
+        return std::nullopt;
+    }
+    return "it is not a JSON object";
+}
+
+// A count or amount the profile keeps is never negative, and a revenue is a finite number.
+void ClampAtZero(int& value, const char* member, std::vector<std::string>& problems) {
+    if (value < 0) {
+        problems.push_back(std::string(member) + " " + std::to_string(value) + " is negative; it becomes 0");
+        value = 0;
+    }
+}
+
+void ClampRevenue(float& value, const char* member, std::vector<std::string>& problems) {
+    if (!std::isfinite(value) || value < 0) {
+        problems.push_back(std::string(member) + " " + platform::Number::ToString(value) +
+                           " is not a revenue; it becomes 0");
+        value = 0;
+    }
+}
+
+}  // namespace
+
 User::UserData User::UserData::LoadFromLocal() {
     UserData record;
     record.banner_total_cnt.clear();
     bool changed = false;
-    const std::string text = FileSaveUtil::Load(FILE_NAME, true, true);
-    if (text.empty() || !platform::JsonRecord::Read(text, record)) {
+    const platform::RecordFile file = FileSaveUtil::Record(FILE_NAME, true, true, CheckProfile);
+    const platform::RecordFile::Loaded loaded = file.Load();
+    if (loaded.source == platform::RecordFile::Source::New) {
         record = UserData();
         record.createTime = DateTime::Now().ToString();
+        changed = true;
+    } else if (std::vector<std::string> problems = record.Read(loaded.text); !problems.empty()) {
+        for (const std::string& problem : problems) {
+            platform::Log::Warning("[Orrivane.Core.User] " + problem + ".");
+        }
+        file.KeepAside(loaded.text, std::to_string(problems.size()) + " problem(s)");
         changed = true;
     }
     if (record.banner_total_cnt.empty()) {
@@ -40,6 +80,18 @@ User::UserData User::UserData::LoadFromLocal() {
     return record;
 }
 
+std::vector<std::string> User::UserData::Read(const std::string& stored) {
+    std::vector<std::string> problems;
+    platform::JsonRecord::Read(FileSaveUtil::Decode(stored, true).value_or(""), *this, &problems);
+    ClampAtZero(coin, "coin", problems);
+    ClampAtZero(key, "key", problems);
+    ClampAtZero(roundCoin, "roundCoin", problems);
+    ClampRevenue(totalIapRev, "totalIapRev", problems);
+    ClampRevenue(totalIaaRev, "totalIaaRev", problems);
+    ClampRevenue(lastRvRev, "lastRvRev", problems);
+    return problems;
+}
+
 bool User::UserData::SaveToLocal() {
     updateTime = DateTime::Now().ToString();
     return FileSaveUtil::Save(FILE_NAME, platform::JsonRecord::Write(*this), true, true);
@@ -50,7 +102,14 @@ void User::Init(bool dataClear) {
         data_ = UserData::LoadFromLocal();
     }
     const std::string text = FileSaveUtil::Load(FILENAME_BIGCOIN, true, USE_ENCODE_BIGCOIN);
-    bigCoin_ = BigInteger::Parse(text).value_or(BigInteger());
+    const std::optional<BigInteger> bigCoin = BigInteger::Parse(text);
+    if (!bigCoin && !text.empty()) {
+        // Kept aside as read, so that the next save of 0 does not replace the only copy of the coins.
+        FileSaveUtil::Record(FILENAME_BIGCOIN, true, USE_ENCODE_BIGCOIN)
+            .KeepAside(ExtensionMethod::EncodeToBase64(text),
+                       "\"" + text + "\" is not a whole number of coins");
+    }
+    bigCoin_ = bigCoin.value_or(BigInteger());
 }
 
 bool User::IsInitialize() {

@@ -94,7 +94,9 @@ public:
         // Local time minus UTC in hours, as text.
         std::string timeOffsetStr;
 
-        // The record from "UserData"; a new one (written at once) when the file is missing or damaged.
+        // The record from "UserData" or its previous good copy; a new one (written at once) when neither is
+        // usable. Values that could not be read keep their defaults and values out of range are clamped,
+        // each with a warning; the file as read is then kept aside and the repaired record written.
         static UserData LoadFromLocal();
         // Stamps updateTime and writes the record; false when the file could not be written.
         bool SaveToLocal();
@@ -105,6 +107,8 @@ public:
 
     private:
         friend class User;
+        // Reads a stored (encoded) text over this record; answers what could not be read or was clamped.
+        std::vector<std::string> Read(const std::string& stored);
         // Local time minus UTC in hours, parsed from timeOffsetStr at every load; not part of the text.
         double timeOffset = 0;
     };

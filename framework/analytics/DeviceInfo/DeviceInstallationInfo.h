@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/time/DateTime.h"
@@ -34,6 +36,11 @@ public:
     static platform::DateTime InstallationDate();
     static std::string UserAcquisitionChannel();
     static std::string UserAcquisitionCampaign();
+    // A channel text that holds a network and a campaign split apart: the network is the text before the
+    // first white space that is followed by a word with an underscore (not at the text's end), the
+    // campaign everything from that word on; nullopt when there is no such word. Linear in the text.
+    static std::optional<std::pair<std::string, std::string>> SplitNetworkAndCampaign(
+        std::string_view channel);
 
 private:
     // The record as the process holds it.
@@ -58,8 +65,11 @@ private:
     }
     // The record, set up from the file at first use.
     static Record& SetUp();
-    // Fills `record` from the file, each member on its own, so that one bad member costs no other.
+    // Fills `record` from the file or its previous good copy, each member on its own, so that one bad
+    // member costs no other; a file read with problems is kept aside as read.
     static void Load(Record& record);
+    // Reads the file's members into `record`; answers what could not be read.
+    static std::vector<std::string> ReadMembers(const std::string& text, Record& record);
     // Splits a channel that holds a network and a campaign (a word with an underscore) apart.
     static void SplitChannel(Record& record);
     // Writes the whole record over the file; a failure is logged.

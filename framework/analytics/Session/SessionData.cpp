@@ -1,5 +1,8 @@
 #include "framework/analytics/Session/SessionData.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/core/log/Log.h"
 #include "platform/runtime/text/Guid.h"
 
@@ -15,9 +18,26 @@ std::string TextMember(const nlohmann::ordered_json& json, const char* name) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-int IntMember(const nlohmann::ordered_json& json, const char* name) {
+// A stored count, from 0 up to the largest int; a larger one is held at the largest, with an error log.
+int CountMember(const nlohmann::ordered_json& json, const char* name) {
     const auto found = json.find(name);
-    return found != json.end() && found->is_number_integer() ? found->get<int>() : 0;
+    if (found == json.end() || !found->is_number_integer()) {
+        return 0;
+    }
+    if (found->is_number_unsigned()) {
+        const auto count = found->get<std::uint64_t>();
+        if (count <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return static_cast<int>(count);
+        }
+    } else if (found->get<std::int64_t>() < 0) {
+        platform::Log::Error(std::string("[Orrivane.Analytics.Session.SessionData] ") + name + " " +
+                             found->dump() + " is negative; it counts from 0");
+        return 0;
+    }
+    platform::Log::Error(std::string("[Orrivane.Analytics.Session.SessionData] ") + name + " " +
+                         found->dump() + " is too large; it stays at " +
+                         std::to_string(std::numeric_limits<int>::max()));
+    return std::numeric_limits<int>::max();
 }
 
 // The span a stored text holds; zero when it holds none (the repair leaves no such text behind).
@@ -52,11 +72,17 @@ SessionData SessionData::New() {
     return data;
 }
 
+void SessionData::CountSession() {
+    if (sessionCount < std::numeric_limits<int>::max()) {
+        ++sessionCount;
+    }
+}
+
 SessionData SessionData::FromJson(const nlohmann::ordered_json& json) {
     SessionData data;
     data.sessionStartTime = TextMember(json, "sessionStartTime");
     data.elapsedTime = TextMember(json, "elapsedTime");
-    data.sessionCount = IntMember(json, "sessionCount");
+    data.sessionCount = CountMember(json, "sessionCount");
     data.sessionId = TextMember(json, "sessionId");
     data.todayPlayTime = TextMember(json, "todayPlayTime");
     data.totalPlayTime = TextMember(json, "totalPlayTime");

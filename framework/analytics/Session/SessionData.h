@@ -34,7 +34,10 @@ public:
 
     // The record of a first start: now (UTC), zero spans, no session yet, a new identifier.
     static SessionData New();
-    // The record from its JSON object; members that are missing or of another type read as empty or 0.
+    // One more session for `currentDate`; the count stays at the largest int rather than overflow.
+    void CountSession();
+    // The record from its JSON object; members that are missing or of another type read as empty or 0,
+    // and a session count beyond the int range is held at its nearest end (logged).
     static SessionData FromJson(const nlohmann::ordered_json& json);
     // The JSON object, members in the stored order.
     nlohmann::ordered_json ToJson() const;

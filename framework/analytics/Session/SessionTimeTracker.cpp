@@ -21,7 +21,7 @@ SessionTimeTracker::SessionTimeTracker()
     }
     _sessionData.set_SessionStartTimeDateTime(now);
     _sessionData.set_ElapsedTimeSpan(TimeSpan());
-    ++_sessionData.sessionCount;
+    _sessionData.CountSession();
     _timeTracker.Start();
 }
 

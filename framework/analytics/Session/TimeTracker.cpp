@@ -51,7 +51,7 @@ void TimeTracker::Tick() {
             -sinceLast > TimeSpan(0, 0, SessionTimeoutMinutes, 0)) {
             _sessionData.set_SessionStartTimeDateTime(now);
             _sessionData.set_ElapsedTimeSpan(TimeSpan());
-            ++_sessionData.sessionCount;
+            _sessionData.CountSession();
         }
         _sessionData.set_ElapsedTimeSpan(_sessionData.ElapsedTimeSpan() + second);
         if (SessionData::DateText(now) != _sessionData.currentDate) {

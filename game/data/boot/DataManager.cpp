@@ -11,6 +11,7 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/ParsingManager.h"
 #include "platform/core/log/Log.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Files.h"
 #include "platform/runtime/records/Enum.h"
 #include "platform/runtime/records/JsonRecord.h"
@@ -69,6 +70,7 @@ DataManager::DataManager() {
         LoadStageData(static_cast<Enums::Stage>(s));
     }
     ValidateProgressData();
+    SelectPlayableStage();
     SceneChanger::isDataReady = true;
 }
 
@@ -120,6 +122,8 @@ void DataManager::InitWorkerData(StageData& data, Enums::Stage stage) {
 
 void DataManager::SaveFolderCheck() {
     platform::Files::CreateDirectories(LocalDatabase::SaveFolder());
+    // Writes killed before their rename leave temporaries that nothing else would ever remove.
+    platform::Files::ClearStaleTemporaries(LocalDatabase::SaveFolder());
 }
 
 void DataManager::LoadUserData() {
@@ -142,7 +146,6 @@ void DataManager::LoadUserData() {
 }
 
 void DataManager::RepairUser() {
-    user.ClampToKnownRanges();
     if (user.progressStage == Enums::Stage::Stage1) {
         DataInitializer::ProgressInit(user, StageMaxLevels());
     }
@@ -202,6 +205,19 @@ void DataManager::ValidateProgressData() {
         user.progressStage = user.SelectedStage;
         stageFirstTime = true;
         SaveUser_Data(false);
+    }
+}
+
+void DataManager::SelectPlayableStage() {
+    auto stage = user.SelectedStage;
+    while (stage > Enums::Stage::Stage1 && !platform::SceneManager::CanLoadScene(StageName(stage))) {
+        stage = static_cast<Enums::Stage>(static_cast<int>(stage) - 1);
+    }
+    if (stage != user.SelectedStage) {
+        platform::Log::Error("[DataManager] The selected stage " + StageName(user.SelectedStage) +
+                             " has no scene; " + StageName(stage) +
+                             ", the furthest stage before it with one, is played.");
+        user.SelectedStage = stage;
     }
 }
 

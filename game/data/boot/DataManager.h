@@ -44,7 +44,7 @@ public:
     void InitBuildingData(StageData& data, Enums::Stage stage);
     // Adds a default worker record for every worker slot of `stage`'s table that `data` lacks.
     void InitWorkerData(StageData& data, Enums::Stage stage);
-    // Creates the save folder when it does not exist.
+    // Creates the save folder when it does not exist and clears what killed writes left in it.
     void SaveFolderCheck();
 
 private:
@@ -55,6 +55,9 @@ private:
     void LoadTutorialData();
     void LoadStageData(Enums::Stage stage);
     void ValidateProgressData();
+    // A selected stage whose scene is not there (a save from a later version, a clamped stage number)
+    // would leave the start in the loading scene: the furthest stage before it that has a scene is played.
+    void SelectPlayableStage();
 };
 
 }  // namespace TALMERIX::DB

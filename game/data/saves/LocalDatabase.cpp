@@ -15,22 +15,16 @@ using platform::Log;
 
 namespace {
 
-// A file's JSON text, or why it is not a save: missing, or not Base64.
-struct Decoded {
-    std::optional<std::string> json;
-    bool missing = false;
-};
-
-Decoded Decode(const fs::path& file) {
-    const std::optional<std::string> text = Files::ReadAllText(file);
-    if (!text) {
-        return {std::nullopt, true};
+// A save file is usable when it is Base64 of a JSON object.
+std::optional<std::string> CheckSave(const std::string& text) {
+    const std::optional<std::string> json = platform::Base64::DecodeUtf8(text);
+    if (!json) {
+        return "it is not valid Base64";
     }
-    return {platform::Base64::DecodeUtf8(*text), false};
-}
-
-bool IsJsonObject(const std::string& json) {
-    return nlohmann::json::parse(json, nullptr, false).is_object();
+    if (!nlohmann::json::parse(*json, nullptr, false).is_object()) {
+        return "it is not a JSON object";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,9 +46,7 @@ std::string LocalDatabase::FileName(std::string_view key) {
 }
 
 bool LocalDatabase::SetData(std::string_view key, std::string_view data) {
-    const fs::path file = PathReturn(FileName(key));
-    KeepPreviousCopy(file);
-    if (!Files::WriteAllText(file, platform::Base64::EncodeUtf8(data))) {
+    if (!File(key).Save(platform::Base64::EncodeUtf8(data))) {
         Log::Error("[LocalDatabase] \"" + std::string(key) +
                    "\" was not saved; the progress stays in memory and the next save tries again.");
         return false;
@@ -70,67 +62,23 @@ void LocalDatabase::DeleteAllData() {
 }
 
 LocalDatabase::Source LocalDatabase::Load(std::string_view key, const Reader& read) {
-    const fs::path file = PathReturn(FileName(key));
-    if (TryRead(key, file, read)) {
-        return Source::File;
-    }
-    const fs::path previous = WithSuffix(file, PreviousCopySuffix);
-    if (TryRead(key, previous, read)) {
-        Log::Warning("[LocalDatabase] \"" + std::string(key) + "\" was read from its previous good copy.");
-        Files::Copy(previous, file);
-        return Source::PreviousCopy;
-    }
-    return Source::New;
-}
-
-bool LocalDatabase::TryRead(std::string_view key, const fs::path& file, const Reader& read) {
-    const Decoded decoded = Decode(file);
-    if (decoded.missing) {
-        return false;
-    }
-    if (!decoded.json) {
-        MoveAside(file, "it is not valid Base64");
-        return false;
+    const platform::RecordFile file = File(key);
+    const platform::RecordFile::Loaded loaded = file.Load();
+    if (loaded.source == Source::New) {
+        return Source::New;
     }
     std::vector<std::string> problems;
-    if (!read(*decoded.json, problems)) {
-        MoveAside(file, problems.empty() ? "it is not a JSON object" : problems.front());
-        return false;
-    }
+    // The check has already found a Base64 JSON object, so the read keeps whatever it can.
+    read(platform::Base64::DecodeUtf8(loaded.text).value_or(""), problems);
     for (const std::string& problem : problems) {
-        Log::Warning("[LocalDatabase] \"" + std::string(key) + "\": " + problem +
-                     "; the value stays as it was.");
+        Log::Warning("[LocalDatabase] \"" + std::string(key) + "\": " + problem + ".");
     }
-    return true;
+    if (!problems.empty()) {
+        file.KeepAside(loaded.text, std::to_string(problems.size()) + " problem(s)");
+    }
+    return loaded.source;
 }
 
-// The file about to be replaced becomes the previous good copy; a damaged one is kept aside instead, so
-// that neither a good copy nor damaged bytes are ever overwritten. A kill between the two steps leaves
-// only the previous copy, which the next load reads.
-void LocalDatabase::KeepPreviousCopy(const fs::path& file) {
-    const Decoded decoded = Decode(file);
-    if (decoded.missing) {
-        return;
-    }
-    if (decoded.json && IsJsonObject(*decoded.json)) {
-        Files::Move(file, WithSuffix(file, PreviousCopySuffix));
-    } else {
-        MoveAside(file, decoded.json ? "it is not a JSON object" : "it is not valid Base64");
-    }
-}
-
-void LocalDatabase::MoveAside(const fs::path& file, const std::string& reason) {
-    fs::path aside = WithSuffix(file, CorruptSuffix);
-    for (int number = 2; Files::Exists(aside); ++number) {
-        aside = WithSuffix(file, std::string(CorruptSuffix) + std::to_string(number));
-    }
-    Log::Error("[LocalDatabase] The save file \"" + file.string() + "\" is damaged (" + reason +
-               "); it is kept aside as \"" + aside.filename().string() + "\".");
-    Files::Move(file, aside);
-}
-
-fs::path LocalDatabase::WithSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
+platform::RecordFile LocalDatabase::File(std::string_view key) {
+    return platform::RecordFile(PathReturn(FileName(key)), CheckSave);
 }

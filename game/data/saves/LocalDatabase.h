@@ -9,24 +9,18 @@
 
 #include "game/data/saves/DBClass.h"
 #include "game/data/saves/DataCollection.h"
+#include "platform/core/storage/RecordFile.h"
 #include "platform/runtime/records/Enum.h"
 #include "platform/runtime/records/JsonRecord.h"
 
 // The save files: one file per key in the platform's save folder, holding Base64 of the record's UTF-8
-// JSON text. Every write is atomic and first keeps the file it replaces as the previous good copy; a
-// damaged file is moved aside, never overwritten, and the previous copy or a new record takes its place,
-// so a damaged save never stops the game and loses nothing.
+// JSON text. They go through the records' one save path (platform::RecordFile): atomic writes, the file a
+// start first replaces kept as the previous good copy, damaged or unreadable files moved aside and never
+// written over, so a damaged save never stops the game and loses nothing.
 class LocalDatabase {
 public:
-    // Where a loaded record came from.
-    enum class Source {
-        // Its own file.
-        File,
-        // The previous good copy, because the file was missing or damaged; the file is restored from it.
-        PreviousCopy,
-        // Nowhere: no readable file, so the record keeps its creation values.
-        New,
-    };
+    // Where a loaded record came from: its file, its previous good copy, or nowhere (creation values).
+    using Source = platform::RecordFile::Source;
 
     // Extension of the save files.
     static constexpr std::string_view extension = ".json";
@@ -35,9 +29,9 @@ public:
     // Save folder name on iOS and macOS.
     static constexpr std::string_view AppleSaveDataFolder = "Jubilora_SaveData";
     // Appended to a file's name for its previous good copy.
-    static constexpr std::string_view PreviousCopySuffix = ".bak";
+    static constexpr std::string_view PreviousCopySuffix = platform::RecordFile::PreviousCopySuffix;
     // Appended to a damaged file's name when it is moved aside.
-    static constexpr std::string_view CorruptSuffix = ".corrupt";
+    static constexpr std::string_view CorruptSuffix = platform::RecordFile::CorruptSuffix;
 
     // The save folder of the running platform.
     static std::filesystem::path SaveFolder();
@@ -64,11 +58,18 @@ public:
         return SetData(key, platform::JsonRecord::Write(record));
     }
 
-    // Fills `record` from the key's file, leniently; on `Source::New` the record is untouched.
+    // Fills `record` from the key's file, leniently; on `Source::New` the record is untouched. Values that
+    // could not be read keep the record's value, values out of range are clamped (a record may offer
+    // `int ClampToKnownRanges()`), each is logged, and the file as read is then kept aside.
     template <typename R>
     static Source GetData(std::string_view key, R& record) {
         return Load(key, [&record](const std::string& json, std::vector<std::string>& problems) {
-            return platform::JsonRecord::Read(json, record, &problems);
+            platform::JsonRecord::Read(json, record, &problems);
+            if constexpr (requires { record.ClampToKnownRanges(); }) {
+                if (const int clamped = record.ClampToKnownRanges(); clamped > 0) {
+                    problems.push_back(std::to_string(clamped) + " value(s) out of range were clamped");
+                }
+            }
         });
     }
 
@@ -76,12 +77,9 @@ public:
     static void DeleteAllData();
 
 private:
-    // Reads a decoded JSON text into the caller's record; false when it is not a JSON object.
-    using Reader = std::function<bool(const std::string& json, std::vector<std::string>& problems)>;
+    // Reads a decoded JSON object's text into the caller's record, noting what it could not read.
+    using Reader = std::function<void(const std::string& json, std::vector<std::string>& problems)>;
 
     static Source Load(std::string_view key, const Reader& read);
-    static bool TryRead(std::string_view key, const std::filesystem::path& file, const Reader& read);
-    static void KeepPreviousCopy(const std::filesystem::path& file);
-    static void MoveAside(const std::filesystem::path& file, const std::string& reason);
-    static std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix);
+    static platform::RecordFile File(std::string_view key);
 };

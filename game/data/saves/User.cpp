@@ -1,12 +1,14 @@
 #include "game/data/saves/User.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/data/saves/LocalDatabase.h"
 #include "game/data/tables/GameInfo.h"
 #include "platform/core/log/Log.h"
 #include "platform/runtime/records/Enum.h"
+#include "platform/runtime/text/Number.h"
 
 namespace TALMERIX::DB {
 
@@ -90,16 +92,36 @@ void User::LevelUp() {
     LocalDatabase::SetData(DataCollection::User, *this, false);
 }
 
-void User::ClampToKnownRanges() {
-    progressStage = ClampStage(progressStage, "progressStage");
-    SelectedStage = ClampStage(SelectedStage, "SelectedStage");
+int User::ClampToKnownRanges() {
+    int clamped = ClampStage(progressStage, "progressStage") + ClampStage(SelectedStage, "SelectedStage");
     const int lastSkin = std::max(0, static_cast<int>(userHasSkinList.size()) - 1);
     if (currentSkinNum < 0 || currentSkinNum > lastSkin) {
-        const int clamped = std::clamp(currentSkinNum, 0, lastSkin);
+        const int inRange = std::clamp(currentSkinNum, 0, lastSkin);
         platform::Log::Error("[User] currentSkinNum " + std::to_string(currentSkinNum) +
-                             " is not a skin of the list; it becomes " + std::to_string(clamped) + ".");
-        currentSkinNum = clamped;
+                             " is not a skin of the list; it becomes " + std::to_string(inRange) + ".");
+        currentSkinNum = inRange;
+        ++clamped;
     }
+    if (stageMoneys.size() > static_cast<std::size_t>(kStageCount)) {
+        platform::Log::Error("[User] stageMoneys holds " + std::to_string(stageMoneys.size()) +
+                             " entries; only the first " + std::to_string(kStageCount) + " are stages.");
+        stageMoneys.resize(kStageCount);
+        ++clamped;
+    }
+    for (std::size_t s = 0; s < stageMoneys.size(); ++s) {
+        clamped += ClampAmount(stageMoneys[s], "stageMoneys[" + std::to_string(s) + "]");
+    }
+    clamped += ClampAmount(passTicket, "passTicket") + ClampAmount(candy, "candy");
+    for (auto& [upgrade, level] : UpgradeLevelInfo) {
+        clamped +=
+            ClampAtLeast(level, 0, "UpgradeLevelInfo." + platform::Enum<Enums::Upgrade>::Name(upgrade));
+    }
+    for (auto& [stage, star] : stageStarData) {
+        const std::string name = "stageStarData." + platform::Enum<Enums::Stage>::Name(stage);
+        clamped += ClampAtLeast(star.StarLevel, 1, name + ".StarLevel");
+        clamped += ClampAtLeast(star.StarPoint, 0, name + ".StarPoint");
+    }
+    return clamped;
 }
 
 void User::SetAmount(GoodsType type, float amount) {
@@ -142,15 +164,37 @@ User::StageStarData& User::SelectedStar() {
     return stageStarData[SelectedStage];
 }
 
-Enums::Stage User::ClampStage(Enums::Stage stage, const char* member) {
+bool User::ClampStage(Enums::Stage& stage, const char* member) {
     const int value = static_cast<int>(stage);
     const int clamped = std::clamp(value, 0, kStageCount - 1);
-    if (clamped != value) {
-        platform::Log::Error("[User] " + std::string(member) + " " + std::to_string(value) +
-                             " is not a played stage; it becomes " +
-                             platform::Enum<Enums::Stage>::Name(static_cast<Enums::Stage>(clamped)) + ".");
+    if (clamped == value) {
+        return false;
     }
-    return static_cast<Enums::Stage>(clamped);
+    stage = static_cast<Enums::Stage>(clamped);
+    platform::Log::Error("[User] " + std::string(member) + " " + std::to_string(value) +
+                         " is not a played stage; it becomes " + platform::Enum<Enums::Stage>::Name(stage) +
+                         ".");
+    return true;
+}
+
+bool User::ClampAmount(float& amount, const std::string& member) {
+    if (std::isfinite(amount) && amount >= 0.0f) {
+        return false;
+    }
+    platform::Log::Error("[User] " + member + " " + platform::Number::ToString(amount) +
+                         " is not an amount; it becomes 0.");
+    amount = 0.0f;
+    return true;
+}
+
+bool User::ClampAtLeast(int& value, int least, const std::string& member) {
+    if (value >= least) {
+        return false;
+    }
+    platform::Log::Error("[User] " + member + " " + std::to_string(value) + " is below " +
+                         std::to_string(least) + "; it becomes " + std::to_string(least) + ".");
+    value = least;
+    return true;
 }
 
 }  // namespace TALMERIX::DB

@@ -151,15 +151,19 @@ public:
     // Raises the selected stage's star level by one and saves this record.
     void LevelUp();
 
-    // Brings stage and skin numbers read from a file back into range, with an error log for each.
-    void ClampToKnownRanges();
+    // Brings values read from a file back into range, with an error log for each: stage and skin numbers,
+    // currencies (not a number, infinite or negative becomes 0; a money list longer than the stages is cut
+    // to them), star levels from 1 and star points and upgrade levels from 0. Answers how many it changed.
+    int ClampToKnownRanges();
 
 private:
     void SetAmount(GoodsType type, float amount);
     void Refresh(GoodsType type) const;
     float* MoneyAt(int stage);
     StageStarData& SelectedStar();
-    static Enums::Stage ClampStage(Enums::Stage stage, const char* member);
+    static bool ClampStage(Enums::Stage& stage, const char* member);
+    static bool ClampAmount(float& amount, const std::string& member);
+    static bool ClampAtLeast(int& value, int least, const std::string& member);
 };
 
 }  // namespace TALMERIX::DB

@@ -36,7 +36,11 @@ CSVParse::DataBase ParsingManager::LoadData(CSV table) {
     if (!text) {
         throw CSVParse::TableError(name, 0, "", "cannot read " + path.string());
     }
+    // Blank lines after the last row (a file ending in two line feeds) end the table; blank lines between
+    // rows stay faults.
+    std::string rows = *text;
+    rows.erase(rows.find_last_not_of(" \t\r\n\v\f") + 1);
     CSVParse::DataBase data(name);
-    data.Load(*text);
+    data.Load(rows);
     return data;
 }

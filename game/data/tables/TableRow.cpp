@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/data/language/LanguageManager.h"
+#include "platform/core/log/Log.h"
 #include "platform/runtime/text/Number.h"
 
 namespace CSVParse {
@@ -54,7 +55,11 @@ int TableRow::Integer(std::string_view column) const {
 }
 
 int TableRow::IntegerOrZero(std::string_view column) const {
-    return platform::Number::ParseInteger<int>(Text(column)).value_or(0);
+    const std::optional<int> value = platform::Number::ParseInteger<int>(Text(column));
+    if (!value) {
+        NoteNotANumber(column);
+    }
+    return value.value_or(0);
 }
 
 int TableRow::Positive(std::string_view column) const {
@@ -73,7 +78,11 @@ float TableRow::PositiveFloat(std::string_view column) const {
 }
 
 float TableRow::FloatOrZero(std::string_view column) const {
-    return platform::Number::ParseFloat(Text(column)).value_or(0.0f);
+    const std::optional<float> value = platform::Number::ParseFloat(Text(column));
+    if (!value) {
+        NoteNotANumber(column);
+    }
+    return value.value_or(0.0f);
 }
 
 bool TableRow::Boolean(std::string_view column) const {
@@ -95,6 +104,16 @@ LocalizedText TableRow::Localized(std::string_view base, bool nullIsEmpty) const
         texts[static_cast<std::size_t>(language.value)] = LanguageManager::ColorAndCommaReplace(text);
     }
     return texts;
+}
+
+// An empty or "null" cell is how the tables leave a number out; anything else that is no number is a typo
+// that would otherwise pass for 0 unseen (a free pad, for one).
+void TableRow::NoteNotANumber(std::string_view column) const {
+    const std::string& text = Text(column);
+    if (!text.empty() && text != kNull) {
+        platform::Log::Error(
+            std::string(Error(column, "\"" + text + "\" is not a number; it reads as 0").what()));
+    }
 }
 
 TableError TableRow::Error(std::string_view column, const std::string& reason) const {

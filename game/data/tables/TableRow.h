@@ -26,7 +26,7 @@ public:
     std::string NullableText(std::string_view column) const;
     // An integer that must parse.
     int Integer(std::string_view column) const;
-    // An integer, 0 when it does not parse.
+    // An integer, 0 when it does not parse (a cell that holds something is logged with its place).
     int IntegerOrZero(std::string_view column) const;
     // An integer kept only when it parses above 0, else 0.
     int Positive(std::string_view column) const;
@@ -34,7 +34,7 @@ public:
     float Float(std::string_view column) const;
     // A float kept only when it parses above 0, else 0.
     float PositiveFloat(std::string_view column) const;
-    // A float, 0 when it does not parse.
+    // A float, 0 when it does not parse (a cell that holds something is logged with its place).
     float FloatOrZero(std::string_view column) const;
     // "True" or "False" in any letter case; anything else is a TableError.
     bool Boolean(std::string_view column) const;
@@ -70,6 +70,8 @@ public:
 private:
     const DataBase& table_;
     int id_;
+
+    void NoteNotANumber(std::string_view column) const;
 };
 
 // Adds `value` under `key`; a key given twice is a TableError of `row`'s `column`.

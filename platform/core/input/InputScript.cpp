@@ -1,6 +1,11 @@
 #include "platform/core/input/InputScript.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/core/input/Input.h"
 #include "platform/core/log/Log.h"
@@ -8,6 +13,48 @@
 #include "platform/core/storage/Files.h"
 
 namespace platform {
+
+namespace {
+
+// A member that must be a whole number in int's range; `fallback` when it is missing.
+int Whole(const nlohmann::json& event, const char* name, int fallback) {
+    const auto found = event.find(name);
+    if (found == event.end()) {
+        return fallback;
+    }
+    if (!found->is_number_integer() || !std::in_range<int>(found->get<std::int64_t>()) ||
+        (found->is_number_unsigned() &&
+         found->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))) {
+        throw std::invalid_argument(std::string("\"") + name + "\" is not a whole number in range");
+    }
+    return found->get<int>();
+}
+
+// A member that must be a number within +-`limit`; `fallback` when it is missing.
+double Real(const nlohmann::json& event, const char* name, double fallback, double limit) {
+    const auto found = event.find(name);
+    if (found == event.end()) {
+        return fallback;
+    }
+    if (!found->is_number() || !(std::fabs(found->get<double>()) <= limit)) {
+        throw std::invalid_argument(std::string("\"") + name + "\" is not a number in range");
+    }
+    return found->get<double>();
+}
+
+// A member that must be a text; empty when it is missing.
+std::string Text(const nlohmann::json& event, const char* name) {
+    const auto found = event.find(name);
+    if (found == event.end()) {
+        return {};
+    }
+    if (!found->is_string()) {
+        throw std::invalid_argument(std::string("\"") + name + "\" is not a text");
+    }
+    return found->get<std::string>();
+}
+
+}  // namespace
 
 std::unique_ptr<InputScript> InputScript::Parse(const std::string& text, const std::string& source) {
     auto script = std::make_unique<InputScript>();
@@ -18,15 +65,7 @@ std::unique_ptr<InputScript> InputScript::Parse(const std::string& text, const s
             continue;
         }
         try {
-            nlohmann::json event = nlohmann::json::parse(line);
-            Step step;
-            step.frame = event.value("frame", -1);
-            step.time = event.value("time", -1.0);
-            if (step.frame < 0 && step.time < 0.0) {
-                throw std::invalid_argument("needs \"frame\" or \"time\"");
-            }
-            step.event = std::move(event);
-            script->events_.push_back(std::move(step));
+            script->events_.push_back(Read(nlohmann::json::parse(line)));
         } catch (const std::exception& error) {
             Log::Error(source + ":" + std::to_string(number) + ": input line skipped (" + error.what() + ")");
         }
@@ -50,26 +89,47 @@ void InputScript::Apply() {
         if (!due) {
             return;
         }
-        Feed(step.event);
+        Feed(step);
         ++next_;
     }
 }
 
-void InputScript::Feed(const nlohmann::json& event) {
-    const Vector2 point(event.value("x", 0.0f), event.value("y", 0.0f));
-    const std::string pointer = event.value("pointer", std::string());
-    if (pointer == "down") {
-        Input::PointerDown(point);
-    } else if (pointer == "move") {
-        Input::PointerMove(point);
-    } else if (pointer == "up") {
-        Input::PointerUp(point);
+InputScript::Step InputScript::Read(const nlohmann::json& event) {
+    if (!event.is_object()) {
+        throw std::invalid_argument("not a JSON object");
     }
+    Step step;
+    step.frame = Whole(event, "frame", -1);
+    step.time = Real(event, "time", -1.0, std::numeric_limits<double>::max());
+    if (step.frame < 0 && step.time < 0.0) {
+        throw std::invalid_argument("needs \"frame\" or \"time\"");
+    }
+    constexpr double floatMax = std::numeric_limits<float>::max();
+    step.point = Vector2(static_cast<float>(Real(event, "x", 0.0, floatMax)),
+                         static_cast<float>(Real(event, "y", 0.0, floatMax)));
+    step.pointer = Text(event, "pointer");
     if (event.contains("axis")) {
-        Input::SetAxis(event.value("axis", std::string()), event.value("value", 0.0f));
+        step.axis.emplace(Text(event, "axis"), static_cast<float>(Real(event, "value", 0.0, floatMax)));
     }
     if (event.contains("key")) {
-        Input::SetKey(event.value("key", std::string()), event.value("held", true));
+        step.key.emplace(Text(event, "key"), event.value("held", true));
+    }
+    return step;
+}
+
+void InputScript::Feed(const Step& step) {
+    if (step.pointer == "down") {
+        Input::PointerDown(step.point);
+    } else if (step.pointer == "move") {
+        Input::PointerMove(step.point);
+    } else if (step.pointer == "up") {
+        Input::PointerUp(step.point);
+    }
+    if (step.axis) {
+        Input::SetAxis(step.axis->first, step.axis->second);
+    }
+    if (step.key) {
+        Input::SetKey(step.key->first, step.key->second);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/runtime/maths/Vector2.h"
 
 namespace platform {
 
@@ -24,7 +28,8 @@ class InputScript {
     std::size_t next_ = 0;
 
 public:
-    // Parses a script; a damaged line is logged with its number and skipped.
+    // Parses a script; a damaged line (not JSON, no due frame or time, a member of the wrong type or out of
+    // range) is logged with its file and number and skipped.
     static std::unique_ptr<InputScript> Parse(const std::string& text, const std::string& source);
     static std::unique_ptr<InputScript> Load(const std::string& path);
 
@@ -34,7 +39,22 @@ public:
     std::size_t remaining() const { return events_.size() - next_; }
 
 private:
-    static void Feed(const nlohmann::json& event);
+    // One line's event, read and checked when the script is parsed.
+    struct Step {
+        int frame = -1;
+        double time = -1.0;
+        // "down", "move", "up" or empty for no pointer event.
+        std::string pointer;
+        Vector2 point;
+        std::optional<std::pair<std::string, float>> axis;
+        std::optional<std::pair<std::string, bool>> key;
+    };
+    // The step of one line; throws std::exception naming what is wrong.
+    static Step Read(const nlohmann::json& event);
+    static void Feed(const Step& step);
+
+    std::vector<Step> events_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace platform

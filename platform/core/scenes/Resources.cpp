@@ -125,6 +125,11 @@ ScriptableObject* Resources::LoadSettings(const std::string& path) {
     if (!file) {
         return nullptr;
     }
+    const auto typeMember = file->is_object() ? file->find("type") : file->end();
+    if (!file->is_object() || (typeMember != file->end() && !typeMember->is_string())) {
+        Log::Error("Resource " + path + " is no settings asset (an object with a text \"type\")");
+        return nullptr;
+    }
     const std::string type = file->value("type", std::string());
     std::unique_ptr<Object> made = TypeRegistry::Create(type);
     auto* settings = dynamic_cast<ScriptableObject*>(made.get());
@@ -134,7 +139,9 @@ ScriptableObject* Resources::LoadSettings(const std::string& path) {
     }
     made.release();
     settings->set_name(std::filesystem::path(path).filename().string());
-    nlohmann::json fields = file->value("fields", nlohmann::json::object());
+    const auto fieldsMember = file->find("fields");
+    nlohmann::json fields =
+        fieldsMember != file->end() && fieldsMember->is_object() ? *fieldsMember : nlohmann::json::object();
     const NoReferences references;
     FieldVisitor visitor(fields, references, true, path);
     settings->Serialize(visitor);

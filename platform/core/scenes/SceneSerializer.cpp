@@ -1,5 +1,6 @@
 #include "platform/core/scenes/SceneSerializer.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/core/log/Log.h"
@@ -92,11 +93,15 @@ public:
         references_.source = source;
     }
 
-    GameObject& BuildEntry(const nlohmann::json& entry) {
+    // Objects nest at most this deep; a deeper file is damaged or hostile, and building it would run the
+    // stack out.
+    static constexpr int kMaxDepth = 128;
+
+    GameObject& BuildEntry(const nlohmann::json& entry, int depth = 1) {
         GameObject& object = world_.CreateDetached(entry.value("name", std::string("GameObject")));
         Remember(entry, object);
         object.set_tag(entry.value("tag", std::string("Untagged")));
-        object.set_layer(entry.value("layer", 0));
+        object.set_layer(ReadLayer(entry));
         Transform& transform = object.transform();
         transform.set_localPosition(ReadVector(entry, "position", Vector3::zero()));
         transform.set_localRotation(ReadRotation(entry));
@@ -106,14 +111,34 @@ public:
                 AddComponent(object, component);
             }
         }
-        if (const auto children = entry.find("children"); children != entry.end()) {
-            for (const nlohmann::json& child : *children) {
-                BuildEntry(child).transform().SetParent(&transform, false);
+        if (const auto children = entry.find("children"); children != entry.end() && !children->empty()) {
+            if (depth >= kMaxDepth) {
+                Log::Error(source_ + ": \"" + object.name() + "\" nests deeper than " +
+                           std::to_string(kMaxDepth) + " levels; its children are skipped");
+            } else {
+                for (const nlohmann::json& child : *children) {
+                    BuildEntry(child, depth + 1).transform().SetParent(&transform, false);
+                }
             }
         }
         // The active flag goes last so that building children under it never runs hooks.
         object.SetActive(entry.value("active", true));
         return object;
+    }
+
+    // The entry's layer, one of the 32; anything else (1e300 would not even convert) is layer 0, logged.
+    int ReadLayer(const nlohmann::json& entry) const {
+        const auto found = entry.find("layer");
+        if (found == entry.end()) {
+            return 0;
+        }
+        if (found->is_number_integer() && found->get<std::int64_t>() >= 0 &&
+            found->get<std::int64_t>() < 32 &&
+            !(found->is_number_unsigned() && found->get<std::uint64_t>() >= 32)) {
+            return found->get<int>();
+        }
+        Log::Error(source_ + ": the layer " + found->dump() + " is none of the 32 layers; layer 0 is used");
+        return 0;
     }
 
     void ReadFields() {

@@ -1,6 +1,7 @@
 #include "platform/core/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,8 @@ enum class ReadOutcome { Ok, Missing, Failed };
 
 template <typename Buffer>
 ReadOutcome ReadWhole(const fs::path& path, Buffer& out, std::string& reason) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO in the file's place cannot hang the opening; it is refused below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return ReadOutcome::Missing;
@@ -76,13 +78,26 @@ ReadOutcome ReadWhole(const fs::path& path, Buffer& out, std::string& reason) {
         reason = "it is a folder";
         return ReadOutcome::Failed;
     }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+        return ReadOutcome::Failed;
+    }
+    constexpr std::size_t limit = Files::MaxReadSize;
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        reason = "it is larger than " + std::to_string(limit) + " bytes";
+        return ReadOutcome::Failed;
+    }
     out.clear();
-    // The size is a hint only: the loop reads to the end, whatever the file holds by then.
+    // The size is a hint only: the loop reads to the end, whatever the file holds by then, up to the limit.
     out.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t filled = 0;
     while (true) {
         if (filled == out.size()) {
-            out.resize(out.size() * 2);
+            if (filled > limit) {
+                reason = "it grew larger than " + std::to_string(limit) + " bytes while it was read";
+                return ReadOutcome::Failed;
+            }
+            out.resize(std::min(out.size() * 2, limit + 1));
         }
         const ssize_t got = ::read(file.get(), out.data() + filled, out.size() - filled);
         if (got < 0) {
@@ -97,24 +112,31 @@ ReadOutcome ReadWhole(const fs::path& path, Buffer& out, std::string& reason) {
         }
         filled += static_cast<std::size_t>(got);
     }
+    if (filled > limit) {
+        reason = "it grew larger than " + std::to_string(limit) + " bytes while it was read";
+        return ReadOutcome::Failed;
+    }
     out.resize(filled);
     return ReadOutcome::Ok;
 }
 
 template <typename Buffer>
-std::optional<Buffer> ReadLogged(const fs::path& path) {
-    Buffer content;
+ReadOutcome ReadLogged(const fs::path& path, Buffer& content) {
     std::string reason;
-    switch (ReadWhole(path, content, reason)) {
-        case ReadOutcome::Ok:
-            return content;
-        case ReadOutcome::Missing:
-            return std::nullopt;
-        case ReadOutcome::Failed:
-            break;
+    const ReadOutcome outcome = ReadWhole(path, content, reason);
+    if (outcome == ReadOutcome::Failed) {
+        Log::Error("Could not read " + Quoted(path) + ": " + reason + ".");
     }
-    Log::Error("Could not read " + Quoted(path) + ": " + reason + ".");
-    return std::nullopt;
+    return outcome;
+}
+
+template <typename Buffer>
+std::optional<Buffer> ReadIfPresent(const fs::path& path) {
+    Buffer content;
+    if (ReadLogged(path, content) != ReadOutcome::Ok) {
+        return std::nullopt;
+    }
+    return content;
 }
 
 // Temporary files are hidden siblings of their target: ".<name>.tmp-<pid>-<count>".
@@ -124,7 +146,42 @@ bool IsTemporaryName(const std::string& name) {
     return name.size() > 1 && name[0] == '.' && name.find(kTemporaryMarker) != std::string::npos;
 }
 
+// The process that made a temporary file, from the "<pid>-<count>" after the marker; 0 when unreadable.
+pid_t WriterOf(const std::string& name) {
+    const std::size_t start = name.rfind(kTemporaryMarker);
+    const std::size_t dash = name.find('-', start + kTemporaryMarker.size());
+    if (start == std::string::npos || dash == std::string::npos) {
+        return 0;
+    }
+    const std::string digits =
+        name.substr(start + kTemporaryMarker.size(), dash - start - kTemporaryMarker.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// A temporary file is stale when the process that wrote it is gone; ours and a live one's may be in use.
+bool IsStaleTemporary(const std::string& name) {
+    const pid_t writer = WriterOf(name);
+    if (writer == ::getpid()) {
+        return false;
+    }
+    return writer <= 0 || (::kill(writer, 0) != 0 && errno == ESRCH);
+}
+
 std::atomic<unsigned> temporaryCounter{0};
+
+std::function<void(std::string_view)>& DurableStepHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+void DurableStep(std::string_view step) {
+    if (const auto& hook = DurableStepHook()) {
+        hook(step);
+    }
+}
 
 fs::path FolderOf(const fs::path& path) {
     fs::path folder = path.parent_path();
@@ -135,6 +192,7 @@ fs::path FolderOf(const fs::path& path) {
 void SyncFolder(const fs::path& folder) {
     FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.get() >= 0) {
+        DurableStep("flush folder");
         ::fsync(handle.get());
     }
 }
@@ -208,12 +266,14 @@ bool WriteAtomically(const fs::path& target, const char* data, std::size_t size,
     if (!WriteAll(file.get(), data, size, why)) {
         return abandon(why);
     }
+    DurableStep("flush");
     if (::fsync(file.get()) != 0) {
         return abandon("could not flush to disk: " + Reason(errno));
     }
     if (const int closeError = file.Close(); closeError != 0) {
         return abandon("could not close: " + Reason(closeError));
     }
+    DurableStep("rename");
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon("could not replace the file: " + Reason(errno));
     }
@@ -232,12 +292,29 @@ bool WriteLogged(const fs::path& path, const char* data, std::size_t size) {
 
 }  // namespace
 
+Files::ReadResult Files::ReadText(const fs::path& path) {
+    ReadResult result;
+    switch (ReadLogged(path, result.text)) {
+        case ReadOutcome::Ok:
+            result.status = ReadStatus::Ok;
+            break;
+        case ReadOutcome::Missing:
+            result.status = ReadStatus::Missing;
+            break;
+        case ReadOutcome::Failed:
+            result.status = ReadStatus::Failed;
+            result.text.clear();
+            break;
+    }
+    return result;
+}
+
 std::optional<std::string> Files::ReadAllText(const fs::path& path) {
-    return ReadLogged<std::string>(path);
+    return ReadIfPresent<std::string>(path);
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) {
-    return ReadLogged<std::vector<std::uint8_t>>(path);
+    return ReadIfPresent<std::vector<std::uint8_t>>(path);
 }
 
 bool Files::WriteAllText(const fs::path& path, std::string_view text) {
@@ -337,6 +414,7 @@ bool Files::Move(const fs::path& from, const fs::path& to) {
     if (error) {
         return fail("could not create the folder " + Quoted(folder) + ": " + error.message());
     }
+    DurableStep("move");
     if (::rename(from.c_str(), to.c_str()) == 0) {
         SyncFolder(folder);
         SyncFolder(FolderOf(from));
@@ -347,6 +425,34 @@ bool Files::Move(const fs::path& from, const fs::path& to) {
     }
     // Across file systems a rename cannot work: copy atomically, then remove the source.
     return Copy(from, to) && Delete(from);
+}
+
+void Files::SetDurableStepHook(std::function<void(std::string_view step)> hook) {
+    DurableStepHook() = std::move(hook);
+}
+
+int Files::ClearStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) {
+        return 0;
+    }
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        if (!IsTemporaryName(name) || !entry.is_regular_file(typeError) || !IsStaleTemporary(name)) {
+            continue;
+        }
+        if (Delete(entry.path())) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted writes from " +
+                  Quoted(folder) + ".");
+    }
+    return removed;
 }
 
 }  // namespace platform

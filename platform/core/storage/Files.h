@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,28 @@ namespace platform {
 // old file or the new one, never a part of either.
 class Files {
 public:
+    // What a read found.
+    enum class ReadStatus {
+        // The whole file was read.
+        Ok,
+        // Nothing is at the path.
+        Missing,
+        // Something is there but could not be read: no permission, an I/O error, not a regular file, or
+        // larger than MaxReadSize. Such a file is damaged, not absent: nothing may be written over it.
+        Failed,
+    };
+    // A read's outcome: the status and, when it is Ok, the file's bytes as text.
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string text;
+    };
+
+    // Reads stop here: far above any file the application writes, and a bound on what a hostile file (a
+    // link to an endless device, a huge file) can cost.
+    static constexpr std::size_t MaxReadSize = 16 * 1024 * 1024;
+
+    // Reads a regular file of at most MaxReadSize bytes; a failure is logged with the path and the reason.
+    static ReadResult ReadText(const std::filesystem::path& path);
     // The file's text; nullopt when it is missing or cannot be read.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
     // The file's bytes; nullopt when it is missing or cannot be read.
@@ -45,6 +68,12 @@ public:
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
     // Moves a file, atomically replacing `to`, creating its missing parent folders.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Called before each step that makes a write durable (every flush to disk and every rename) with the
+    // step's name; tests use it to stop a process at each such step in turn. Empty (the default): nothing.
+    static void SetDurableStepHook(std::function<void(std::string_view step)> hook);
+    // Removes the temporary files that writes killed before their rename left directly inside `folder`,
+    // except those of writes this process may still be making; answers how many were removed.
+    static int ClearStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace platform

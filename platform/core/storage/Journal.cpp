@@ -1,6 +1,7 @@
 #include "platform/core/storage/Journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,17 +39,27 @@ std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Appends the line with one write; errno on failure, else 0.
+// Whether the file ends inside a line, as a write cut short by a full disk leaves it.
+bool EndsTorn(int fd) {
+    struct stat info {};
+    char last = '\n';
+    return ::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
+           last != '\n';
+}
+
+// Appends the line with one write, first ending a torn last line so that the new entry stays whole; errno
+// on failure, else 0.
 int AppendLine(const std::filesystem::path& file, const std::string& line) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         return errno;
     }
     int error = 0;
-    const ssize_t put = ::write(fd, line.data(), line.size());
+    const std::string text = EndsTorn(fd) ? "\n" + line : line;
+    const ssize_t put = ::write(fd, text.data(), text.size());
     if (put < 0) {
         error = errno;
-    } else if (static_cast<std::size_t>(put) != line.size()) {
+    } else if (static_cast<std::size_t>(put) != text.size()) {
         error = ENOSPC;
     }
     if (::close(fd) != 0 && error == 0) {

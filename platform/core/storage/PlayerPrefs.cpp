@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/JsonFloat.h"
 #include "platform/core/storage/Paths.h"
+#include "platform/core/storage/RecordFile.h"
 
 namespace platform {
 
@@ -25,7 +27,6 @@ using Value = std::variant<int, float, std::string>;
 using Store = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* kFileName = "prefs.json";
-constexpr const char* kCorruptSuffix = ".corrupt";
 
 struct PrefsState {
     // Recursive: loading logs, and a log hook on this same thread may read a preference meanwhile (it sees
@@ -106,69 +107,75 @@ std::string Serialize(const Store& values) {
     return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-// The values in `text`, or nullopt with `reason` saying what is damaged.
-std::optional<Store> Parse(const std::string& text, std::string& reason) {
+std::optional<std::string> CheckPrefs(const std::string& text) {
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
-        reason = "it is not valid JSON";
-        return std::nullopt;
+        return "it is not valid JSON";
     }
     if (!document.is_object()) {
-        reason = "it is not a JSON object";
+        return "it is not a JSON object";
+    }
+    return std::nullopt;
+}
+
+// One entry's value; nullopt when it is not a typed value.
+std::optional<Value> ParseEntry(const json& entry) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
+        !entry["type"].is_string()) {
         return std::nullopt;
     }
+    const auto& type = entry["type"].get_ref<const std::string&>();
+    const json& value = entry["value"];
+    if (type == "int") {
+        return IntFromJson(value);
+    }
+    if (type == "float") {
+        return FloatFromJson(value);
+    }
+    if (type == "string" && value.is_string()) {
+        return value.get<std::string>();
+    }
+    return std::nullopt;
+}
+
+// The values of a checked file, entry by entry; the keys of entries that are no typed value go to
+// `dropped`.
+Store Parse(const std::string& text, std::vector<std::string>& dropped) {
     Store values;
+    const json document = json::parse(text);
     for (const auto& [key, entry] : document.items()) {
-        const auto bad = [&, &key = key] {
-            reason = "the entry \"" + key + "\" is not a typed value";
-            return std::nullopt;
-        };
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
-            !entry["type"].is_string()) {
-            return bad();
-        }
-        const auto& type = entry["type"].get_ref<const std::string&>();
-        const json& value = entry["value"];
-        if (type == "int") {
-            const auto number = IntFromJson(value);
-            if (!number) {
-                return bad();
-            }
-            values.emplace(key, *number);
-        } else if (type == "float") {
-            const auto real = FloatFromJson(value);
-            if (!real) {
-                return bad();
-            }
-            values.emplace(key, *real);
-        } else if (type == "string" && value.is_string()) {
-            values.emplace(key, value.get<std::string>());
+        if (std::optional<Value> value = ParseEntry(entry)) {
+            values.emplace(key, std::move(*value));
         } else {
-            return bad();
+            dropped.push_back(key);
         }
     }
     return values;
 }
 
+RecordFile PrefsFile() {
+    return RecordFile(PlayerPrefs::filePath(), CheckPrefs);
+}
+
 void LoadLocked(PrefsState& state) {
     state.values.clear();
     state.loaded = true;
-    const auto file = PlayerPrefs::filePath();
-    // A missing file is a first start; an unreadable one has been logged by Files.
-    const auto text = Files::ReadAllText(file);
-    if (!text) {
+    // The store is the first reader of the persistent-data folder, so it clears what killed writes left.
+    Files::ClearStaleTemporaries(Paths::persistentDataPath());
+    const RecordFile file = PrefsFile();
+    // A missing file is a first start; a damaged one has been moved aside and logged.
+    const RecordFile::Loaded loaded = file.Load();
+    if (loaded.source == RecordFile::Source::New) {
         return;
     }
-    std::string reason;
-    if (auto values = Parse(*text, reason)) {
-        state.values = std::move(*values);
-        return;
+    std::vector<std::string> dropped;
+    state.values = Parse(loaded.text, dropped);
+    for (const std::string& key : dropped) {
+        Log::Warning("The preference \"" + key + "\" is not a typed value; it is dropped.");
     }
-    auto corrupt = file;
-    corrupt += kCorruptSuffix;
-    Log::Error("The preferences file \"" + file.string() + "\" is damaged (" + reason +
-               "); it is moved aside to \"" + corrupt.string() + "\" and the preferences start empty.");
-    Files::Move(file, corrupt);
+    if (!dropped.empty()) {
+        file.KeepAside(loaded.text, std::to_string(dropped.size()) + " preference(s) dropped");
+    }
 }
 
 // The store, loaded from the file on first use; the caller holds the lock.
@@ -259,7 +266,7 @@ bool PlayerPrefs::Save() {
     std::lock_guard lock(state.mutex);
     // Loaded first, so that a Save before any other use keeps the file's values instead of writing none.
     const std::string text = Serialize(Values(state));
-    return Files::WriteAllText(filePath(), text);
+    return PrefsFile().Save(text);
 }
 
 void PlayerPrefs::Load() {

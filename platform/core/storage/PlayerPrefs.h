@@ -30,10 +30,13 @@ public:
     // Removes every key (the file keeps them until the next Save).
     static void DeleteAll();
 
-    // Writes every value atomically to the file; false (logged, old file kept) when the write fails.
+    // Writes every value atomically to the file, through the records' save path (previous copy, damaged
+    // file kept aside); false (logged, old file kept) when the write fails.
     static bool Save();
-    // Drops the values in memory and reads the file again, as a restart does. A damaged file is logged,
-    // moved aside to "prefs.json.corrupt", and the store starts empty.
+    // Drops the values in memory and reads the file again, as a restart does. A damaged file is logged and
+    // moved aside ("prefs.json.corrupt", then ".corrupt2" and on), and its previous good copy is read, or
+    // the store starts empty; an entry that is no typed value is dropped with a warning, and the file as
+    // read is kept aside the same way.
     static void Load();
 
     // The preferences file in the current persistent-data folder.

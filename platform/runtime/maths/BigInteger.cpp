@@ -23,10 +23,11 @@ std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
         text.remove_suffix(1);
     }
     std::string digits(text);
+    // One sign at most: "+-5" is no number.
     if (!digits.empty() && digits.front() == '+') {
         digits.erase(0, 1);
     }
-    const std::size_t first = !digits.empty() && digits.front() == '-' ? 1 : 0;
+    const std::size_t first = !digits.empty() && digits.front() == '-' && text.front() != '+' ? 1 : 0;
     if (digits.size() == first || digits.find_first_not_of("0123456789", first) != std::string::npos) {
         return std::nullopt;
     }

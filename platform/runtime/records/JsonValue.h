@@ -14,6 +14,7 @@
 #include "platform/runtime/maths/Vector2.h"
 #include "platform/runtime/maths/Vector3.h"
 #include "platform/runtime/maths/Vector4.h"
+#include "platform/runtime/records/Enum.h"
 #include "platform/runtime/text/Number.h"
 
 namespace platform {
@@ -40,6 +41,11 @@ public:
         if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> number{};
             Read(json, number);
+            if constexpr (ListedEnum<T>) {
+                if (!Enum<T>::IsDefined(static_cast<T>(number))) {
+                    Fail(json, "the number of a member");
+                }
+            }
             value = static_cast<T>(number);
         } else if constexpr (kTupleSize<T> > 0) {
             ReadTuple(json, value);
@@ -85,7 +91,13 @@ private:
     template <std::floating_point T, typename Json>
     static T ReadFloating(const Json& json) {
         if (json.is_number()) {
-            return json.template get<T>();
+            // A finite number beyond T's range would become an infinity that is then saved back.
+            const double number = json.template get<double>();
+            if (std::isfinite(number) &&
+                std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+                Fail(json, "a number in range");
+            }
+            return static_cast<T>(number);
         }
         if (json.is_string()) {
             const std::string& text = json.template get_ref<const std::string&>();

@@ -16,8 +16,10 @@ namespace platform {
 
 // Reads a record from a parsed JSON object the lenient way the save files need: a missing member keeps
 // the value the record already has, an unknown member is skipped, and a member of the wrong kind keeps its
-// value too and is noted in `problems`. Dictionaries are read in the file's order; enumeration keys are
-// member names (or numbers), and an entry whose key reads as nothing is skipped and noted.
+// value too and is noted in `problems`. A list element or dictionary entry of the wrong kind takes its own
+// default and is noted; the rest of the list is kept. Dictionaries are read in the file's order;
+// enumeration keys are member names (or the numbers of members), and an entry whose key reads as nothing
+// is skipped and noted. An enumeration value that no member has is of the wrong kind.
 class RecordReader {
     const nlohmann::ordered_json& object_;
     std::vector<std::string>* problems_;
@@ -89,7 +91,7 @@ private:
         for (std::size_t i = 0; i < json.size(); ++i) {
             // Each item goes through a local, because a list of booleans hands out proxies, not references.
             typename T::value_type item{};
-            Value(json[i], item, path + "[" + std::to_string(i) + "]");
+            Element(json[i], item, path + "[" + std::to_string(i) + "]");
             read.push_back(std::move(item));
         }
         items = std::move(read);
@@ -108,16 +110,29 @@ private:
                 continue;
             }
             typename T::mapped_type entry{};
-            Value(entryJson, entry, path + "." + keyText);
+            Element(entryJson, entry, path + "." + keyText);
             read[*key] = std::move(entry);
         }
         entries = std::move(read);
     }
 
+    // Reads one element of a list or dictionary; one of the wrong kind keeps its default.
+    template <typename T>
+    void Element(const nlohmann::ordered_json& json, T& value, const std::string& path) {
+        T read = value;
+        try {
+            Value(json, read, path);
+            value = std::move(read);
+        } catch (const nlohmann::json::exception& error) {
+            Note(path, error.what());
+        }
+    }
+
     template <typename K>
     static std::optional<K> Key(const std::string& text) {
         if constexpr (std::is_enum_v<K>) {
-            return Enum<K>::ParseNameOrNumber(text);
+            const std::optional<K> key = Enum<K>::ParseNameOrNumber(text);
+            return key && Enum<K>::IsDefined(*key) ? key : std::nullopt;
         } else if constexpr (std::is_integral_v<K>) {
             return Number::ParseInteger<K>(text);
         } else {

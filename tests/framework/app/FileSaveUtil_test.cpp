@@ -51,8 +51,10 @@ TEST_F(FileSaveUtilTest, MissingFileIsQuietAndDamagedContentIsAnError) {
     EXPECT_TRUE(log.messages().empty());
     ASSERT_TRUE(Files::WriteAllText(FileSaveUtil::GetFullPath("iapv2_ph", true), "not*base64"));
     EXPECT_EQ(FileSaveUtil::Load("iapv2_ph", true, true), "");
-    ASSERT_EQ(log.count(LogType::Error), 1);
+    ASSERT_EQ(log.count(LogType::Error), 2);
     EXPECT_THAT(log.messages()[0].text, testing::StartsWith("[FileSaveUtil - Load] "));
+    // The damaged file is kept aside, so the next save does not write over it.
+    EXPECT_EQ(Files::ReadAllText(FileSaveUtil::GetFullPath("iapv2_ph", true) + ".corrupt"), "not*base64");
 }
 
 TEST_F(FileSaveUtilTest, EmptyNamesAreRefusedByEveryOperation) {

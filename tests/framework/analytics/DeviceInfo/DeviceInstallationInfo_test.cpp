@@ -1,5 +1,6 @@
 #include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
 
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,52 @@ TEST_F(DeviceInstallationInfoTest, AnUnreadableInstallationDateCostsNothingElse)
     EXPECT_EQ(stored["installationDate"], "2024-05-01T12:00:00.0000000Z");
     EXPECT_EQ(stored["accessedDates"], nlohmann::json::array({"2024-04-01", "2024-04-03"}));
     EXPECT_EQ(stored["userCampaign"], "spring_01");
+}
+
+// The split answers what the pattern the record once used answers, for every short text of the letters
+// that matter to it, and stays linear on the texts that ran the pattern's matcher out of stack or time.
+TEST_F(DeviceInstallationInfoTest, TheChannelSplitMatchesThePatternAndStaysLinear) {
+    const std::regex pattern(R"(^(.+?)\s+(?=\S*?_[^ ]+\s*)(.+)$)");
+    const std::string letters = "a_ \t\n";
+    for (int length = 0; length <= 6; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i) {
+            combinations *= static_cast<int>(letters.size());
+        }
+        for (int number = 0; number < combinations; ++number) {
+            std::string text;
+            for (int rest = number, i = 0; i < length; ++i, rest /= static_cast<int>(letters.size())) {
+                text += letters[static_cast<std::size_t>(rest) % letters.size()];
+            }
+            std::smatch match;
+            const bool matched = std::regex_match(text, match, pattern);
+            const auto split = DeviceInstallationInfo::SplitNetworkAndCampaign(text);
+            ASSERT_EQ(split.has_value(), matched) << testing::PrintToString(text);
+            if (matched) {
+                EXPECT_EQ(split->first, match[1].str()) << testing::PrintToString(text);
+                EXPECT_EQ(split->second, match[2].str()) << testing::PrintToString(text);
+            }
+        }
+    }
+    EXPECT_EQ(DeviceInstallationInfo::SplitNetworkAndCampaign("Net " + std::string(48000, 'x') + "_1")->first,
+              "Net");
+    EXPECT_EQ(DeviceInstallationInfo::SplitNetworkAndCampaign(std::string(200000, ' ')), std::nullopt);
+    EXPECT_EQ(DeviceInstallationInfo::SplitNetworkAndCampaign(std::string(200000, 'x')), std::nullopt);
+}
+
+// Days of use that are no dates are dropped with a log and a copy of the file as read; duplicates count
+// once.
+TEST_F(DeviceInstallationInfoTest, DaysOfUseThatAreNoDatesAreDropped) {
+    Store({{"userAcquisitionChannel", "Alpha Net"},
+           {"userCampaign", "spring_01"},
+           {"installationDate", "2024-04-01T08:00:00.0000000Z"},
+           {"accessedDates", {"2024-04-01", 5, "not a day", "2024-04-01", "2024-04-02"}}});
+    const std::string asStored = platform::Files::ReadAllText(DeviceInstallationInfo::FilePath()).value();
+    LogRecorder log;
+    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 1);
+    EXPECT_EQ(log.count(platform::LogType::Error), 2);
+    EXPECT_EQ(platform::Files::ReadAllText(DeviceInstallationInfo::FilePath().string() + ".corrupt"),
+              asStored);
 }
 
 }  // namespace

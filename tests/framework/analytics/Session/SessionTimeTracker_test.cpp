@@ -134,8 +134,10 @@ TEST_F(SessionTimeTrackerTest, AFileThatIsNoRecordStartsANewOne) {
     LogRecorder log;
     SessionTimeTracker::Initialize();
     EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
-    ASSERT_EQ(log.messages().size(), 1u);
+    ASSERT_EQ(log.messages().size(), 2u);
     EXPECT_EQ(log.messages()[0].text.rfind("Failed to load session data: ", 0), 0u);
+    // The damaged bytes are kept aside, not written over by the new record.
+    EXPECT_EQ(platform::Files::ReadAllText(SessionFileManager::FilePath().string() + ".corrupt"), "[1, 2");
 }
 
 // An unreadable play time counts on from zero and is logged; the rest of the record is kept.

@@ -1,5 +1,9 @@
 #include "game/data/boot/DataManager.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +16,7 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/ParsingManager.h"
 #include "game/data/vocabulary/KeyStore.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Paths.h"
 #include "platform/runtime/records/Enum.h"
@@ -136,6 +141,75 @@ TEST_F(DataManagerTest, ANewStageFileListsFacilitiesInTheTableRowOrder) {
     }
     ASSERT_GT(tableOrder.size(), 2u);
     EXPECT_EQ(fileOrder, tableOrder);
+}
+
+// A start over a good save set, killed at each flush and rename in turn: the next start finds every
+// record as it was before the killed one, and no temporary file is left behind.
+TEST_F(DataManagerTest, AKillAtEveryFlushAndRenameOfAStartLosesNothing) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(StartInChild(), 0);
+    ASSERT_EQ(StartInChild(), 0);
+    const std::map<std::string, std::string> good = BootFiles();
+    const fs::path folder = LocalDatabase::SaveFolder();
+    const fs::path pristine = folder.parent_path() / "pristine";
+    fs::copy(folder, pristine, fs::copy_options::recursive);
+
+    constexpr int kKilled = 77;
+    const int steps = RunInChild([] {
+        int count = 0;
+        platform::Files::SetDurableStepHook([&count](std::string_view) { ++count; });
+        DataManager::Instance();
+        return std::min(count, 250);
+    });
+    ASSERT_GT(steps, 0);
+    ASSERT_LT(steps, 250);
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE("killed at step " + std::to_string(kill) + " of " + std::to_string(steps));
+        fs::remove_all(folder);
+        fs::copy(pristine, folder, fs::copy_options::recursive);
+        ASSERT_EQ(RunInChild([kill] {
+                      int count = 0;
+                      platform::Files::SetDurableStepHook([&count, kill](std::string_view) {
+                          if (++count == kill) {
+                              ::_exit(kKilled);
+                          }
+                      });
+                      DataManager::Instance();
+                      return 0;
+                  }),
+                  kKilled);
+        ASSERT_EQ(StartInChild(), 0);
+        EXPECT_EQ(BootFiles(), good);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+// A save that selects a stage whose scene is not shipped would leave the start in the loading scene; the
+// furthest stage before it with a scene is played instead, with an error, and the furthest stage reached
+// stays as saved.
+TEST_F(DataManagerTest, ASelectedStageWithoutASceneFallsBackToTheFurthestStageWithOne) {
+    ASSERT_FALSE(platform::SceneManager::CanLoadScene("Stage7"));
+    PlantJson("User", R"({"progressStage":6,"SelectedStage":6,"StarLevel":1})");
+    EXPECT_EQ(RunInChild([] {
+                  platform::testing::LogRecorder log;
+                  DataManager::Instance();
+                  auto stage = Enums::Stage::Stage7;
+                  while (!platform::SceneManager::CanLoadScene(platform::Enum<Enums::Stage>::Name(stage))) {
+                      stage = static_cast<Enums::Stage>(static_cast<int>(stage) - 1);
+                  }
+                  const bool logged =
+                      log.messages().size() > 0 &&
+                      std::any_of(log.messages().begin(), log.messages().end(), [](const auto& m) {
+                          return m.text.find("Stage7 has no scene") != std::string::npos;
+                      });
+                  return DataManager::user.SelectedStage == stage &&
+                                 DataManager::user.progressStage == Enums::Stage::Stage7 && logged
+                             ? 0
+                             : 1;
+              }),
+              0);
 }
 
 }  // namespace

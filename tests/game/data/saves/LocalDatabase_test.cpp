@@ -61,6 +61,8 @@ TEST_F(LocalDatabaseTest, ANewKeyReadsAsANewRecordAndTheFirstSaveCreatesIt) {
 
 TEST_F(LocalDatabaseTest, AFileThatIsNotBase64FallsBackToThePreviousGoodCopy) {
     ASSERT_TRUE(LocalDatabase::SetRecord("Tutorial", Tutorial(2)));
+    // A later start: its first write keeps the file it replaces.
+    platform::RecordFile::ForgetWrites();
     ASSERT_TRUE(LocalDatabase::SetRecord("Tutorial", Tutorial(4)));
     PlantRaw("Tutorial", "%%% not base64 %%%");
     LogRecorder log;
@@ -124,13 +126,13 @@ TEST_F(LocalDatabaseTest, AnInterruptedWriteLeavesTheLastGoodSave) {
 }
 
 TEST_F(LocalDatabaseTest, AFailedWriteIsLoggedAndTheNextSaveTriesAgain) {
-    // A folder where the file should be makes the rename fail, as a full disk does.
-    ASSERT_TRUE(Files::CreateDirectories(SavePath("Tutorial")));
+    // A file where the save folder should be makes the write fail, as a full disk does.
+    ASSERT_TRUE(Files::WriteAllText(LocalDatabase::SaveFolder(), "in the way"));
     LogRecorder log;
     EXPECT_FALSE(LocalDatabase::SetRecord("Tutorial", Tutorial(7)));
     EXPECT_GE(log.count(platform::LogType::Error), 1);
 
-    std::filesystem::remove(SavePath("Tutorial"));
+    std::filesystem::remove(LocalDatabase::SaveFolder());
     ASSERT_TRUE(LocalDatabase::SetRecord("Tutorial", Tutorial(7)));
     TutorialData read;
     EXPECT_EQ(LocalDatabase::GetData("Tutorial", read), Source::File);
@@ -166,6 +168,39 @@ TEST_F(LocalDatabaseTest, DeleteAllDataEmptiesTheFolderButKeepsIt) {
     EXPECT_FALSE(platform::PlayerPrefs::HasKey("Funnel"));
     EXPECT_FALSE(Files::Exists(SavePath("User")));
     EXPECT_TRUE(Files::Exists(LocalDatabase::SaveFolder() / "Old" / "keep.txt"));
+}
+
+// Values no game event could make are brought back into range at load, each with an error, and the file
+// as read is kept aside before the repaired record is written; the rest of the record is kept.
+TEST_F(LocalDatabaseTest, OutOfRangeValuesAreClampedAtLoadAndTheFileKeptAsRead) {
+    std::string moneys = R"(["NaN",-5.0,"Infinity",40.0,null,60.0,70.0)";
+    for (int i = 0; i < 993; ++i) {
+        moneys += ",1.0";
+    }
+    moneys += "]";
+    const std::string json =
+        R"({"stageMoneys":)" + moneys +
+        R"(,"passTicket":1e39,"candy":-1.0,"SelectedStage":77,"premiumIAP":true,)"
+        R"("UpgradeLevelInfo":{"Income":-2,"12345":4},"stageStarData":{"Stage2":{"StarLevel":0}}})";
+    PlantJson("User", json);
+    const std::string asStored = RawSave("User").value();
+    LogRecorder log;
+    TALMERIX::DB::User user;
+    EXPECT_EQ(LocalDatabase::GetData("User", user), Source::File);
+    EXPECT_EQ(user.stageMoneys, (std::vector<float>{0.0f, 0.0f, 0.0f, 40.0f, 0.0f, 60.0f, 70.0f}));
+    EXPECT_EQ(user.passTicket, 0.0f);
+    EXPECT_EQ(user.candy, 0.0f);
+    EXPECT_EQ(user.SelectedStage, Enums::Stage::Stage1);
+    EXPECT_TRUE(user.premiumIAP);
+    EXPECT_EQ(user.UpgradeLevelInfo.size(), 1u);
+    EXPECT_EQ(user.UpgradeLevelInfo[Enums::Upgrade::Income], 0);
+    EXPECT_EQ(user.stageStarData[Enums::Stage::Stage2].StarLevel, 1);
+    EXPECT_GE(log.count(platform::LogType::Error), 6);
+    EXPECT_EQ(Files::ReadAllText(Aside("User", ".corrupt")), asStored);
+
+    ASSERT_TRUE(LocalDatabase::SetRecord("User", user));
+    EXPECT_EQ(SavedJson("User")->find("Infinity"), std::string::npos);
+    EXPECT_EQ(SavedJson("User")->find("NaN"), std::string::npos);
 }
 
 }  // namespace

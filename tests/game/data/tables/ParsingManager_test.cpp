@@ -35,6 +35,13 @@ std::filesystem::path TableFolder() {
 
 class ParsingManagerTest : public platform::testing::CoreTest {
 protected:
+    // The shipped tables, copied to this test's assets folder, where a test may change them.
+    void UseACopyOfTheShippedTables() {
+        const std::filesystem::path assets = folder() / "assets";
+        std::filesystem::create_directories(assets / "StreamingAssets");
+        std::filesystem::copy(TableFolder(), assets / "StreamingAssets" / "StageData");
+        Paths::SetAssetsPath(assets);
+    }
     void TearDown() override {
         GameInfo::Clear();
         Paths::SetAssetsPath({});
@@ -286,10 +293,7 @@ TEST_F(ParsingManagerTest, FirstStageTutorialArmsOnePadPerPayment) {
 }
 
 TEST_F(ParsingManagerTest, ABrokenTableIsOneErrorNamingTableLineAndColumn) {
-    const std::filesystem::path assets = folder() / "assets";
-    std::filesystem::create_directories(assets / "StreamingAssets");
-    std::filesystem::copy(TableFolder(), assets / "StreamingAssets" / "StageData");
-    Paths::SetAssetsPath(assets);
+    UseACopyOfTheShippedTables();
     const std::filesystem::path broken = TableFolder() / "RVItem.csv";
     std::string text = *Files::ReadAllText(broken);
     text.replace(text.find("\n3,"), 3, "\n2,");
@@ -304,6 +308,18 @@ TEST_F(ParsingManagerTest, ABrokenTableIsOneErrorNamingTableLineAndColumn) {
     EXPECT_FALSE(ParsingManager::ParsingSet());
     EXPECT_EQ(log.count(platform::LogType::Error), 2);
     EXPECT_NE(log.messages().back().text.find("Game table TutorialSetting: cannot read"), std::string::npos);
+}
+
+// Blank lines after the last row end the table (an editor's trailing line feeds); the same table then
+// loads as it does without them.
+TEST_F(ParsingManagerTest, BlankLinesAfterTheLastRowEndTheTable) {
+    UseACopyOfTheShippedTables();
+    const std::filesystem::path table = TableFolder() / "RVItem.csv";
+    ASSERT_TRUE(Files::WriteAllText(table, *Files::ReadAllText(table) + "\n \r\n\n"));
+
+    platform::testing::LogRecorder log;
+    EXPECT_TRUE(ParsingManager::ParsingSet());
+    EXPECT_EQ(log.count(platform::LogType::Error), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "tests/support/CoreFixture.h"
 #include "tests/support/TableText.h"
 
 #include "game/data/vocabulary/Enums.h"
@@ -25,6 +26,21 @@ TEST(TableRowTest, NumbersFollowTheirReadingRule) {
     EXPECT_FLOAT_EQ(row.Float("Fraction"), 2.5f);
     EXPECT_FLOAT_EQ(row.FloatOrZero("Bad"), 0.0f);
     EXPECT_FLOAT_EQ(row.PositiveFloat("Negative"), 0.0f);
+}
+
+// A lenient number read keeps its 0, but a cell that holds something other than a number (a typo in a
+// cost) is logged with its table, line and column; an empty or "null" cell is how a table leaves it out.
+TEST(TableRowTest, ALenientReadLogsACellThatIsNoNumber) {
+    const DataBase table = ParseTable("Id,Cost,Speed,Empty,Null\n0,1O0,fast,,null\n", "Pad");
+    const TableRow row(table, 0);
+    platform::testing::LogRecorder log;
+    EXPECT_EQ(row.IntegerOrZero("Cost"), 0);
+    EXPECT_FLOAT_EQ(row.FloatOrZero("Speed"), 0.0f);
+    EXPECT_EQ(row.IntegerOrZero("Empty"), 0);
+    EXPECT_FLOAT_EQ(row.FloatOrZero("Null"), 0.0f);
+    ASSERT_EQ(log.count(platform::LogType::Error), 2);
+    EXPECT_EQ(log.messages()[0].text,
+              "Game table Pad, line 2, column Cost: \"1O0\" is not a number; it reads as 0");
 }
 
 TEST(TableRowTest, ACellThatDoesNotParseUnderAPlainReadNamesLineAndColumn) {

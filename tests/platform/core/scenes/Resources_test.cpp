@@ -110,4 +110,19 @@ TEST_F(ResourcesTest, TemplatesAreNotUnloadedOneByOneButForgottenOnceDestroyed) 
     EXPECT_TRUE(again->IsAlive());
 }
 
+// A settings asset that is no object, or names its type with something other than a text, answers nothing
+// with an error instead of throwing out of the load.
+TEST_F(ResourcesTest, ASettingsAssetOfTheWrongShapeAnswersNothing) {
+    WriteAsset("Resources/Orrivane/List.json", R"([1, 2])");
+    WriteAsset("Resources/Orrivane/Numbered.json", R"({"type": 5, "fields": {}})");
+    WriteAsset("Resources/Orrivane/Fieldless.json", R"({"type": "Tests.TuningSettings", "fields": [1]})");
+    platform::testing::LogRecorder log;
+    EXPECT_EQ(Resources::LoadAsset<TuningSettings>("Orrivane/List"), nullptr);
+    EXPECT_EQ(Resources::LoadAsset<TuningSettings>("Orrivane/Numbered"), nullptr);
+    EXPECT_EQ(log.count(platform::LogType::Error), 2);
+    auto* fieldless = Resources::LoadAsset<TuningSettings>("Orrivane/Fieldless");
+    ASSERT_NE(fieldless, nullptr);
+    EXPECT_EQ(fieldless->visitors, 10);
+}
+
 }  // namespace

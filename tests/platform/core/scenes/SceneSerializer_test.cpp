@@ -126,4 +126,41 @@ TEST_F(SceneSerializerTest, WriteThenBuildGivesTheSameTree) {
     EXPECT_EQ(platform::SceneSerializer::Write(*roots[0]), written);
 }
 
+// A hostile scene nested 20,000 levels deep: the objects down to the depth limit are built, the rest is
+// refused with one error naming the object, and the stack is never run out.
+TEST_F(SceneSerializerTest, AnEndlesslyNestedSceneStopsAtTheDepthLimit) {
+    std::string text = R"({"name": "Leaf"})";
+    for (int depth = 20000; depth > 0; --depth) {
+        text = R"({"name": "Level)" + std::to_string(depth) + R"(", "children": [)" + text + "]}";
+    }
+    platform::testing::LogRecorder log;
+    const auto roots =
+        platform::SceneSerializer::Build(engine().world(), nlohmann::json::parse("[" + text + "]"), "deep");
+    ASSERT_EQ(roots.size(), 1u);
+    const platform::Transform* deepest = &roots[0]->transform();
+    while (deepest->childCount() > 0) {
+        deepest = deepest->GetChild(0);
+    }
+    EXPECT_EQ(deepest->gameObject().name(), "Level128");
+    ASSERT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_THAT(log.messages().back().text, testing::HasSubstr("\"Level128\" nests deeper than 128 levels"));
+}
+
+// A layer that is none of the 32 (1e300 would not even convert to a number of layers) is layer 0 with
+// an error; the object is built as the rest of its entry says.
+TEST_F(SceneSerializerTest, ALayerOutsideTheThirtyTwoIsLayerZero) {
+    platform::testing::LogRecorder log;
+    const auto roots = platform::SceneSerializer::Build(
+        engine().world(),
+        nlohmann::json::parse(R"([{"name": "Far", "layer": 1e300}, {"name": "Below", "layer": -1},
+                                  {"name": "Huge", "layer": 18446744073709551615}, {"name": "Fine", "layer": 31}])"),
+        "layers");
+    ASSERT_EQ(roots.size(), 4u);
+    EXPECT_EQ(roots[0]->layer(), 0);
+    EXPECT_EQ(roots[1]->layer(), 0);
+    EXPECT_EQ(roots[2]->layer(), 0);
+    EXPECT_EQ(roots[3]->layer(), 31);
+    EXPECT_EQ(log.count(platform::LogType::Error), 3);
+}
+
 }  // namespace

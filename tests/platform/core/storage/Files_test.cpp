@@ -313,5 +313,47 @@ TEST_F(FilesTest, MoveReplacesTheTarget) {
     EXPECT_EQ(Files::ReadAllText(to), "new");
 }
 
+// Hostile files in a record's place: each is refused at once, logged, and reads as damaged (not missing).
+TEST_F(FilesTest, OnlyRegularFilesWithinTheSizeLimitAreRead) {
+    ASSERT_TRUE(Files::CreateDirectories(data()));
+    const fs::path fifo = data() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path endless = data() / "endless.json";
+    fs::create_symlink("/dev/zero", endless);
+    const fs::path huge = data() / "huge.json";
+    ASSERT_TRUE(Files::WriteAllText(huge, ""));
+    fs::resize_file(huge, Files::MaxReadSize + 1);
+    const fs::path limit = data() / "limit.json";
+    ASSERT_TRUE(Files::WriteAllText(limit, ""));
+    fs::resize_file(limit, Files::MaxReadSize);
+
+    for (const fs::path& file : {fifo, endless, huge}) {
+        LogRecorder log;
+        const Files::ReadResult read = Files::ReadText(file);
+        EXPECT_EQ(read.status, Files::ReadStatus::Failed) << file;
+        EXPECT_TRUE(read.text.empty()) << file;
+        EXPECT_EQ(log.count(LogType::Error), 1) << file;
+        EXPECT_EQ(Files::ReadAllText(file), std::nullopt) << file;
+    }
+    EXPECT_EQ(Files::ReadText(limit).status, Files::ReadStatus::Ok);
+    EXPECT_EQ(Files::ReadText(limit).text.size(), Files::MaxReadSize);
+    EXPECT_EQ(Files::ReadText(data() / "absent.json").status, Files::ReadStatus::Missing);
+}
+
+TEST_F(FilesTest, StaleTemporariesAreClearedAndLiveOnesKept) {
+    ASSERT_TRUE(Files::WriteAllText(data() / "User_SaveData.json", "x"));
+    // A pid above the kernel's limit belongs to no process: the write that left this file was killed.
+    const std::string stale = ".User_SaveData.json.tmp-99999999-3";
+    const std::string ours = ".User_SaveData.json.tmp-" + std::to_string(::getpid()) + "-7";
+    const std::string live = ".prefs.json.tmp-1-2";
+    for (const std::string& name : {stale, ours, live}) {
+        ASSERT_TRUE(Files::WriteAllText(data() / name, "partial"));
+    }
+    EXPECT_EQ(Files::ClearStaleTemporaries(data()), 1);
+    // Process 1 is always alive, so its write may still be going on.
+    EXPECT_EQ(RawNames(data()), (std::vector<std::string>{ours, live, "User_SaveData.json"}));
+    EXPECT_EQ(Files::ClearStaleTemporaries(data() / "missing"), 0);
+}
+
 }  // namespace
 }  // namespace platform

@@ -103,6 +103,20 @@ TEST_F(JournalTest, ClearIsMemoryOnlyAndTheFileIsAppended) {
     EXPECT_EQ(Journal::Entries()[0]["call"], "Show");
 }
 
+// A full disk cut the last run's final line short; the next entry starts on a line of its own, so only
+// the torn line is damaged and every new line parses.
+TEST_F(JournalTest, ATornLastLineIsEndedBeforeAppending) {
+    ASSERT_TRUE(Files::WriteAllText(Journal::filePath(), "{\"from\":\"an earlier run\"}\n{\"call\":\"Sh"));
+    Journal::Record("Ads", "Load");
+    Journal::Record("Ads", "Show");
+
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "{\"call\":\"Sh");
+    EXPECT_EQ(json::parse(lines[2])["call"], "Load");
+    EXPECT_EQ(json::parse(lines[3])["call"], "Show");
+}
+
 // Services on worker threads record at once: every line is whole, and file and memory agree on the order.
 TEST_F(JournalTest, ConcurrentRecordsStayWholeLines) {
     constexpr int kThreads = 4;

@@ -147,19 +147,14 @@ TEST_F(PlayerPrefsTest, DeleteAllThenSaveEmptiesTheFile) {
     EXPECT_EQ(json::parse(*Files::ReadAllText(PlayerPrefs::filePath())), json::object());
 }
 
-// A damaged file is logged once, moved aside whole to prefs.json.corrupt, and the store starts empty; the
-// next Save writes a sound file again.
+// A file that is no JSON object is logged once and moved aside whole, each damage under a name of its own
+// (prefs.json.corrupt, .corrupt2, ...), and the store starts empty; the next Save writes a sound file again.
 TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     const auto file = PlayerPrefs::filePath();
-    auto corrupt = file;
-    corrupt += ".corrupt";
+    int damage = 0;
     for (const std::string& damaged : {
-             std::string(R"({"Sound": {"type": "int", "value": 1}, "Vol)"),      // cut short
-             std::string("[1, 2, 3]"),                                           // not an object
-             std::string(R"({"Sound": 1})"),                                     // no type
-             std::string(R"({"Sound": {"type": "int", "value": "one"}})"),       // value of another type
-             std::string(R"({"Sound": {"type": "int", "value": 3000000000}})"),  // beyond an int
-             std::string(R"({"Sound": {"type": "bool", "value": true}})"),       // unknown type
+             std::string(R"({"Sound": {"type": "int", "value": 1}, "Vol)"),  // cut short
+             std::string("[1, 2, 3]"),                                       // not an object
          }) {
         SCOPED_TRACE(damaged);
         ASSERT_TRUE(Files::WriteAllText(file, damaged));
@@ -172,6 +167,8 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(recorder.messages()[0].type, LogType::Error);
         EXPECT_NE(recorder.messages()[0].text.find("prefs.json"), std::string::npos);
         EXPECT_FALSE(Files::Exists(file));
+        auto corrupt = file;
+        corrupt += ++damage == 1 ? ".corrupt" : ".corrupt" + std::to_string(damage);
         EXPECT_EQ(Files::ReadAllText(corrupt), damaged);
         EXPECT_FALSE(PlayerPrefs::HasKey("Sound"));
         EXPECT_FALSE(PlayerPrefs::HasKey("InMemory"));
@@ -184,6 +181,35 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// One bad entry costs only itself: it is dropped with a warning, the other entries are kept, and the file
+// as read is kept aside before the next Save replaces it.
+TEST_F(PlayerPrefsTest, ABadEntryIsDroppedAndTheOthersKept) {
+    const auto file = PlayerPrefs::filePath();
+    int kept = 0;
+    for (const std::string& bad : {
+             std::string(R"("Sound": 1)"),                                     // no type
+             std::string(R"("Sound": {"type": "int", "value": "one"})"),       // value of another type
+             std::string(R"("Sound": {"type": "int", "value": 3000000000})"),  // beyond an int
+             std::string(R"("Sound": {"type": "bool", "value": true})"),       // unknown type
+         }) {
+        SCOPED_TRACE(bad);
+        const std::string text = R"({"Volume": {"type": "float", "value": 0.5}, )" + bad + "}";
+        ASSERT_TRUE(Files::WriteAllText(file, text));
+        LogRecorder recorder;
+
+        PlayerPrefs::Load();
+
+        EXPECT_EQ(recorder.count(LogType::Warning), 2);
+        EXPECT_EQ(recorder.count(LogType::Error), 0);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Sound"));
+        EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
+        auto aside = file;
+        aside += ++kept == 1 ? ".corrupt" : ".corrupt" + std::to_string(kept);
+        EXPECT_EQ(Files::ReadAllText(aside), text);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+}
+
 // A missing file is a first start: empty, nothing logged.
 TEST_F(PlayerPrefsTest, MissingFileIsAnEmptyStore) {
     LogRecorder recorder;
@@ -192,19 +218,20 @@ TEST_F(PlayerPrefsTest, MissingFileIsAnEmptyStore) {
     EXPECT_TRUE(recorder.messages().empty());
 }
 
-// A save that cannot be written reports false, logs once, and keeps the values in memory.
+// A save that cannot be written reports false, logs the failure, and keeps the values in memory.
 TEST_F(PlayerPrefsTest, FailedSaveReportsFalseAndKeepsTheValues) {
     PlayerPrefs::SetInt("Sound", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
-    // A persistent-data folder that cannot hold prefs.json: a folder of that name is in the way.
-    const auto elsewhere = folder() / "elsewhere";
-    ASSERT_TRUE(Files::CreateDirectories(elsewhere / "prefs.json"));
-    Paths::SetPersistentDataPath(elsewhere);
+    // A persistent-data folder that cannot be made: a file of its name is in the way.
+    ASSERT_TRUE(Files::WriteAllText(folder() / "elsewhere", "a file"));
+    Paths::SetPersistentDataPath(folder() / "elsewhere" / "data");
     LogRecorder recorder;
 
     PlayerPrefs::SetInt("Sound", 2);
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_EQ(recorder.count(LogType::Error), 1);
+    // The folder that cannot be made is logged too, by the first look at it.
+    ASSERT_GE(recorder.count(LogType::Error), 1);
+    EXPECT_NE(recorder.messages().back().text.find("prefs.json"), std::string::npos);
     EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 2);
 }
 

@@ -20,7 +20,7 @@ TEST(BigIntegerTest, DecimalTextRoundTripsBeyondSixtyFourBits) {
 }
 
 TEST(BigIntegerTest, RejectsTextsThatAreNotIntegers) {
-    const char* cases[] = {"", "-", "+", "1.5", "1e3", "12a", "--1", "0x10", "1 000"};
+    const char* cases[] = {"", "-", "+", "1.5", "1e3", "12a", "--1", "0x10", "1 000", "+-5", "-+5", "++5"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(BigInteger::Parse(text), std::nullopt);
