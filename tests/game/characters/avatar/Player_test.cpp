@@ -1,9 +1,9 @@
-#include "game/characters/Player.h"
+#include "game/characters/avatar/Player.h"
 
 #include <gtest/gtest.h>
 
 #include "game/characters/CharacterTypes.h"
-#include "game/characters/UIJoystick.h"
+#include "game/characters/avatar/UIJoystick.h"
 #include "platform/PlatformTypes.h"
 #include "tests/support/EngineFixture.h"
 
