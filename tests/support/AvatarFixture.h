@@ -10,7 +10,9 @@
 #include "game/characters/avatar/UIJoystick.h"
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/PlayerObjectTransportation.h"
+#include "game/characters/stacks/Trashes.h"
 #include "game/data/boot/DataManager.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/data/tables/ParsingManager.h"
 #include "game/interface/hud/CanvasSetCam.h"
 #include "game/interface/skins/UserSkinStat.h"
@@ -18,6 +20,11 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -26,9 +33,10 @@
 
 namespace testing_support {
 
-// The shipped tables, a fresh player record and a running engine with an avatar built as a stage scene
-// holds it: movement, agent and animator on the avatar, a column with one holder per ride state, the icon
-// canvas above it, and the HUD joystick with its knob.
+// The shipped tables and pooled templates, a fresh player record and a running engine with physics and an
+// avatar built as a stage scene holds it: agent, capsule, body and movement on the avatar (its skin model
+// comes from the pool at its start), a column with one holder per ride state, the icon canvas above it,
+// and the HUD joystick with its knob.
 class AvatarTest : public SaveTest {
 protected:
     using Player = TALMERIX::Component::Players::Player;
@@ -46,8 +54,11 @@ protected:
         Player::isProcessing = false;
         UserSkinStat::passivedatas.clear();
         engine_ = std::make_unique<platform::Engine>();
+        platform::Physics::Install(*engine_);
+        LoadPool();
         BuildJoystick();
         BuildAvatar();
+        engine_->RunFrames(1);
     }
     void TearDown() override {
         engine_.reset();
@@ -60,11 +71,11 @@ protected:
     TALMERIX::Component::Stackable::ObjShaker& column() { return *avatar_->objShaker; }
     TALMERIX::Component::Players::PlayerObjectTransportation& stack() { return avatar_->_transportation(); }
     TALMERIX::Component::UI::CanvasSetCam& icon() { return *avatar_->_canvas; }
-    platform::Animator& animator() { return *animator_; }
+    platform::Animator& animator() { return *avatar_->anim; }
     // Whether the full-stack icon is up.
     bool IconShown() { return icon().iconImg->gameObject().activeSelf(); }
 
-    // A loose item of `kind` at `position`, as a pool would hand one out.
+    // An item of `kind` at `position`, as a pool would hand one out: loose, with its pick-up volume on.
     platform::GameObject& LooseItem(TALMERIX::TrashType kind, platform::Vector3 position = {}) {
         platform::GameObject* item = platform::GameObject::Create("Trash");
         item->transform().set_position(position);
@@ -73,7 +84,28 @@ protected:
         return *item;
     }
 
+    // Puts `count` items of `kind` on the stack as a facility hands them over (with their pick-up volume
+    // off), and lets them land.
+    void HandOver(TALMERIX::TrashType kind, int count) {
+        for (int i = 0; i < count; ++i) {
+            platform::GameObject& item = LooseItem(kind, {3, 0, 3});
+            item.GetComponent<TALMERIX::Component::Stackable::Trashes>()->ColOnOff(false);
+            ASSERT_TRUE(avatar().PickUpObject(kind, item.transform())) << "item " << i;
+        }
+        engine().RunFrames(30);
+    }
+
 private:
+    void LoadPool() {
+        bool loaded = false;
+        [](bool& done) -> platform::Task<void> {
+            co_await ObjectPool::Instance().LoadPool();
+            done = true;
+        }(loaded)
+                              .Forget();
+        ASSERT_TRUE(engine_->RunUntil(60, [&loaded] { return loaded; })) << "waited for the pool to load";
+    }
+
     void BuildJoystick() {
         platform::GameObject* base = platform::GameObject::Create("Joystick");
         auto* rect = base->AddComponent<platform::RectTransform>();
@@ -90,21 +122,25 @@ private:
     void BuildAvatar() {
         platform::GameObject* root = platform::GameObject::Create("Player");
         root->SetActive(false);
+        root->set_layer(platform::LayerMask::NameToLayer("Player"));
         root->AddComponent<platform::NavMeshAgent>();
+        root->AddComponent<platform::CapsuleCollider>();
+        root->AddComponent<platform::Rigidbody>()->set_isKinematic(true);
         root->AddComponent<TALMERIX::Component::Players::JoystickPlayerMovement>();
-        animator_ = root->AddComponent<platform::Animator>();
         avatar_ = root->AddComponent<Player>();
 
         platform::GameObject* holders = platform::GameObject::Create("ObjShaker");
         holders->transform().SetParent(&root->transform());
         for (int i = 0; i < kHolders; ++i) {
-            platform::GameObject::Create("Holder" + std::to_string(i))->transform().SetParent(&holders->transform());
+            platform::GameObject::Create("Holder" + std::to_string(i))
+                ->transform()
+                .SetParent(&holders->transform());
         }
         auto* shaker = holders->AddComponent<TALMERIX::Component::Stackable::ObjShaker>();
         shaker->objHolder = holders->transform().GetChild(0);
 
         platform::GameObject* canvas = platform::GameObject::Create("PlayerCanvas");
-        canvas->AddComponent<platform::Canvas>();
+        canvas->AddComponent<platform::Canvas>()->set_renderMode(platform::RenderMode::WorldSpace);
         platform::GameObject* iconImage = platform::GameObject::Create("Icon");
         iconImage->transform().SetParent(&canvas->transform());
         auto* image = iconImage->AddComponent<platform::Image>();
@@ -114,13 +150,11 @@ private:
         avatar_->objShaker = shaker;
         avatar_->_canvas = setCam;
         root->SetActive(true);
-        avatar_->anim = animator_;
     }
 
     std::unique_ptr<platform::Engine> engine_;
     platform::Ref<Player> avatar_;
     platform::Ref<UIJoystick> stick_;
-    platform::Ref<platform::Animator> animator_;
 };
 
 }  // namespace testing_support

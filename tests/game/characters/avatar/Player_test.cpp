@@ -2,46 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "game/characters/CharacterTypes.h"
-#include "game/characters/avatar/UIJoystick.h"
-#include "platform/PlatformTypes.h"
-#include "tests/support/EngineFixture.h"
+#include "game/data/tables/GameInfo.h"
+#include "game/interface/IAPManager.h"
+#include "tests/support/AvatarFixture.h"
 
 namespace {
 
-using TALMERIX::Component::Players::Player;
+using TALMERIX::GameInfo;
+using TALMERIX::DB::DataManager;
 
-// A stage with the avatar and the joystick, whose knob sits off centre as if dragged.
-class PlayerMoveTest : public testing_support::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        platform::PlatformTypes::Register();
-        CharacterTypes::Register();
-        Player::moveQueue.clear();
-        Player::isProcessing = false;
-        WriteAsset("Scenes/Stage1.json", R"({"name": "Stage1", "objects": [
-            {"id": 1, "name": "Player", "components": [{"type": "TALMERIX.Component.Players.Player"}]},
-            {"id": 2, "name": "Joystick", "components": [
-                {"id": 3, "type": "platform.RectTransform"}, {"id": 4, "type": "platform.Image"},
-                {"type": "UIJoystick", "fields": {"bgGroundRect": {"ref": 3}, "handle": {"ref": 6}}}],
-             "children": [{"id": 5, "name": "Knob", "components": [
-                {"id": 6, "type": "platform.RectTransform", "fields": {"anchoredPosition": [40, 30]}}]}]}]})");
-        ASSERT_TRUE(engine().scenes().LoadNow("Stage1"));
-    }
-    static Player& avatar() { return Player::Instance(); }
-    static UIJoystick& stick() { return UIJoystick::Instance(); }
-};
+class PlayerMoveTest : public testing_support::AvatarTest {};
 
 TEST_F(PlayerMoveTest, RequestsOfOneFrameAreServedInArrivalOrderAndTheLastOneDecides) {
-    avatar().PlayerMove(false);
-    avatar().PlayerMove(true);
+    Player::PlayerMove(false);
+    Player::PlayerMove(true);
     engine().RunFrames(1);
     EXPECT_TRUE(stick().isjoyStickMove);
     EXPECT_TRUE(stick().image->enabled());
 
-    avatar().PlayerMove(true);
-    avatar().PlayerMove(false);
+    Player::PlayerMove(true);
+    Player::PlayerMove(false);
     engine().RunFrames(1);
     EXPECT_FALSE(stick().isjoyStickMove);
     EXPECT_FALSE(stick().image->enabled());
@@ -51,37 +31,120 @@ TEST_F(PlayerMoveTest, RequestsOfOneFrameAreServedInArrivalOrderAndTheLastOneDec
 
 TEST_F(PlayerMoveTest, DisablingTheStickEndsADragAndRecentresTheKnob) {
     stick().isDragging = true;
-    avatar().moving = true;
-    avatar().PlayerMove(false);
+    stick().handle->set_anchoredPosition({40.0f, 30.0f});
+    avatar().StartMoving();
+    Player::PlayerMove(false);
     EXPECT_FALSE(stick().isDragging);
     EXPECT_FALSE(avatar().moving);
+    EXPECT_FLOAT_EQ(animator().GetFloat("AnimState"), 0.0f);
     EXPECT_EQ(stick().handle->anchoredPosition(), platform::Vector2(0.0f, 0.0f));
 }
 
-TEST_F(PlayerMoveTest, RequestsWaitWhileTheAvatarIsOnAnAttractionAndNoneIsLost) {
-    avatar().playerAllStop = true;
-    avatar().PlayerMove(false);
-    avatar().PlayerMove(true);
-    avatar().PlayerMove(false);
+TEST_F(PlayerMoveTest, ARequestMadeOnARideWaitsForTheRideToEndAndLaterOnesFollowAtOnce) {
+    avatar().PlayerRideAttraction(true);
+    Player::PlayerMove(false);
     engine().RunFrames(10);
-    EXPECT_TRUE(stick().isjoyStickMove);
+    EXPECT_TRUE(stick().isjoyStickMove) << "nothing is served while the avatar rides";
     EXPECT_TRUE(Player::isProcessing);
+    EXPECT_FALSE(avatar()._playermovement->_agent->enabled());
 
-    avatar().playerAllStop = false;
+    avatar().PlayerRideAttraction(false);
+    engine().RunFrames(2);
+    // The ride's own disable, the request made during the ride, then the ride's enable.
+    EXPECT_TRUE(stick().isjoyStickMove);
+    EXPECT_TRUE(Player::moveQueue.empty());
+    EXPECT_FALSE(Player::isProcessing);
+    EXPECT_TRUE(avatar()._playermovement->_agent->enabled());
+
+    Player::PlayerMove(false);
+    EXPECT_FALSE(stick().isjoyStickMove) << "off the ride a request is served at once";
+}
+
+TEST_F(PlayerMoveTest, AQueueThatWaitedOnAnAvatarEndedWithItsSceneServesTheNextAvatar) {
+    avatar().PlayerRideAttraction(true);
+    engine().RunFrames(2);
+    platform::Object::Destroy(&avatar().gameObject());
+    engine().RunFrames(1);
+    platform::GameObject* next = platform::GameObject::Create("Player");
+    next->AddComponent<Player>();
+    Player::PlayerMove(false);
     engine().RunFrames(2);
     EXPECT_FALSE(stick().isjoyStickMove);
-    EXPECT_TRUE(Player::moveQueue.empty());
     EXPECT_FALSE(Player::isProcessing);
 }
 
-TEST_F(PlayerMoveTest, AWaitingQueueGoesOnWhenItsAvatarEndsWithTheScene) {
-    avatar().playerAllStop = true;
-    avatar().PlayerMove(false);
-    engine().RunFrames(2);
-    platform::Object::Destroy(&avatar().gameObject());
-    engine().RunFrames(2);
-    EXPECT_FALSE(stick().isjoyStickMove);
-    EXPECT_FALSE(Player::isProcessing);
+class PlayerSpeedTest : public testing_support::AvatarTest {};
+
+TEST_F(PlayerSpeedTest, TheSpeedIsTheBaseTimesTheUpgradePlusTheSkinBonusesTimesTheRide) {
+    EXPECT_FLOAT_EQ(Player::SpeedOf(1.0f, 1.0f, 0.0f, 0.0f), 2.0f);
+    EXPECT_FLOAT_EQ(Player::SpeedOf(1.0f, 1.1f, 0.0f, 0.0f), 2.2f);
+    EXPECT_FLOAT_EQ(Player::SpeedOf(1.0f, 1.0f, 20.0f, 0.0f), 2.2f);
+    EXPECT_FLOAT_EQ(Player::SpeedOf(1.5f, 1.1f, 20.0f, 10.0f), 1.5f * (2.2f + 0.2f + 0.1f));
+}
+
+TEST_F(PlayerSpeedTest, AFreshAvatarWalksAtTwoAndItsAgentFollows) {
+    EXPECT_FLOAT_EQ(avatar().movingSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(avatar()._playermovement->_agent->speed(), 2.0f);
+}
+
+TEST_F(PlayerSpeedTest, ThePremiumRideKeepsTheUnicornFactorThroughASpeedBuffAndAfterIt) {
+    const float unicorn = GameInfo::RvItemSetting.at("Unicorn").Speedmultiplier;
+    ASSERT_NE(unicorn, 1.0f);
+    DataManager::user.premiumIAP = true;
+    TALMERIX::IAPManager::Ride();
+    EXPECT_EQ(avatar().rideState, RideState::Unicorn);
+    EXPECT_FLOAT_EQ(avatar().movingSpeed(), unicorn * 2.0f);
+
+    avatar().itemSpeed = 3.0f;
+    avatar().PlayerSpeedSetting();
+    EXPECT_FLOAT_EQ(avatar().movingSpeed(), unicorn * 2.0f) << "during a speed buff";
+    avatar().itemSpeed = 1.0f;
+    avatar().PlayerSpeedSetting();
+    EXPECT_FLOAT_EQ(avatar().movingSpeed(), unicorn * 2.0f) << "after the buff";
+}
+
+TEST_F(PlayerSpeedTest, TheWornSkinsBonusAddsToTheSpeed) {
+    const auto& skins = GameInfo::skinPackageDatas;
+    const auto fast = std::find_if(skins.begin(), skins.end(), [](const auto& skin) {
+        return skin.second.playerSpeedUp > 0 && (skin.second.costPassTicket > 0 || skin.second.costVideo > 0);
+    });
+    ASSERT_NE(fast, skins.end());
+    DataManager::user.currentSkinNum = fast->first;
+    avatar().ModelingInit();
+    avatar().PlayerSpeedSetting();
+    EXPECT_FLOAT_EQ(avatar().movingSpeed(), 2.0f + fast->second.playerSpeedUp / 100.0f);
+}
+
+struct SkinCase {
+    Enums::Stage stage;
+    int worn;
+    int expected;
+};
+
+class PlayerSkinTest : public testing_support::AvatarTest, public testing::WithParamInterface<SkinCase> {};
+
+TEST_P(PlayerSkinTest, AFreeSkinGivesWayToTheStagesOwnAndABoughtOneStays) {
+    const SkinCase& skin = GetParam();
+    DataManager::user.SelectedStage = skin.stage;
+    DataManager::user.currentSkinNum = skin.worn;
+    avatar().ModelingInit();
+    EXPECT_EQ(DataManager::user.currentSkinNum, skin.expected);
+    ASSERT_TRUE(avatar().anim);
+    EXPECT_EQ(avatar().anim->gameObject().name(), GameInfo::skinPackageDatas.at(skin.expected).skinCode);
+    EXPECT_EQ(&avatar().anim->transform().parent()->gameObject(), &avatar().gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PlayerSkinTest,
+                         testing::Values(SkinCase{Enums::Stage::Stage1, 0, 0},
+                                         SkinCase{Enums::Stage::Stage2, 0, 2},
+                                         SkinCase{Enums::Stage::Stage6, 1, 5},
+                                         SkinCase{Enums::Stage::Stage7, 0, 8},
+                                         SkinCase{Enums::Stage::Stage1, 3, 3}));
+
+TEST_F(PlayerSpeedTest, TheStagesOwnSkinIsMarkedOwned) {
+    DataManager::user.SelectedStage = Enums::Stage::Stage6;
+    avatar().ModelingInit();
+    EXPECT_FALSE(DataManager::user.userHasSkinList.at(5).isLocked);
 }
 
 }  // namespace
