@@ -12,7 +12,7 @@ TriggerSaveData TriggerDataHandler::LoadTriggerData() const {
 }
 
 void TriggerDataHandler::SaveTriggerData(const TriggerSaveData& triggerSaveData) const {
-    LocalDatabase::SetRecord(TriggerDataLoader::Key(DB::DataManager::user.SelectedStage), triggerSaveData);
+    LocalDatabase::SetRecord(TriggerSaveData::Key(DB::DataManager::user.SelectedStage), triggerSaveData);
 }
 
 }  // namespace TALMERIX

@@ -3,18 +3,13 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/saves/LocalDatabase.h"
 #include "platform/core/log/Log.h"
-#include "platform/runtime/records/Enum.h"
 #include "platform/runtime/records/JsonRecord.h"
 
 namespace TALMERIX {
 
-std::string TriggerDataLoader::Key(Enums::Stage stage) {
-    return platform::Enum<Enums::Stage>::Name(stage) + "_Trigger";
-}
-
 std::optional<TriggerSaveData> TriggerDataLoader::DataLoadProcess() {
     TriggerSaveData data;
-    const std::string key = Key(DB::DataManager::user.SelectedStage);
+    const std::string key = TriggerSaveData::Key(DB::DataManager::user.SelectedStage);
     if (LocalDatabase::GetData(key, data) == LocalDatabase::Source::New) {
         platform::Log::Info("<color=#ff8855>No Trigger Data </color>");
     } else {

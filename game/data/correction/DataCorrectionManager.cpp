@@ -15,7 +15,6 @@
 #include "game/data/vocabulary/Area.h"
 #include "game/data/vocabulary/KeyStore.h"
 #include "game/data/vocabulary/TutorialOrder.h"
-#include "game/park/TriggerDataLoader.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/objects/FieldIO.h"
@@ -28,14 +27,6 @@ namespace {
 using Azurel::TriggerType;
 using Data::Correction::TriggerKeyParser;
 using DB::DataManager;
-
-// The old global star level at which each of the first four stages counted as finished.
-constexpr std::array<std::pair<Enums::Stage, int>, 4> kOldFinishLevels = {{
-    {Enums::Stage::Stage1, 7},
-    {Enums::Stage::Stage2, 13},
-    {Enums::Stage::Stage3, 19},
-    {Enums::Stage::Stage4, 25},
-}};
 
 constexpr std::array<Area, 3> kAreas = {Area::Area01_Unlock, Area::Area02_Unlock, Area::Area03_Unlock};
 
@@ -78,6 +69,13 @@ auto* WorkerOf(Record& record, const DB::StageData::WorkerSlot& slot) {
 }
 
 }  // namespace
+
+std::vector<Area> DataCorrectionManager::FinishedAreas(Enums::Stage stage) {
+    if (stage == Enums::Stage::Stage1) {
+        return {kAreas.begin(), kAreas.end()};
+    }
+    return {Area::Area01_Unlock, Area::Area02_Unlock};
+}
 
 void DataCorrectionManager::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("dataCorrection", dataCorrection);
@@ -159,15 +157,17 @@ void DataCorrectionManager::BuildingAndTrigger_DataCorrection(Enums::Stage stage
     const DB::TriggerInfoData* current = setting.FindTrigger(work.currentTriggerkey);
     rebuilt._savetriggerdata[work.currentTriggerkey] = current != nullptr ? current->cost : 0;
     rebuilt._remainingtriggerkeydata.insert(work._remainDic.begin(), work._remainDic.end());
-    for (const Area area : kAreas) {
-        if (area != Area::Area03_Unlock || stage == Enums::Stage::Stage1) {
-            rebuilt._areatriggerdata[platform::Enum<Area>::Name(area)] = "Unlock";
-        }
+    for (const Area area : FinishedAreas(stage)) {
+        rebuilt._areatriggerdata[platform::Enum<Area>::Name(area)] = "Unlock";
     }
     SaveTriggerFile(stage, rebuilt);
     DataManager::SaveStage_Data(stage);
 }
 
+// Walks back from a finished stage's last pad through everything it stands on. Worker pads end the walk:
+// the rebuild hires every worker of the stage wholesale. Stage1's rental trash-can stand is the one
+// facility bought through a pad whose key carries "Worker" ("RentalTrashWorker01_WorkerUnlock"); it stands
+// on the main chain, so the walk goes through it to the pads behind it.
 void DataCorrectionManager::ReverseActivateTrueTriggers(Enums::Stage stage, const std::string& key) {
     if (Contains(key, "Worker") &&
         !(stage == Enums::Stage::Stage1 && Contains(key, "RentalTrashWorker01_WorkerUnlock"))) {
@@ -182,6 +182,7 @@ void DataCorrectionManager::ReverseActivateTrueTriggers(Enums::Stage stage, cons
         work.starPoint += row->exp;
     }
     DB::StageData& record = DataManager::stageDataDic[stage];
+    // The playground has no staff pad: its attendant comes with its unlock.
     if (key == "Playground01_Unlock") {
         if (DB::BuildingData* playground = BuildingOf(record, FacilityKeys::Playground01)) {
             playground->HireStaff = true;
@@ -224,7 +225,7 @@ void DataCorrectionManager::VersionUpdate(Enums::Stage stage) {
 
 std::vector<std::string> DataCorrectionManager::GetRemainingTriggerData(Enums::Stage stage) {
     TriggerSaveData saved;
-    if (LocalDatabase::GetData(TriggerDataLoader::Key(stage), saved) == LocalDatabase::Source::New) {
+    if (LocalDatabase::GetData(TriggerSaveData::Key(stage), saved) == LocalDatabase::Source::New) {
         platform::Log::Warning("[DataCorrectionManager] " + StageName(stage) +
                                " has no readable trigger file; its progress is rebuilt from an empty one.");
         saved = TriggerSaveData{};
@@ -471,7 +472,7 @@ void DataCorrectionManager::ApplyPrerequisite(DB::StageData& record, const std::
 }
 
 void DataCorrectionManager::SaveTriggerFile(Enums::Stage stage, const TriggerSaveData& data) {
-    LocalDatabase::SetRecord(TriggerDataLoader::Key(stage), data);
+    LocalDatabase::SetRecord(TriggerSaveData::Key(stage), data);
 }
 
 // A finished stage: its last level, flagged at maximum, with the points that complete the level before.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/ordered_map.hpp>
@@ -11,6 +13,7 @@
 #include "game/data/saves/TriggerSaveData.h"
 #include "game/data/saves/WorkerData.h"
 #include "game/data/tables/rows/StageSettingData.h"
+#include "game/data/vocabulary/Area.h"
 #include "game/data/vocabulary/Enums.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/Singleton.h"
@@ -29,7 +32,20 @@ public:
     // The working state of each stage being rebuilt; lives only during Init.
     nlohmann::ordered_map<Enums::Stage, Datacorrect> dataSettingDic;
 
+    // The old global star level at which each of the first four stages counted as finished; a stage spans
+    // the levels from the previous stage's value up to its own, so these fix the first four stages' level
+    // counts.
+    static constexpr std::array<std::pair<Enums::Stage, int>, 4> kOldFinishLevels = {{
+        {Enums::Stage::Stage1, 7},
+        {Enums::Stage::Stage2, 13},
+        {Enums::Stage::Stage3, 19},
+        {Enums::Stage::Stage4, 25},
+    }};
+
     void Serialize(platform::FieldVisitor& visitor) override;
+
+    // The areas a finished stage has open: three on Stage1, two on every other stage.
+    static std::vector<Area> FinishedAreas(Enums::Stage stage);
 
     // The whole correction of the hub's records; only the first call of a process does anything.
     void Init();

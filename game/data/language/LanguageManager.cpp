@@ -1,10 +1,12 @@
 #include "game/data/language/LanguageManager.h"
 
+#include "game/data/language/TextRebuilder.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/data/vocabulary/KeyStore.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/storage/PlayerPrefs.h"
+#include "platform/runtime/records/Enum.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ std::string LanguageManager::GetLanguageData(int id) {
 }
 
 void LanguageManager::ChangeLanguageValue(int language) {
-    Lang = static_cast<Language>(language);
+    Lang = KnownLanguage(language, "The chosen language");
     LanguageSave();
     OnChangedLanguage.Invoke();
 }
@@ -50,7 +52,7 @@ bool LanguageManager::LanguageLoad() {
     if (!platform::PlayerPrefs::HasKey(KeyStore::LANGUAGE)) {
         return false;
     }
-    Lang = static_cast<Language>(platform::PlayerPrefs::GetInt(KeyStore::LANGUAGE));
+    Lang = KnownLanguage(platform::PlayerPrefs::GetInt(KeyStore::LANGUAGE), "The stored language");
     return true;
 }
 
@@ -68,4 +70,20 @@ std::string LanguageManager::ColorAndCommaReplace(std::string_view text) {
         start = at + kColorTag.size();
     }
     return result.append(ReplaceAll(std::string_view(lines).substr(start), "#", ","));
+}
+
+void LanguageManager::ResizeTextContent(platform::TextMeshProUGUI& label) {
+    TextRebuilder::TextRebuild(label);
+}
+
+// Every per-language text is indexed by the language, so a number past the known ones would read past
+// the texts.
+Language LanguageManager::KnownLanguage(int value, std::string_view source) {
+    const auto language = static_cast<Language>(value);
+    if (platform::Enum<Language>::IsDefined(language)) {
+        return language;
+    }
+    platform::Log::Warning("LanguageManager: " + std::string(source) + " " + std::to_string(value) +
+                           " is not a known language; Korean is used.");
+    return Language::_KOR;
 }

@@ -7,6 +7,10 @@
 #include "game/data/language/Language.h"
 #include "platform/core/objects/Event.h"
 
+namespace platform {
+class TextMeshProUGUI;
+}
+
 // The selected language and the texts of the localisation table in it.
 class LanguageManager {
 public:
@@ -22,13 +26,21 @@ public:
     static void SetAppLanguage();
     // The text of localisation row `id` in the selected language.
     static std::string GetLanguageData(int id);
-    // Sets the language chosen in the settings, stores it and tells the listeners.
+    // Sets the language chosen in the settings (Korean, with a warning, for a number that names none),
+    // stores it and tells the listeners.
     static void ChangeLanguageValue(int language);
-    // Takes the stored language; false when none is stored.
+    // Takes the stored language; false when none is stored. A stored value that names no language reads
+    // as Korean, with a warning.
     static bool LanguageLoad();
     // Stores the selected language.
     static void LanguageSave();
     // Restores what a table cell cannot hold: "\n" becomes a line break and "#" a comma, except the "#"
     // that opens a colour tag.
     static std::string ColorAndCommaReplace(std::string_view text);
+    // Rebuilds the label's layout now, so that its box fits the text just set.
+    static void ResizeTextContent(platform::TextMeshProUGUI& label);
+
+private:
+    // `value` as a language; Korean, with a warning naming `source`, when it names none.
+    static Language KnownLanguage(int value, std::string_view source);
 };

@@ -5,6 +5,9 @@
 
 #include <nlohmann/ordered_map.hpp>
 
+#include "game/data/vocabulary/Enums.h"
+#include "platform/runtime/records/Enum.h"
+
 namespace TALMERIX {
 
 // The trigger progress of one stage, saved as "{stage}_Trigger". Maps keep insertion order, as the file
@@ -17,6 +20,12 @@ public:
     nlohmann::ordered_map<std::string, std::vector<std::string>> _remainingtriggerkeydata;
     // Each opened area's name mapped to "Unlock".
     nlohmann::ordered_map<std::string, std::string> _areatriggerdata;
+
+    // The save key of a stage's trigger progress ("Stage1_Trigger"); the park and the save correction
+    // both read and write the file under it.
+    static std::string Key(Enums::Stage stage) {
+        return platform::Enum<Enums::Stage>::Name(stage) + "_Trigger";
+    }
 
     // The saved members, in file order.
     template <typename Fields>

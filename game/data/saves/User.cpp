@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/saves/LocalDatabase.h"
+#include "game/data/tables/GameInfo.h"
 #include "platform/core/log/Log.h"
 #include "platform/runtime/records/Enum.h"
 
@@ -67,11 +68,18 @@ int User::StagePoint() const {
     return entry != stageStarData.end() ? entry->second.StarPoint : 0;
 }
 
-int User::StageMaxPoint(std::optional<int> levelRowMaxStarPoint) const {
-    return levelRowMaxStarPoint.value_or(2);
+int User::StageMaxPoint() const {
+    const auto setting = GameInfo::StageSettingInfo.find(SelectedStage);
+    if (setting == GameInfo::StageSettingInfo.end()) {
+        return 2;
+    }
+    const auto row = setting->second.LevelInfo.find(StageLevel());
+    return row != setting->second.LevelInfo.end() ? row->second.MaxStarPoint : 2;
 }
 
-void User::GetStarPoint(int points, int maxLevel) {
+void User::GetStarPoint(int points) {
+    const auto setting = GameInfo::StageSettingInfo.find(SelectedStage);
+    const int maxLevel = setting != GameInfo::StageSettingInfo.end() ? setting->second.MaxLevel : 0;
     if (StageLevel() < maxLevel) {
         SelectedStar().StarPoint += points;
     }

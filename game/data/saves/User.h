@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,10 +142,12 @@ public:
     int StageLevel() const;
     // The selected stage's star points; 0 without an entry.
     int StagePoint() const;
-    // The star points of the current level, given the level-table row's value for it; 2 without a row.
-    int StageMaxPoint(std::optional<int> levelRowMaxStarPoint) const;
-    // Adds star points to the selected stage while it is below `maxLevel`; at the maximum they are dropped.
-    void GetStarPoint(int points, int maxLevel);
+    // The star points that complete the selected stage's current level, from its level table; 2 when the
+    // table has no row for the level.
+    int StageMaxPoint() const;
+    // Adds star points to the selected stage while it is below the stage's last level; at the last level
+    // they are dropped.
+    void GetStarPoint(int points);
     // Raises the selected stage's star level by one and saves this record.
     void LevelUp();
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/data/boot/DataManager.h"
 #include "game/data/tables/TableRow.h"
 #include "game/data/tables/rows/VisitorType.h"
 #include "game/data/vocabulary/Area.h"
 #include "game/data/vocabulary/TriggerType.h"
+#include "platform/core/log/Log.h"
 
 namespace TALMERIX {
 namespace {
@@ -352,12 +354,12 @@ void GameInfo::Clear() {
     hireWorkerScriptsDatas.clear();
 }
 
-int GameInfo::GetMaxGoodsObjCount(Enums::Stage stage, FacilityKeys key) {
-    return StageSettingInfo.at(stage).FacilityInfo.at(key).maxRentalObj;
+int GameInfo::GetMaxGoodsObjCount(FacilityKeys key) {
+    return StageSettingInfo.at(DB::DataManager::user.SelectedStage).FacilityInfo.at(key).maxRentalObj;
 }
 
-std::vector<int> GameInfo::GetInComeMoney(Enums::Stage stage, FacilityKeys key, BuildingProductType type) {
-    const auto settings = StageSettingInfo.find(stage);
+std::vector<int> GameInfo::GetInComeMoney(FacilityKeys key, BuildingProductType type) {
+    const auto settings = StageSettingInfo.find(DB::DataManager::user.SelectedStage);
     if (settings == StageSettingInfo.end()) {
         return {};
     }
@@ -374,13 +376,22 @@ std::vector<int> GameInfo::GetInComeMoney(Enums::Stage stage, FacilityKeys key, 
     return {};
 }
 
-float GameInfo::GetUpgradeValue(Enums::Upgrade upgrade, int level) {
-    const float value = PlayerUpgradeInfo.at(upgrade).at(static_cast<std::size_t>(level)).Value;
+float GameInfo::GetUpgradeValue(Enums::Upgrade upgrade) {
+    const auto& levels = DB::DataManager::user.UpgradeLevelInfo;
+    const auto saved = levels.find(upgrade);
+    const int level = saved != levels.end() ? saved->second : 0;
+    const std::vector<DB::UpgradeData>& rows = PlayerUpgradeInfo[upgrade];
+    if (level < 0 || level >= static_cast<int>(rows.size())) {
+        platform::Log::Error("[GameInfo] " + platform::Enum<Enums::Upgrade>::Name(upgrade) + " level " +
+                             std::to_string(level) + " has no row in the upgrade table; it counts as 0.");
+        return 0;
+    }
+    const float value = rows[static_cast<std::size_t>(level)].Value;
     return value > 0 ? value : 0;
 }
 
-float GameInfo::GetUpgradeValueByPercent(Enums::Upgrade upgrade, int level) {
-    return 1 + GetUpgradeValue(upgrade, level) / 100;
+float GameInfo::GetUpgradeValueByPercent(Enums::Upgrade upgrade) {
+    return 1 + GetUpgradeValue(upgrade) / 100;
 }
 
 }  // namespace TALMERIX

@@ -62,15 +62,16 @@ public:
     static std::map<int, DB::WorkerStat> workerDatasSortedDic() { return workerStatDatas; }
     // The hire lines in number order.
     static std::map<int, DB::HireScripts> hireWorkerScriptsDatasSortedDic() { return hireWorkerScriptsDatas; }
-    // How many goods facility `key` of `stage` holds; a facility without a row is an error.
-    static int GetMaxGoodsObjCount(Enums::Stage stage, FacilityKeys key);
-    // Income per level of facility `key` of `stage` for its product type; empty without a row or for a type
-    // that has no income.
-    static std::vector<int> GetInComeMoney(Enums::Stage stage, FacilityKeys key, BuildingProductType type);
-    // The percent value of `upgrade` at `level`; 0 for a value of 0 or less.
-    static float GetUpgradeValue(Enums::Upgrade upgrade, int level);
-    // The factor of `upgrade` at `level`: 1 plus its percent value.
-    static float GetUpgradeValueByPercent(Enums::Upgrade upgrade, int level);
+    // How many goods facility `key` of the selected stage holds; a facility without a row is an error.
+    static int GetMaxGoodsObjCount(FacilityKeys key);
+    // Income per level of facility `key` of the selected stage for its product type; empty without a row or
+    // for a type that has no income.
+    static std::vector<int> GetInComeMoney(FacilityKeys key, BuildingProductType type);
+    // The percent value of `upgrade` at the player's level of it; 0 for a value of 0 or less, and for a
+    // level the table does not list (logged).
+    static float GetUpgradeValue(Enums::Upgrade upgrade);
+    // The factor of `upgrade` at the player's level of it: 1 plus its percent value.
+    static float GetUpgradeValueByPercent(Enums::Upgrade upgrade);
 };
 
 }  // namespace TALMERIX

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/ordered_map.hpp>
+
 #include "game/data/tables/rows/FacilityInfo.h"
 #include "game/data/tables/rows/LevelSetting.h"
 #include "game/data/tables/rows/TriggerInfoData.h"
@@ -29,12 +31,12 @@ struct StageSettingData {
     std::map<int, LevelSetting> LevelInfo;
     // Area to the star points that let its pad appear.
     std::map<Area, int> AreaInfo;
-    // Worker slot to its prerequisites.
-    std::map<std::pair<Enums::WorkType, Enums::WorkCount>, WorkerSettingData> WorkerInfo;
+    // Worker slot to its prerequisites, in the order the trigger table first names each slot.
+    nlohmann::ordered_map<std::pair<Enums::WorkType, Enums::WorkCount>, WorkerSettingData> WorkerInfo;
     // Pad key to its row, in table order (the chain is configured in that order).
     std::vector<std::pair<std::string, TriggerInfoData>> TriggerInfo;
-    // Facility to its income and upkeep.
-    std::map<FacilityKeys, ::TALMERIX::DB::FacilityInfo> FacilityInfo;
+    // Facility to its income and upkeep, in table row order (a new stage record lists its facilities so).
+    nlohmann::ordered_map<FacilityKeys, ::TALMERIX::DB::FacilityInfo> FacilityInfo;
     // Looks of ordinary visitors.
     std::vector<VisitorSkinData> VisitorNormalSkinData;
     // Looks of VIP visitors.

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,8 +11,12 @@
 #include "game/data/loading/SceneChanger.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/ParsingManager.h"
+#include "game/data/vocabulary/KeyStore.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/runtime/records/Enum.h"
 #include "tests/support/SaveFixture.h"
+#include "tests/support/TableText.h"
 
 namespace {
 
@@ -110,6 +115,27 @@ TEST_F(DataManagerTest, RepairsAPlayerFileAndKeepsWhatItHeld) {
     EXPECT_FALSE(stage2["workerdatas"].contains("Bogus"));
     EXPECT_EQ(stage2["buildingDatas"].size(),
               GameInfo::StageSettingInfo.at(Enums::Stage::Stage2).FacilityInfo.size());
+}
+
+// A new stage file lists its facilities in the order of the stage's facility table, read here from the
+// shipped file itself.
+TEST_F(DataManagerTest, ANewStageFileListsFacilitiesInTheTableRowOrder) {
+    ASSERT_EQ(StartInChild(), 0);
+    const std::optional<std::string> table = platform::Files::ReadAllText(
+        platform::Paths::streamingAssetsPath() / KeyStore::STAGE_DATA_FOLDER / "Stage1_FacilityInfo.csv");
+    ASSERT_TRUE(table.has_value());
+    const CSVParse::DataBase rows = CSVParse::testing::ParseTable(*table, "Stage1_FacilityInfo");
+    std::vector<std::string> tableOrder;
+    for (int id = 0; id < rows.Count(); ++id) {
+        tableOrder.push_back(*rows.Get(id, "FacilityKey"));
+    }
+    std::vector<std::string> fileOrder;
+    const auto record = nlohmann::ordered_json::parse(SavedJson("Stage1").value_or("null"));
+    for (const auto& [facility, building] : record["buildingDatas"].items()) {
+        fileOrder.push_back(facility);
+    }
+    ASSERT_GT(tableOrder.size(), 2u);
+    EXPECT_EQ(fileOrder, tableOrder);
 }
 
 }  // namespace

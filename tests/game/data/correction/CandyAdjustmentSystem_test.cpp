@@ -18,8 +18,8 @@ using TALMERIX::Data::Correction::CandyAdjustmentSystem;
 using TALMERIX::DB::DataManager;
 using TALMERIX::DB::User;
 
-// The shipped tables' candy rewards per level: Stage1 10, 13, 16, 19, 22, 25 (six levels); Stage2 12, 15,
-// 18, 21, 24, 27, 30; Stage7 22, 25, 28, 31, 34, 37, 40 (seven levels).
+// The shipped tables' candy rewards per level: Stage1 10, 13, 16, 19, 22, 25 and Stage2 12, 15, 18, 21, 24,
+// 27 (six levels each); Stage7 22, 25, 28, 31, 34, 37, 40 (seven levels).
 class CandyAdjustmentSystemTest : public testing_support::SaveTest {
 protected:
     void SetUp() override {

@@ -74,6 +74,24 @@ TEST_F(LanguageManagerTest, ChangingTheLanguageStoresItAndTellsListenersEachTime
     EXPECT_EQ(PlayerPrefs::GetInt("Language", -1), static_cast<int>(Language::_ENG));
 }
 
+// Every per-language text is indexed by the language, so a number that names none reads as the default.
+TEST_F(LanguageManagerTest, ANumberThatNamesNoLanguageReadsAsKoreanWithAWarning) {
+    for (const int stored : {2, -1, 99}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt("Language", stored);
+        LanguageManager::Lang = Language::_ENG;
+        platform::testing::LogRecorder log;
+        LanguageManager::SetAppLanguage();
+        EXPECT_EQ(LanguageManager::Lang, Language::_KOR);
+        EXPECT_EQ(LanguageManager::GetLanguageData(0), "취소");
+        EXPECT_EQ(PlayerPrefs::GetInt("Language", -1), static_cast<int>(Language::_KOR));
+        EXPECT_EQ(log.count(platform::LogType::Warning), 1);
+    }
+    LanguageManager::Lang = Language::_ENG;
+    LanguageManager::ChangeLanguageValue(7);
+    EXPECT_EQ(LanguageManager::Lang, Language::_KOR);
+}
+
 TEST(LanguageManagerTextTest, RestoresCommasLineBreaksAndColourTags) {
     const struct {
         const char* table;

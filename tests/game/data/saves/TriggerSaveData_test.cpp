@@ -15,7 +15,8 @@ TEST_F(TriggerSaveDataTest, TheTriggerFileIsWrittenByteForByteAndReadsBackEqual)
     progress._savetriggerdata["TicketOffice_Unlock"] = 150;
     progress._remainingtriggerkeydata["KidsRide01_Unlock"] = {"TicketOffice_Unlock"};
     progress._areatriggerdata["Area01_Unlock"] = "Unlock";
-    ASSERT_TRUE(LocalDatabase::SetRecord("Stage1_Trigger", progress));
+    // Stored files are found by this key, so it stays "{stage}_Trigger".
+    ASSERT_TRUE(LocalDatabase::SetRecord(TriggerSaveData::Key(Enums::Stage::Stage1), progress));
     ExpectGolden("Stage1_Trigger");
 
     TriggerSaveData read;

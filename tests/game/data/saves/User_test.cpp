@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "game/data/tables/GameInfo.h"
 #include "tests/support/SaveFixture.h"
 
 namespace {
 
 using platform::testing::LogRecorder;
+using TALMERIX::GameInfo;
 using TALMERIX::DB::GoodsType;
+using TALMERIX::DB::StageSettingData;
 using TALMERIX::DB::User;
 using testing::ElementsAre;
 
@@ -23,6 +26,10 @@ protected:
             calls.push_back("hud " + std::to_string(int(type)));
         };
         user.OnCandyCountChanged = [this] { calls.push_back("candy listener"); };
+    }
+    void TearDown() override {
+        GameInfo::Clear();
+        SaveTest::TearDown();
     }
     User user;
     std::vector<std::string> calls;
@@ -74,23 +81,35 @@ TEST_F(UserTest, AShortMoneyListFromAFileIsPaddedToEveryStage) {
 
 TEST_F(UserTest, StarValuesOfAStageWithoutAnEntry) {
     user.SelectedStage = Enums::Stage::Stage4;
+    StageSettingData& stage4 = GameInfo::StageSettingInfo[Enums::Stage::Stage4];
+    stage4.MaxLevel = 5;
     EXPECT_EQ(user.StageLevel(), 1);
     EXPECT_EQ(user.StagePoint(), 0);
-    EXPECT_EQ(user.StageMaxPoint(std::nullopt), 2);
-    EXPECT_EQ(user.StageMaxPoint(35), 35);
+    EXPECT_EQ(user.StageMaxPoint(), 2);
+    stage4.LevelInfo[1].MaxStarPoint = 35;
+    EXPECT_EQ(user.StageMaxPoint(), 35);
     // Points on a stage without an entry start one, where they once stopped the game.
-    user.GetStarPoint(4, 5);
+    user.GetStarPoint(4);
     EXPECT_EQ(user.StagePoint(), 4);
     EXPECT_EQ(user.StageLevel(), 1);
 }
 
+// The level table of the selected stage decides: Stage1 has five levels, Stage2 six.
 TEST_F(UserTest, StarPointsAtTheMaximumLevelAreDropped) {
-    user.stageStarData[Enums::Stage::Stage1].StarLevel = 5;
-    user.stageStarData[Enums::Stage::Stage1].StarPoint = 9;
-    user.GetStarPoint(10, 5);
+    GameInfo::StageSettingInfo[Enums::Stage::Stage1].MaxLevel = 5;
+    GameInfo::StageSettingInfo[Enums::Stage::Stage2].MaxLevel = 6;
+    for (const Enums::Stage stage : {Enums::Stage::Stage1, Enums::Stage::Stage2}) {
+        user.stageStarData[stage].StarLevel = 5;
+        user.stageStarData[stage].StarPoint = 9;
+    }
+    user.GetStarPoint(10);
     EXPECT_EQ(user.StagePoint(), 9);
-    user.GetStarPoint(10, 6);
+    user.SelectedStage = Enums::Stage::Stage2;
+    user.GetStarPoint(10);
     EXPECT_EQ(user.StagePoint(), 19);
+    user.SelectedStage = Enums::Stage::Stage3;
+    user.GetStarPoint(10);
+    EXPECT_EQ(user.StagePoint(), 0) << "a stage without a level table has no level to fill";
 }
 
 TEST_F(UserTest, LevelUpRaisesTheSelectedStageAndSaves) {

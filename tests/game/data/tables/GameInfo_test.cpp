@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/data/boot/DataManager.h"
 #include "game/data/tables/TableError.h"
+#include "tests/support/CoreFixture.h"
 #include "tests/support/TableText.h"
 
 namespace TALMERIX {
@@ -21,9 +25,22 @@ CSVParse::DataBase Table(const std::string& name, const std::string& text) {
     return CSVParse::testing::ParseTable(text, name);
 }
 
+// The keys of a map of the tables, in its order.
+template <typename Map>
+std::vector<typename Map::key_type> KeysOf(const Map& map) {
+    std::vector<typename Map::key_type> keys;
+    for (const auto& [key, value] : map) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 class GameInfoTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameInfo::Clear(); }
+    void TearDown() override {
+        GameInfo::Clear();
+        DB::DataManager::user = DB::User{};
+    }
 };
 
 TEST_F(GameInfoTest, TriggerRowsGivePadsLevelsAreasAndWorkerNeeds) {
@@ -97,6 +114,32 @@ TEST_F(GameInfoTest, BrokenTriggerRowsAreTableErrors) {
     }
 }
 
+// New stage records list their slots in this order, so it is the table's row order, not the key order.
+TEST_F(GameInfoTest, FacilitiesAndWorkerSlotsKeepTheTableRowOrder) {
+    const std::string triggers = std::string(kTriggerHeader) +
+                                 "0,RepairWorker02_Lv1,1,0,0,0,0,0,0,False,False,null,null,null,null,null,"
+                                 "null,null,null\n"
+                                 "1,CleanWorker01_Lv1,1,0,0,0,0,0,0,False,False,null,null,null,null,null,"
+                                 "null,null,null\n"
+                                 "2,RepairWorker02_Lv2,1,0,0,0,0,0,0,False,False,null,null,null,null,null,"
+                                 "null,null,null\n";
+    GameInfo::SetSetting(Table("Stage1_TriggerInfo", triggers), CSV::Stage1_TriggerInfo);
+    const std::string facilities =
+        "Id,FacilityKey,MaxLevel,Lv0_Income,Lv0_MaintenanceCycle,Lv0_FailureProbability,MaxRentalObj\n"
+        "0,Office,0,0,0,0,0\n"
+        "1,KidsDropTower01,0,0,0,0,0\n"
+        "2,TicketOffice,0,0,0,0,0\n";
+    GameInfo::SetSetting(Table("Stage1_FacilityInfo", facilities), CSV::Stage1_FacilityInfo);
+    const DB::StageSettingData& stage = GameInfo::StageSettingInfo.at(Enums::Stage::Stage1);
+
+    EXPECT_EQ(KeysOf(stage.WorkerInfo), (std::vector<std::pair<Enums::WorkType, Enums::WorkCount>>{
+                                            {Enums::WorkType::Repair, Enums::WorkCount::Worker02},
+                                            {Enums::WorkType::Clean, Enums::WorkCount::Worker01}}));
+    EXPECT_EQ(KeysOf(stage.FacilityInfo),
+              (std::vector<FacilityKeys>{FacilityKeys::Office, FacilityKeys::KidsDropTower01,
+                                         FacilityKeys::TicketOffice}));
+}
+
 TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
     const std::string text =
         "Id,FacilityKey,MaxLevel,Lv0_Income,Lv1_Income,Lv2_Income,Lv1_Pr_Income,Lv2_Pr_Income,"
@@ -106,6 +149,7 @@ TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
         "1,GoodsShop_01,1,5,9,0,15,0,0,0,0,0,0,0,12\n"
         "2,Carousel,2,1,1,1,1,1,1,1,1,1,1,1,1\n";
     GameInfo::SetSetting(Table("Stage2_FacilityInfo", text), CSV::Stage2_FacilityInfo);
+    DB::DataManager::user.SelectedStage = Enums::Stage::Stage2;
     const auto& facilities = GameInfo::StageSettingInfo.at(Enums::Stage::Stage2).FacilityInfo;
     ASSERT_EQ(facilities.size(), 2u);
     const DB::FacilityInfo& ride = facilities.at(FacilityKeys::KidsRide01);
@@ -113,19 +157,17 @@ TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
     EXPECT_EQ(ride.pr_Income, (std::vector<int>{0, 35, 50}));
     EXPECT_EQ(ride.maintenaceCycle, (std::vector<int>{8, 10, 12}));
     EXPECT_EQ(ride.failureProbability, (std::vector<int>{30, 20, 10}));
-    EXPECT_EQ(GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::GoodsShop_01,
-                                       BuildingProductType::Normal),
+    EXPECT_EQ(GameInfo::GetInComeMoney(FacilityKeys::GoodsShop_01, BuildingProductType::Normal),
               (std::vector<int>{5, 9}));
-    EXPECT_EQ(GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::KidsRide01,
-                                       BuildingProductType::Premium),
+    EXPECT_EQ(GameInfo::GetInComeMoney(FacilityKeys::KidsRide01, BuildingProductType::Premium),
               (std::vector<int>{0, 35, 50}));
-    EXPECT_TRUE(GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::KidsRide01,
-                                         static_cast<BuildingProductType>(1))
-                    .empty());
     EXPECT_TRUE(
-        GameInfo::GetInComeMoney(Enums::Stage::Stage2, FacilityKeys::Viking, BuildingProductType::Normal)
-            .empty());
-    EXPECT_EQ(GameInfo::GetMaxGoodsObjCount(Enums::Stage::Stage2, FacilityKeys::GoodsShop_01), 12);
+        GameInfo::GetInComeMoney(FacilityKeys::KidsRide01, static_cast<BuildingProductType>(1)).empty());
+    EXPECT_TRUE(GameInfo::GetInComeMoney(FacilityKeys::Viking, BuildingProductType::Normal).empty());
+    EXPECT_EQ(GameInfo::GetMaxGoodsObjCount(FacilityKeys::GoodsShop_01), 12);
+    DB::DataManager::user.SelectedStage = Enums::Stage::Stage3;
+    EXPECT_TRUE(GameInfo::GetInComeMoney(FacilityKeys::GoodsShop_01, BuildingProductType::Normal).empty())
+        << "the selected stage's table decides";
 }
 
 TEST_F(GameInfoTest, UpgradeValuesAreFactorsOfTheirLevelRow) {
@@ -137,9 +179,16 @@ TEST_F(GameInfoTest, UpgradeValuesAreFactorsOfTheirLevelRow) {
     GameInfo::SetSetting(Table("PlayerUpgradeInfo", text), CSV::PlayerUpgradeInfo);
     EXPECT_EQ(GameInfo::PlayerUpgradeInfo.at(Enums::Upgrade::Lucky).size(), 2u);
     EXPECT_EQ(GameInfo::PlayerUpgradeInfo.at(Enums::Upgrade::Income)[1].Candy, 12);
-    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::MoveSpeed, 1), 1.25f);
-    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::Income, 0), 1.0f);
-    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValue(Enums::Upgrade::MaintenanceSpeed, 1), 0.0f);
+    auto& levels = DB::DataManager::user.UpgradeLevelInfo;
+    levels[Enums::Upgrade::MoveSpeed] = 1;
+    levels[Enums::Upgrade::MaintenanceSpeed] = 1;
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::MoveSpeed), 1.25f);
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::Income), 1.0f);
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValue(Enums::Upgrade::MaintenanceSpeed), 0.0f);
+    levels[Enums::Upgrade::Lucky] = 9;
+    platform::testing::LogRecorder log;
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValue(Enums::Upgrade::Lucky), 0.0f);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1) << "a level past the table is reported";
 }
 
 TEST_F(GameInfoTest, SkinsNeedAStageNumberFromOne) {

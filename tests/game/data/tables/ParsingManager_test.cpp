@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/correction/DataCorrectionManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/data/vocabulary/KeyStore.h"
 #include "platform/core/storage/Files.h"
@@ -147,7 +148,7 @@ TEST_F(ParsingManagerTest, EveryTextAndRewardTheGameAsksForExists) {
             EXPECT_NE(first.FindTrigger(step.targetTrigger), nullptr) << step.targetTrigger;
         }
         if (const auto facility = Enum<FacilityKeys>::Parse(step.serviceTrigger)) {
-            EXPECT_TRUE(first.FacilityInfo.contains(*facility)) << step.serviceTrigger;
+            EXPECT_TRUE(first.FacilityInfo.count(*facility) != 0) << step.serviceTrigger;
         }
     }
 }
@@ -169,7 +170,7 @@ TEST_F(ParsingManagerTest, EveryStageChainCanBePaidToItsEnd) {
             EXPECT_TRUE(key == "End" || needed.contains(key)) << key;
             const std::size_t cut = key.find('_');
             if (const auto facility = Enum<FacilityKeys>::Parse(key.substr(0, cut))) {
-                ASSERT_TRUE(settings.FacilityInfo.contains(*facility)) << key;
+                ASSERT_TRUE(settings.FacilityInfo.count(*facility) != 0) << key;
                 const int level = key.ends_with("_Lv2") ? 2 : key.ends_with("_Lv1") ? 1 : 0;
                 EXPECT_GE(settings.FacilityInfo.at(*facility).maxLevel, level) << key;
             }
@@ -210,6 +211,51 @@ TEST_F(ParsingManagerTest, LevelsRiseOneAtATimeAndTheLastCanBeReached) {
             EXPECT_GE(settings.LevelInfo.at(settings.MaxLevel).RewardMoney,
                       following.FindTrigger(KeyStore::START_TRIGGER_KEY)->cost)
                 << "the last reward must open the next stage";
+        }
+    }
+}
+
+// The save correction rebuilds stages from the level rows, so the tables keep the shape it counts on: the
+// last level's row is "End", so a finished stage arms only "End"; the stage's areas are the ones a finished
+// stage opens, each on a level row after the first whose previous level is complete exactly when every pad
+// that does not stand on the area is paid (so the area's own needed pads are paid by then); neither the
+// first pad nor an area gives points (the rebuilds count neither); and the first four stages have the level
+// counts of the old global star level.
+TEST_F(ParsingManagerTest, StageTablesHaveTheShapeTheSaveCorrectionAssumes) {
+    ASSERT_TRUE(ParsingManager::ParsingSet());
+    int previousFinish = 1;
+    for (const auto& [stage, finish] : TALMERIX::DataCorrectionManager::kOldFinishLevels) {
+        EXPECT_EQ(GameInfo::StageSettingInfo.at(stage).MaxLevel, finish - previousFinish)
+            << Enum<Enums::Stage>::Name(stage);
+        previousFinish = finish;
+    }
+    for (const Enums::Stage stage : kStages) {
+        SCOPED_TRACE(Enum<Enums::Stage>::Name(stage));
+        const StageSettingData& settings = GameInfo::StageSettingInfo.at(stage);
+        EXPECT_EQ(settings.LevelInfo.at(settings.MaxLevel).Triggerkey, "End");
+        EXPECT_EQ(settings.FindTrigger(KeyStore::START_TRIGGER_KEY)->exp, 0);
+        std::set<TALMERIX::Area> areas;
+        for (const auto& [key, info] : settings.TriggerInfo) {
+            if (const auto area = Enum<TALMERIX::Area>::Parse(key)) {
+                areas.insert(*area);
+                EXPECT_EQ(info.exp, 0) << key;
+            }
+        }
+        const std::vector<TALMERIX::Area> finished = TALMERIX::DataCorrectionManager::FinishedAreas(stage);
+        EXPECT_EQ(areas, std::set<TALMERIX::Area>(finished.begin(), finished.end()));
+        for (const TALMERIX::Area area : areas) {
+            const std::string key = Enum<TALMERIX::Area>::Name(area);
+            const auto level = std::find_if(settings.LevelInfo.begin(), settings.LevelInfo.end(),
+                                            [&key](const auto& row) { return row.second.Triggerkey == key; });
+            ASSERT_NE(level, settings.LevelInfo.end()) << key << " has no level row";
+            ASSERT_GT(level->first, 1) << key;
+            const int opensAt = settings.LevelInfo.at(level->first - 1).MaxStarPoint;
+            EXPECT_EQ(settings.AreaInfo.at(area), opensAt) << key;
+            EXPECT_EQ(StarPoints(settings, PayChain(settings, key)), opensAt) << key;
+            for (const std::string& need : settings.FindTrigger(key)->needkey) {
+                EXPECT_LT(StarPoints(settings, PayChain(settings, need)), opensAt)
+                    << key << " before " << need;
+            }
         }
     }
 }
