@@ -117,8 +117,7 @@ void Player::PlayerSpeedSetting() {
         passive += skin.passivePlayerSpeed;
     }
     PremiumSpeedCalc();
-    const float upgrade = GameInfo::GetUpgradeValueByPercent(
-        Enums::Upgrade::MoveSpeed, DataManager::user.UpgradeLevelInfo[Enums::Upgrade::MoveSpeed]);
+    const float upgrade = GameInfo::GetUpgradeValueByPercent(Enums::Upgrade::MoveSpeed);
     const float skin = UserSkinStat::GetPlayerSpeedUp(DataManager::user.currentSkinNum);
     set_movingSpeed(SpeedOf(itemSpeed, upgrade, skin, passive));
     SetAnimState();
