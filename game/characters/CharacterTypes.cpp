@@ -5,6 +5,8 @@
 #include "game/characters/avatar/UIJoystick.h"
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/Trashes.h"
+#include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void CharacterTypes::Register() {
@@ -16,4 +18,6 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<UIJoystick>("UIJoystick");
     platform::TypeRegistry::Register<Stackable::ObjShaker>("TALMERIX.Component.Stackable.ObjShaker");
     platform::TypeRegistry::Register<Stackable::Trashes>("TALMERIX.Component.Stackable.Trashes");
+    platform::TypeRegistry::Register<VisitorUnit>("VisitorUnit");
+    platform::TypeRegistry::Register<Worker::WorkerStaff>("TALMERIX.Component.Worker.WorkerStaff");
 }

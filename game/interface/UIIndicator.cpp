@@ -2,6 +2,7 @@
 
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/interface/map/UI_MapBTN.h"
 
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
@@ -25,6 +26,7 @@ void UIIndicator::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("eventSystem", eventSystem);
     visitor.Field("CamChange", CamChange);
     visitor.Field("_arrow2DObj", _arrow2DObj);
+    visitor.Field("_mapBtn", _mapBtn);
 }
 
 }  // namespace TALMERIX::Component::UI

@@ -9,6 +9,7 @@ class PopUpJoyStick;
 namespace TALMERIX::Component::UI {
 
 class UI2DArrow;
+class UI_MapBTN;
 
 // The HUD hub of a stage scene.
 class UIIndicator : public Singleton<UIIndicator> {
@@ -20,6 +21,8 @@ public:
     platform::Ref<platform::GameObject> CamChange;
     // The tutorial's screen-edge arrow.
     platform::Ref<UI2DArrow> _arrow2DObj;
+    // The map button with its stage selector.
+    platform::Ref<UI_MapBTN> _mapBtn;
     // The pop-up stick, which stores itself here when it is created.
     platform::Ref<PopUpJoyStick> joyStick;
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "game/data/vocabulary/Singleton.h"
+#include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
 
 namespace TALMERIX {
 
@@ -20,8 +24,18 @@ public:
     // The director's current work.
     CameraMoveState _state = CameraMoveState::None;
 
+    // Where the camera waits while the director is in `Wait`.
+    platform::Ref<platform::Transform> waitTarget;
+
     // True while no presentation runs; a stage without a director is always ready.
     static bool IsCameraReady();
+    // Takes the camera to `target` over `duration` seconds, then runs `onCompleteAction` (may be empty).
+    void MoveCamToTarget(platform::Transform* target, float duration, std::function<void()> onCompleteAction);
+    // Takes the camera to `target` and holds it there until released; runs `onCompleteAction` on arrival.
+    // Asked again during a wait, the camera moves on to the new target.
+    void SetCamToWaitTarget(platform::Transform* target, std::function<void()> onCompleteAction);
+    // Only while waiting: gives the view back to the player camera and runs `onCompleteAction`.
+    void ReleaseWaitCam(std::function<void()> onCompleteAction);
 };
 
 }  // namespace TALMERIX
