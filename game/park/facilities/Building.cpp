@@ -60,7 +60,7 @@ float Building::ServiceTime(FacilityKeys key, int level, const FacilityAttractio
 }
 
 float Building::queueTicketSpacing() const {
-    return _buildingData ? ServiceTime(_facilityKey, _buildingData->Level, _attraction) : 0.0f;
+    return _buildingData() ? ServiceTime(_facilityKey, _buildingData()->Level, _attraction) : 0.0f;
 }
 
 bool Building::Is(Kind kind) const {
@@ -88,9 +88,6 @@ void Building::Init(Facility& facility) {
     if (_facilityKey == FacilityKeys::TicketOffice) {
         ticketOfficeBuilding = this;
     }
-    auto& records = DB::DataManager::stageData().buildingDatas;
-    const auto record = records.find(_facilityKey);
-    _buildingData = record == records.end() ? nullptr : &record->second;
     if (_moneySpawner) {
         _moneySpawner->MoneySpawnerInit(_facilityKey);
     }
@@ -266,7 +263,7 @@ platform::Routine Building::ServiceCo(platform::Ref<VisitorUnit> visitor) {
 }
 
 bool Building::HireStaff() const {
-    return _buildingData && _buildingData->HireStaff;
+    return _buildingData() && _buildingData()->HireStaff;
 }
 
 bool Building::AvatarServes() const {
@@ -291,7 +288,7 @@ bool Building::CheckIsCanServe(VisitorUnit& visitor) {
     if (Is(Kind::SnackShop)) {
         return true;
     }
-    if (!_buildingData) {
+    if (!_buildingData()) {
         return false;
     }
     const bool ride = Is(Kind::Type1) || Is(Kind::Type2) || Is(Kind::Type3);

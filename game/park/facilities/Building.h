@@ -7,6 +7,7 @@
 #include "game/data/sound/SFX.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/park/facilities/FacilityAttraction.h"
+#include "game/park/facilities/FacilityRecord.h"
 #include "game/park/facilities/WaitingLines.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
@@ -64,7 +65,7 @@ public:
     // The facility's key.
     FacilityKeys _facilityKey = FacilityKeys::TicketOffice;
     // The facility's record in the selected stage.
-    DB::BuildingData* _buildingData = nullptr;
+    DB::BuildingData* _buildingData() const { return FacilityRecord(_facilityKey); }
     // The animation controller on the same object.
     platform::Ref<BuildingAnimController> _buildingAnimController;
     // The running-time bar, when the facility has one.
@@ -102,7 +103,7 @@ public:
     // Either fact that needs a worker: dirty or broken.
     bool isNeedClear() const { return isDirty || isBroken; }
     // The record is present and not locked.
-    bool isBuilt() const { return _buildingData && !_buildingData->Islocked(); }
+    bool isBuilt() const { return _buildingData() && !_buildingData()->Islocked(); }
     // The lines have room and the facility is built.
     bool isAccommodate() const { return _currentPlayingVisitor < _maxWaitingVisitor && isBuilt(); }
     // The service time in seconds.

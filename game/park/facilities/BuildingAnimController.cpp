@@ -31,7 +31,6 @@ void BuildingAnimController::AnimControllerInit(Building& owner) {
     building = &owner;
     key = owner._facilityKey;
     prevTimer = owner.attractionUsingTimer;
-    buildingData = owner._buildingData;
 }
 
 bool BuildingAnimController::HasKind(int kinds) const {
@@ -74,7 +73,7 @@ void BuildingAnimController::SetAnim(BuildingAnimState _state) {
                     anim->set_enabled(false);
                 }
                 if (platform::Animator* child =
-                        GetChildAnimator(buildingData->Level, buildingData->ModelingIndex)) {
+                        GetChildAnimator(buildingData()->Level, buildingData()->ModelingIndex)) {
                     child->set_enabled(true);
                 }
                 Attract();
@@ -93,10 +92,10 @@ void BuildingAnimController::StopInFirstPose() {
     if (anim) {
         anim->set_enabled(true);
     }
-    if (!buildingData) {
+    if (!buildingData()) {
         return;
     }
-    platform::Animator* child = GetChildAnimator(buildingData->Level, buildingData->ModelingIndex);
+    platform::Animator* child = GetChildAnimator(buildingData()->Level, buildingData()->ModelingIndex);
     if (child && child->gameObject().activeInHierarchy()) {
         child->Play("AttractionPlay", 0, 0.0f);
         StartCoroutine(DisableNextFrame(child));
@@ -164,13 +163,13 @@ void BuildingAnimController::Attract() {
 
 void BuildingAnimController::Upgrade(int index, bool preview) {
     if (key == FacilityKeys::SnackShop || !HasKind(Bit(Kind::Type2) | Bit(Kind::Type3) | Bit(Kind::Type4)) ||
-        !buildingData) {
+        !buildingData()) {
         return;
     }
     if (anim) {
         anim->set_enabled(false);
     }
-    platform::Animator* child = GetChildAnimator(buildingData->Level + (preview ? 1 : 0), index);
+    platform::Animator* child = GetChildAnimator(buildingData()->Level + (preview ? 1 : 0), index);
     if (!child) {
         return;
     }

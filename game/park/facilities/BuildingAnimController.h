@@ -3,6 +3,7 @@
 #include "game/data/saves/BuildingData.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/park/facilities/BuildingAnimState.h"
+#include "game/park/facilities/FacilityRecord.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
@@ -29,7 +30,7 @@ public:
     // The building.
     platform::Ref<Building> building;
     // The facility's record in the selected stage.
-    TALMERIX::DB::BuildingData* buildingData = nullptr;
+    TALMERIX::DB::BuildingData* buildingData() const { return FacilityRecord(key); }
 
     // Called by the building when it is initialised.
     void AnimControllerInit(Building& owner);

@@ -52,11 +52,7 @@ BuildingSetController::BuildingSetController(platform::Transform& buildingParent
       _facilityKey(Facility._FacilityKey),
       _building(Facility._building),
       _buildingViewPoint(buildingViewPointTransform),
-      _buildingParentTransform(&buildingParentTransform) {
-    auto& records = DB::DataManager::stageData().buildingDatas;
-    const auto record = records.find(_facilityKey);
-    _buildingDatas = record == records.end() ? nullptr : &record->second;
-}
+      _buildingParentTransform(&buildingParentTransform) {}
 
 platform::Transform* BuildingSetController::LevelChild(int level) const {
     if (!_buildingParentTransform || level < 0 || level >= _buildingParentTransform->childCount()) {
@@ -71,7 +67,7 @@ void BuildingSetController::OnLoad() {
     if (_staff && _building->serveTrigger) {
         _building->serveTrigger->TriggerSet();
     }
-    if (_buildingDatas && !_buildingDatas->Islocked()) {
+    if (_buildingDatas() && !_buildingDatas()->Islocked()) {
         Restore();
     }
 }
@@ -110,7 +106,7 @@ void BuildingSetController::Activate_SelectedBuildingWithAnimation(int level, in
 }
 
 void BuildingSetController::Restore() {
-    Activate_SelectedBuilding(_buildingDatas->Level, _buildingDatas->ModelingIndex);
+    Activate_SelectedBuilding(_buildingDatas()->Level, _buildingDatas()->ModelingIndex);
     if (_building && _building->isBuilt()) {
         CheckMaximumCount(_facilityKey);
     }
@@ -118,7 +114,7 @@ void BuildingSetController::Restore() {
         HireStaff(_staff, 0, false).Forget();
     }
     if (_building && _building->_buildingAnimController) {
-        _building->_buildingAnimController->SetLevel(_buildingDatas->Level);
+        _building->_buildingAnimController->SetLevel(_buildingDatas()->Level);
         _building->_buildingAnimController->SetAnim(BuildingAnimState::Idle);
     }
     if (BGMPlayer* music = BGMPlayer::Existing()) {
@@ -144,11 +140,11 @@ void BuildingSetController::GrantStars(int level, int index, int getexp) {
 }
 
 void BuildingSetController::UnLock(int getexp) {
-    if (!_buildingDatas || !_buildingDatas->Islocked()) {
+    if (!_buildingDatas() || !_buildingDatas()->Islocked()) {
         return;
     }
-    _buildingDatas->Level += 1;
-    Activate_SelectedBuilding(_buildingDatas->Level, _buildingDatas->ModelingIndex);
+    _buildingDatas()->Level += 1;
+    Activate_SelectedBuilding(_buildingDatas()->Level, _buildingDatas()->ModelingIndex);
     if (_facilityKey == FacilityKeys::TicketOffice) {
         Play(SFX::SE_SplashmoorIsOpened);
         if (BGMPlayer* music = BGMPlayer::Existing()) {
@@ -156,7 +152,7 @@ void BuildingSetController::UnLock(int getexp) {
         }
     } else {
         if (_facilityKey != FacilityKeys::PhotoZone) {
-            _buildingDatas->HireStaff = true;
+            _buildingDatas()->HireStaff = true;
         }
         Play(SFX::SE_Build);
     }
@@ -165,7 +161,7 @@ void BuildingSetController::UnLock(int getexp) {
     }
     if (_building && _building->_buildingAnimController) {
         _building->_buildingAnimController->SetAnim(BuildingAnimState::Birth);
-        _building->_buildingAnimController->SetLevel(_buildingDatas->Level);
+        _building->_buildingAnimController->SetLevel(_buildingDatas()->Level);
     }
     DB::DataManager::SaveUser_Data(true);
     DB::DataManager::SaveStage_Data();
@@ -179,21 +175,21 @@ void BuildingSetController::UnLock(int getexp) {
 }
 
 void BuildingSetController::Upgrade(int getexp, std::function<void()> Upgrade) {
-    if (!_building || !_buildingDatas) {
+    if (!_building || !_buildingDatas()) {
         return;
     }
     _building->isUpgrade = true;
     onBuildingLvChanged = std::move(Upgrade);
     BringVisitor(false);
-    if (platform::Transform* current = LevelChild(_buildingDatas->Level)) {
+    if (platform::Transform* current = LevelChild(_buildingDatas()->Level)) {
         current->gameObject().SetActive(false);
     }
-    const int level = std::clamp(_buildingDatas->Level + 1, 0, 2);
+    const int level = std::clamp(_buildingDatas()->Level + 1, 0, 2);
     if (_facility) {
-        _facility->Activate_SelectedBuildingWithAnimation(level, _buildingDatas->ModelingIndex, true);
+        _facility->Activate_SelectedBuildingWithAnimation(level, _buildingDatas()->ModelingIndex, true);
     }
     if (_facility && _facility->_dynamicViewpoint) {
-        _facility->_dynamicViewpoint->DynamicViewPointChange(level, _buildingDatas->ModelingIndex,
+        _facility->_dynamicViewpoint->DynamicViewPointChange(level, _buildingDatas()->ModelingIndex,
                                                              _buildingViewPoint);
     }
     const platform::Transform* levelChild = LevelChild(level);
@@ -203,11 +199,11 @@ void BuildingSetController::Upgrade(int getexp, std::function<void()> Upgrade) {
     }
     Play(SFX::SE_Upgrade);
     _building->isUpgrade = false;
-    _buildingDatas->Level = level;
+    _buildingDatas()->Level = level;
     if (onBuildingLvChanged) {
         onBuildingLvChanged();
     }
-    GrantStars(_buildingDatas->Level, _buildingDatas->ModelingIndex, getexp);
+    GrantStars(_buildingDatas()->Level, _buildingDatas()->ModelingIndex, getexp);
     if (_facilityKey == FacilityKeys::TicketOffice) {
         CameraManager::Instance().MoveCamToTarget(_buildingViewPoint.Get(), kTicketOfficeCamSeconds, nullptr);
         platform::Vector3 effect = _building->transform().position();
@@ -254,7 +250,7 @@ platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffControl
     if (_building && _building->serveTrigger) {
         _building->serveTrigger->TriggerSet();
     }
-    if (!_buildingDatas || !_buildingDatas->HireStaff || !_staffContr || !_building) {
+    if (!_buildingDatas() || !_buildingDatas()->HireStaff || !_staffContr || !_building) {
         co_return;
     }
     platform::GameObject* worker = ObjectPool::Instance().GetObjectFromPool("Worker");

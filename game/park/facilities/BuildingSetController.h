@@ -4,6 +4,7 @@
 
 #include "game/data/saves/BuildingData.h"
 #include "game/data/vocabulary/FacilityKeys.h"
+#include "game/park/facilities/FacilityRecord.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/tasks/Task.h"
@@ -26,7 +27,7 @@ public:
     FacilityKeys _facilityKey = FacilityKeys::TicketOffice;
     platform::Ref<Building> _building;
     // The facility's record, changed in place.
-    DB::BuildingData* _buildingDatas = nullptr;
+    DB::BuildingData* _buildingDatas() const { return FacilityRecord(_facilityKey); }
     // The view point; the level's view point after an upgrade.
     platform::Ref<platform::Transform> _buildingViewPoint;
     // The root of the model tree.

@@ -109,7 +109,7 @@ int Facility::GetCurrentModelingIndex(int level) const {
 }
 
 void Facility::Preview(int index) {
-    DB::BuildingData* record = _buildingSetController ? _buildingSetController->_buildingDatas : nullptr;
+    DB::BuildingData* record = _buildingSetController ? _buildingSetController->_buildingDatas() : nullptr;
     if (!record) {
         return;
     }
@@ -121,7 +121,7 @@ void Facility::Preview(int index) {
 }
 
 void Facility::ConfirmUpgrade(int index, int _getexp) {
-    DB::BuildingData* record = _buildingSetController ? _buildingSetController->_buildingDatas : nullptr;
+    DB::BuildingData* record = _buildingSetController ? _buildingSetController->_buildingDatas() : nullptr;
     if (!record) {
         return;
     }

@@ -41,7 +41,7 @@ void ServeTrigger::OnTriggerExit(platform::Collider& other) {
 }
 
 void ServeTrigger::TriggerSet() {
-    const bool hired = _building && _building->_buildingData && _building->_buildingData->HireStaff;
+    const bool hired = _building && _building->_buildingData() && _building->_buildingData()->HireStaff;
     if (hired) {
         if (_col) {
             _col->set_enabled(false);

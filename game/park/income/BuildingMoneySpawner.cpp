@@ -37,9 +37,6 @@ void BuildingMoneySpawner::Awake() {
 
 void BuildingMoneySpawner::MoneySpawnerInit(FacilityKeys faciltykey) {
     key = faciltykey;
-    auto& records = DB::DataManager::stageData().buildingDatas;
-    const auto record = records.find(key);
-    _buildingData = record == records.end() ? nullptr : &record->second;
     if (transform().childCount() > 0) {
         _moneyParentTransform = transform().GetChild(0);
     }
@@ -47,7 +44,7 @@ void BuildingMoneySpawner::MoneySpawnerInit(FacilityKeys faciltykey) {
         _moneyMeshScaleController = std::make_unique<MoneyMeshScaleController>(*_moneyParentTransform);
     }
     Show();
-    IncomeSetting(_buildingData ? _buildingData->ModelingIndex : 0);
+    IncomeSetting(_buildingData() ? _buildingData()->ModelingIndex : 0);
 }
 
 void BuildingMoneySpawner::IncomeSetting(int index) {
@@ -56,14 +53,14 @@ void BuildingMoneySpawner::IncomeSetting(int index) {
 }
 
 void BuildingMoneySpawner::Income() {
-    const int level = _buildingData ? _buildingData->Level : -1;
+    const int level = _buildingData() ? _buildingData()->Level : -1;
     if (level < 0 || level >= static_cast<int>(_buildingIncome.size())) {
         platform::Log::Error("BuildingMoneySpawner: " + platform::Enum<FacilityKeys>::Name(key) +
                              " has no income for level " + std::to_string(level) + "; the service pays 0");
         return;
     }
     Money += _buildingIncome[static_cast<std::size_t>(level)] * AdBuff::IncomeFactor();
-    _buildingData->SaveMoney = Money;
+    _buildingData()->SaveMoney = Money;
     Show();
 }
 
@@ -100,8 +97,8 @@ void BuildingMoneySpawner::Collect(platform::Collider& other) {
     Sound::SoundManager::Instance().PlaySFXOneShot(Sound::SFX::SE_CollectMoney).Forget();
     DB::User& user = DB::DataManager::user;
     user.set_StageMoney(user.StageMoney() + static_cast<float>(Money));
-    if (_buildingData) {
-        _buildingData->SaveMoney = Money;
+    if (_buildingData()) {
+        _buildingData()->SaveMoney = Money;
     }
     Money = 0;
     if (_moneyMeshScaleController) {

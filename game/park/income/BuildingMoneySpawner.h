@@ -6,6 +6,7 @@
 #include "game/data/saves/BuildingData.h"
 #include "game/data/vocabulary/BuildingProductType.h"
 #include "game/data/vocabulary/FacilityKeys.h"
+#include "game/park/facilities/FacilityRecord.h"
 #include "game/park/income/MoneyMeshScaleController.h"
 #include "game/park/income/PileCollector.h"
 #include "platform/core/objects/Behaviour.h"
@@ -30,7 +31,7 @@ public:
     // Sizes the meshes; made on the first initialisation.
     std::unique_ptr<MoneyMeshScaleController> _moneyMeshScaleController;
     // The facility's record in the selected stage.
-    DB::BuildingData* _buildingData = nullptr;
+    DB::BuildingData* _buildingData() const { return FacilityRecord(key); }
     // Income per facility level.
     std::vector<int> _buildingIncome;
     // Money lying in the pile.

@@ -19,7 +19,7 @@ int Attraction_Type4::MaximumPeople(int level) const {
 
 bool Attraction_Type4::IsMaxVisitor() const {
     const auto* building = gameObject().GetComponent<TALMERIX::Component::GameObjects::Buildings::Building>();
-    const int level = building && building->_buildingData ? building->_buildingData->Level : 0;
+    const int level = building && building->_buildingData() ? building->_buildingData()->Level : 0;
     return static_cast<int>(Visitors.size()) >= MaximumPeople(level);
 }
 
