@@ -74,7 +74,7 @@ def facility(ids, key, max_level, position):
     counter = key not in NO_COUNTER
     tree = levels(ids, max_level)
     line = [obj(ids, "Line1_0", position=(1.5, 0, -1)), obj(ids, "Line1_1", position=(1.5, 0, -5))]
-    enter = obj(ids, "EnterPos", position=(1.5, 0, -5.5))
+    enter = obj(ids, "EnterPos", position=(1.5, 0, 1.5))
     leave = obj(ids, "LeavePos", position=(-1.5, 0, -5.5))
     notes = obj(ids, "Notes", children=[
         obj(ids, f"Note{i}", position=(0.35 * i - 0.35, 0, 0), scale=[1, 0, 1], components=[
@@ -141,6 +141,15 @@ def facility(ids, key, max_level, position):
                children=[building_object, *line, enter, leave, pile, *extra_children, *point_children])
 
 
+def position_of(index):
+    """The first facility (the ticket office) stands just ahead of the avatar's start, its pad on the
+    avatar's way up the screen; the others in rows of five behind it."""
+    if index == 0:
+        return (1.5, 0, 2)
+    slot = index - 1
+    return (-20 + 10 * (slot % 5), 0, 14 + 10 * (slot // 5))
+
+
 def facilities(stage):
     with open(f"StreamingAssets/StageData/{stage}_FacilityInfo.csv", encoding="utf-8") as table:
         rows = list(csv.DictReader(table))
@@ -149,7 +158,7 @@ def facilities(stage):
     children = []
     for index, row in enumerate(rows):
         ids.next = FIRST_ID + IDS_PER_FACILITY * (index + 1)
-        position = (-21 + 14 * (index % 4), 0, 4 + 10 * (index // 4))
+        position = position_of(index)
         children.append(facility(ids, row["FacilityKey"], int(row["MaxLevel"]), position))
     manager["children"] = children
     return manager
