@@ -13,6 +13,7 @@
 #include "platform/core/input/Input.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/StageBoot.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ using TALMERIX::Component::Players::Player;
 // Where the HUD joystick sits on the 1080 x 1920 screen, and a drag that pushes it straight up.
 constexpr platform::Vector2 kStick{540.0f, 360.0f};
 constexpr platform::Vector2 kStickUp{540.0f, 480.0f};
-constexpr int kBootFrames = 60 * 30;
 
 // What each failed step of a run waited for.
 enum Step {
@@ -45,13 +45,6 @@ constexpr std::array<const char*, 8> kWaitedFor = {
     "a frozen joystick to leave the avatar where it stood",
     "a freed joystick to walk the avatar again",
 };
-
-bool Boot(platform::Engine& engine) {
-    return engine.RunUntil(kBootFrames, [] {
-        return platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove &&
-               UIJoystick::Instance().isjoyStickMove && !Player::isProcessing;
-    });
-}
 
 // The player's finger pushes the stick up for `seconds` and lets go.
 void Drag(platform::Engine& engine, float seconds) {
@@ -127,7 +120,7 @@ class AvatarPlay : public testing_support::GameTest {};
 // freezes the avatar holds it until it is freed.
 TEST_F(AvatarPlay, TheJoystickWalksTheAvatarOverTheParkAndItsStackFills) {
     const int step = RunGame([](platform::Engine& engine) {
-        if (!Boot(engine)) {
+        if (!testing_support::BootIntoStage1(engine)) {
             return static_cast<int>(kBoot);
         }
         for (const auto& run : {Walk, PickUps, FreezeAndFree}) {

@@ -21,6 +21,7 @@
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/StageBoot.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using TALMERIX::Component::Players::Player;
 
 constexpr platform::Vector2 kStick{540.0f, 360.0f};
 constexpr float kStickReach = 120.0f;
-constexpr int kBootFrames = 60 * 30;
 constexpr int kVisitors = 3;
 // The ticket office's service time at level 0, and the income of a Stage1 ticket office at level 0.
 constexpr float kServeSeconds = 1.5f;
@@ -70,13 +70,6 @@ constexpr std::array<const char*, 12> kWaitedFor = {
     "the pile paid whole into the stage money",
     "the reloaded park to show each saved level and variant",
 };
-
-bool Boot(platform::Engine& engine) {
-    return engine.RunUntil(kBootFrames, [] {
-        return platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove &&
-               UIJoystick::Instance().isjoyStickMove && !Player::isProcessing;
-    });
-}
 
 Building& Office() {
     return *FacilityManager::Instance().GetBuilding(FacilityKeys::TicketOffice);
@@ -205,7 +198,7 @@ class FacilitiesPlay : public testing_support::GameTest {};
 TEST_F(FacilitiesPlay, TheAvatarServesTheTicketOfficeAndCollectsItsPile) {
     PlantJson("Stage1", kStage1Save);
     const int step = RunGame([](platform::Engine& engine) {
-        if (!Boot(engine)) {
+        if (!testing_support::BootIntoStage1(engine)) {
             return static_cast<int>(kBoot);
         }
         if (!Shown(FacilityKeys::TicketOffice, 0, 0) || !Shown(FacilityKeys::KidsRide01, 1, 2)) {
@@ -222,7 +215,7 @@ TEST_F(FacilitiesPlay, TheAvatarServesTheTicketOfficeAndCollectsItsPile) {
     EXPECT_EQ(step, kPlayed) << "waited for " << kWaitedFor.at(static_cast<std::size_t>(step));
 
     const int reloaded = RunGame([](platform::Engine& engine) {
-        if (!Boot(engine)) {
+        if (!testing_support::BootIntoStage1(engine)) {
             return static_cast<int>(kBoot);
         }
         return Shown(FacilityKeys::TicketOffice, 0, 0) && Shown(FacilityKeys::KidsRide01, 1, 2) &&
