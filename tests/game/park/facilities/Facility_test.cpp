@@ -139,6 +139,19 @@ TEST_F(FacilityTest, AnUpgradeWithThreeVariantsWaitsForTheConfirm) {
     EXPECT_TRUE(TALMERIX::ProductionManager::Instance().isBuildingChoise);
 }
 
+// A card past the level's variants previews nothing; the old model stays hidden as the upgrade left it.
+TEST_F(FacilityTest, APreviewPastTheVariantsShowsNothing) {
+    Parts ride = Make({.key = FacilityKeys::KidsRide01, .variants = {1, 3, 3}, .level = 0, .hired = true});
+    ride.facility->_buildingSetController->Upgrade(0, nullptr);
+    FacilityUpgradeUI::Preview(5);
+    for (int variant = 0; variant < 3; ++variant) {
+        EXPECT_FALSE(ride.Model(1, variant).activeSelf()) << "variant " << variant;
+    }
+    EXPECT_EQ(ride.facility->GetCurrentModelingIndex(1), 3) << "none shown answers the variant count";
+    FacilityUpgradeUI::Confirm(0);
+    EXPECT_TRUE(ride.Model(1, 0).activeSelf());
+}
+
 // Variant 2 is the premium one: from then on each service pays the premium income row.
 TEST_F(FacilityTest, ConfirmingVariantTwoPaysThePremiumRow) {
     Parts ride = Make({.key = FacilityKeys::KidsRide01, .variants = {1, 3, 3}, .level = 0, .hired = true});
