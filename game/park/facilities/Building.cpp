@@ -114,7 +114,7 @@ void Building::InitWatingLine() {
                 corners.push_back(point->position());
             }
         }
-        lines.SetSlots(i, WaitingLines<VisitorUnit*>::Slots(corners));
+        lines.SetSlots(i, WaitingLines<platform::Ref<VisitorUnit>>::Slots(corners));
     }
 }
 
@@ -155,8 +155,9 @@ void Building::VisitorAccommodate(VisitorUnit& visitor) {
 
 void Building::JoinLine(VisitorUnit& visitor) {
     _currentPlayingVisitor += 1;
-    visitor.currentWaitingListNum = lines.Join(&visitor);
-    visitor.currentWaitingListCount = lines.IndexOf(visitor.currentWaitingListNum, &visitor);
+    const platform::Ref<VisitorUnit> entry = &visitor;
+    visitor.currentWaitingListNum = lines.Join(entry);
+    visitor.currentWaitingListCount = lines.IndexOf(visitor.currentWaitingListNum, entry);
     SendToSlot(visitor);
 }
 
@@ -208,9 +209,12 @@ void Building::LeaveVisitor(VisitorUnit& visitor) {
     std::erase_if(visitorList,
                   [&visitor](const platform::Ref<VisitorUnit>& v) { return v.Get() == &visitor; });
     const int line = visitor.currentWaitingListNum;
-    if (lines.Leave(line, &visitor)) {
+    if (lines.Leave(line, platform::Ref<VisitorUnit>(&visitor))) {
         _currentPlayingVisitor -= 1;
-        for (VisitorUnit* behind : lines.line(line)) {
+        for (const platform::Ref<VisitorUnit>& behind : lines.line(line)) {
+            if (!behind) {
+                continue;
+            }
             if (behind->currentWaitingListCount > 0) {
                 behind->currentWaitingListCount -= 1;
             }

@@ -84,7 +84,7 @@ public:
     // Corner points of lines 1 to 8; point 0 is the counter end.
     std::array<std::vector<platform::Ref<platform::Transform>>, kMaxLines> linePoints;
     // The lines: slots and who stands where.
-    WaitingLines<VisitorUnit*> lines;
+    WaitingLines<platform::Ref<VisitorUnit>> lines;
     // `line1Point[0]` minus `line1Point[1]`.
     platform::Vector3 firstWaitingDirection;
     // Visitors in the lines.
