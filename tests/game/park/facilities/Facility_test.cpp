@@ -39,6 +39,14 @@ TEST_F(FacilityTest, AFacilityWithoutARecordGetsTheDefaultAndStaysLocked) {
     EXPECT_EQ(manager().MaximumUserCount, 0) << "the plaza adds no capacity";
 }
 
+TEST_F(FacilityTest, TheRegistryRefusesASecondFacilityOfOneKey) {
+    Parts first = Make({.key = FacilityKeys::KidsRide01});
+    platform::testing::LogRecorder log;
+    Make({.key = FacilityKeys::KidsRide01, .position = {10, 0, 0}});
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_EQ(manager().GetBuilding(FacilityKeys::KidsRide01), first.building);
+}
+
 TEST_F(FacilityTest, UnlockingTheTicketOfficeOpensThePark) {
     Parts office = Make({.key = FacilityKeys::TicketOffice});
     const int stars = Stars();
