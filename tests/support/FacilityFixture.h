@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,8 @@ protected:
         // Corners of each line, relative to the root.
         std::vector<std::vector<platform::Vector3>> lines{{{0, 0, 0}, {0, 0, 3}}};
         platform::Vector3 position = {};
+        // Adds the facility's ride or shop to the building object before it wakes.
+        std::function<void(platform::GameObject&)> kind = nullptr;
     };
 
     // What the scene holds of one facility.
@@ -131,6 +135,9 @@ protected:
             parts.pad = padObject->AddComponent<ServeTrigger>();
             parts.pad->_building = parts.building;
         }
+        if (layout.kind) {
+            layout.kind(*model);
+        }
         parts.facility = root->AddComponent<Facility>();
         parts.facility->_FacilityKey = layout.key;
         parts.facility->_building = parts.building;
@@ -146,6 +153,17 @@ protected:
     }
 
     static FacilityManager& manager() { return FacilityManager::Instance(); }
+
+    // A stand-in without an agent "arrives" where it was sent: its first continuation runs.
+    static bool Arrive(VisitorUnit& visitor) {
+        if (visitor.actionQueue.empty()) {
+            return false;
+        }
+        std::function<void()> next = std::move(visitor.actionQueue.front());
+        visitor.actionQueue.pop_front();
+        next();
+        return true;
+    }
 
     // Whether a sound player is playing the effect `name`.
     static bool Playing(std::string_view name) {

@@ -10,6 +10,23 @@
 
 namespace {
 
+// A walk-through ride as the building sees one: the served visitor leaves its line on entering and its use
+// is over at once.
+class WalkThroughRide : public platform::Behaviour, public FacilityAttraction {
+public:
+    Kind AttractionKind() const override { return Kind::Type1; }
+    bool IsServeBlocked() const override { return false; }
+    void Entrance(VisitorUnit& visitor) override {
+        auto* building = gameObject().GetComponent<TALMERIX::Component::GameObjects::Buildings::Building>();
+        building->LeaveVisitor(visitor);
+        building->PlayingDone(visitor);
+    }
+    void Exit(VisitorUnit& /*visitor*/) override {}
+    void BringVisitor(bool /*preview*/) override {}
+    void ReturnVisitor(bool /*preview*/) override {}
+    platform::Animator* SearchAnim(int /*level*/, int /*index*/) override { return nullptr; }
+};
+
 class BuildingTest : public testing_support::FacilityTest {
 protected:
     // Seconds from the visitor reaching the counter to the end of its service.
@@ -125,6 +142,38 @@ TEST_F(BuildingTest, TheCountMovesOnceUpAndOnceDown) {
     manager().CountOut(visitor);
     manager().CountOut(visitor);
     EXPECT_EQ(manager().CurrentUserCount, 0);
+}
+
+// Ticket office, then a ride, then out: the park's count goes up once when the visitor leaves the ticket
+// office for the ride and down once when it enters the ride, and the ride's income goes to its pile.
+TEST_F(BuildingTest, TheCountReturnsToItsStartOverTicketThenRide) {
+    Parts office = Make({.key = FacilityKeys::TicketOffice, .level = 2, .hired = true});
+    Parts ride =
+        Make({.key = FacilityKeys::KidsRide01,
+              .level = 0,
+              .hired = true,
+              .position = {10, 0, 0},
+              .kind = [](platform::GameObject& building) { building.AddComponent<WalkThroughRide>(); }});
+    manager().BuildingSort();
+    ASSERT_EQ(manager().MaximumUserCount, 6);
+    VisitorUnit& visitor = Visitor();
+    visitor.SetVisit();
+    ASSERT_EQ(office.building->_currentPlayingVisitor, 1);
+    ASSERT_TRUE(Arrive(visitor)) << "the slot at the counter";
+    ASSERT_TRUE(engine().RunUntil(60, [&visitor] { return visitor.visitLevel == 1; }))
+        << "waited for the ticket";
+    EXPECT_EQ(visitor.visit, FacilityKeys::KidsRide01);
+    ASSERT_TRUE(Arrive(visitor)) << "the ticket office's entrance";
+    EXPECT_EQ(office.building->_currentPlayingVisitor, 0);
+    EXPECT_EQ(manager().CurrentUserCount, 1);
+    ASSERT_TRUE(Arrive(visitor)) << "the ride's entry point";
+    ASSERT_TRUE(Arrive(visitor)) << "the ride's counter";
+    ASSERT_TRUE(engine().RunUntil(120, [&visitor] { return visitor.visitLevel == 2; }))
+        << "waited for the ride";
+    EXPECT_EQ(manager().CurrentUserCount, 0);
+    EXPECT_EQ(ride.building->_currentPlayingVisitor, 0);
+    EXPECT_EQ(ride.pile->Money, 6) << "the first kids' ride earns 6 at level 0";
+    EXPECT_TRUE(visitor.isLeaving) << "no other facility takes it";
 }
 
 TEST_F(BuildingTest, ServiceTimesFollowTheFacilityAndLevel) {
