@@ -3,12 +3,33 @@
 #include "game/interface/LoadingScreen.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
+#include "game/interface/boost/AdBuff.h"
+#include "game/interface/camera/CameraManager.h"
+#include "game/interface/camera/DynamicViewpoint.h"
+#include "game/interface/hud/CanvasSetCam.h"
+#include "game/interface/hud/LookAtMainCamera.h"
+#include "game/interface/hud/PopUpJoyStick.h"
+#include "game/interface/hud/TMPTextHead.h"
+#include "game/interface/hud/UI2DArrow.h"
+#include "game/interface/map/UI_MapBTN.h"
+#include "game/interface/popups/UIManager.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(
         "TALMERIX.Component.UI.UIIndicator");
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
+    platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
+    platform::TypeRegistry::Register<TALMERIX::DynamicViewpoint>("TALMERIX.DynamicViewpoint");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UI_MapBTN>("TALMERIX.Component.UI.UI_MapBTN");
+    platform::TypeRegistry::Register<AdBuff>("AdBuff");
+    platform::TypeRegistry::Register<UIManager>("UIManager");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::CanvasSetCam>(
+        "TALMERIX.Component.UI.CanvasSetCam");
+    platform::TypeRegistry::Register<TALMERIX::LookAtMainCamera>("TALMERIX.LookAtMainCamera");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UI2DArrow>("TALMERIX.Component.UI.UI2DArrow");
+    platform::TypeRegistry::Register<PopUpJoyStick>("PopUpJoyStick");
+    platform::TypeRegistry::Register<TMPTextHead>("TMPTextHead");
     platform::TypeRegistry::Register<LoadingScreen>("LoadingScreen")
         .Method("BirthStartAnim", &LoadingScreen::BirthStartAnim)
         .Method("EndDeathAnim", &LoadingScreen::EndDeathAnim);

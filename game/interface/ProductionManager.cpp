@@ -35,6 +35,27 @@ void ProductionManager::OrderCheck() {
     }
 }
 
+void ProductionManager::Tutorial_Building(FacilityKeys buildingtype) {
+    if (DataManager::user.SelectedStage != Enums::Stage::Stage1 ||
+        tutorialOrder == static_cast<int>(TutorialOrder::TutorialEnd)) {
+        return;
+    }
+    const bool firstRide = buildingtype == FacilityKeys::KidsRide01 &&
+                           tutorialOrder == static_cast<int>(TutorialOrder::Visit_Attraction01);
+    const bool ticket = buildingtype == FacilityKeys::TicketOffice &&
+                        (tutorialOrder == static_cast<int>(TutorialOrder::Visit_Themepark02) ||
+                         tutorialOrder == static_cast<int>(TutorialOrder::Visit_Themepark01));
+    if (firstRide || ticket) {
+        _currentNum += 1;
+    }
+}
+
+void ProductionManager::TutorialDataCheck(TutorialOrder order) {
+    if (static_cast<int>(order) == tutorialOrder) {
+        _currentNum += 1;
+    }
+}
+
 void ProductionManager::SaveTutorial() {
     DataManager::tutorialData.TutorialCount = tutorialOrder;
     DataManager::SaveTutorial();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/Singleton.h"
+#include "game/data/vocabulary/TutorialOrder.h"
 #include "platform/core/objects/Ref.h"
 
 namespace TALMERIX::Component::Cameras {
@@ -15,6 +17,10 @@ class ProductionManager : public Singleton<ProductionManager> {
 public:
     // The tutorial step, as saved in the tutorial record; 8 once the tutorial is over.
     int tutorialOrder = 0;
+    // False while an upgrade choice is open: the pause save is skipped.
+    bool isBuildingChoise = true;
+    // Events counted toward the current tutorial step.
+    int _currentNum = 0;
     // The stage's main camera marker; set by the marker when it is created.
     platform::Ref<TALMERIX::Component::Cameras::MainCamera> mainCamera;
 
@@ -22,6 +28,10 @@ public:
     void Awake() override;
     // At stage start: a step left half-done is stepped back so that it is entered again.
     void OrderCheck();
+    // Counts a visitor admitted to `buildingtype` toward the first stage's tutorial step that waits for it.
+    void Tutorial_Building(FacilityKeys buildingtype);
+    // Counts one event toward `order` when it is the current step.
+    void TutorialDataCheck(TutorialOrder order);
     // Writes the tutorial order into the tutorial record and saves it.
     void SaveTutorial();
 };

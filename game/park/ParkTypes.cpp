@@ -1,8 +1,37 @@
 #include "game/park/ParkTypes.h"
 
 #include "game/park/TriggerManager.h"
+#include "game/park/chairs/Chair.h"
+#include "game/park/facilities/Building.h"
+#include "game/park/facilities/BuildingAnimController.h"
+#include "game/park/facilities/BuildingOperatingTimer.h"
+#include "game/park/facilities/BuildingOperatingUIObj.h"
+#include "game/park/facilities/Facility.h"
+#include "game/park/facilities/FacilityManager.h"
+#include "game/park/facilities/ServeTrigger.h"
+#include "game/park/facilities/StaffController.h"
+#include "game/park/income/BuildingMoneySpawner.h"
+#include "game/park/income/TriggerMoney.h"
+#include "game/park/rides/Attraction_Type4.h"
+#include "game/park/shops/SnackShopTable.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void ParkTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Azurel::TriggerManager>("TALMERIX.Azurel.TriggerManager");
+    platform::TypeRegistry::Register<TALMERIX::Attraction::Attraction_Type4>(
+        "TALMERIX.Attraction.Attraction_Type4");
+    platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");
+    platform::TypeRegistry::Register<TALMERIX::SnackShopTable>("TALMERIX.SnackShopTable");
+    using namespace TALMERIX::Component::GameObjects::Buildings;
+    platform::TypeRegistry::Register<Facility>("TALMERIX.Component.GameObjects.Buildings.Facility");
+    platform::TypeRegistry::Register<Building>("TALMERIX.Component.GameObjects.Buildings.Building");
+    platform::TypeRegistry::Register<BuildingMoneySpawner>(
+        "TALMERIX.Component.GameObjects.Buildings.BuildingMoneySpawner");
+    platform::TypeRegistry::Register<FacilityManager>("FacilityManager");
+    platform::TypeRegistry::Register<ServeTrigger>("ServeTrigger");
+    platform::TypeRegistry::Register<TALMERIX::StaffController>("TALMERIX.StaffController");
+    platform::TypeRegistry::Register<TALMERIX::BuildingOperatingTimer>("TALMERIX.BuildingOperatingTimer");
+    platform::TypeRegistry::Register<TALMERIX::BuildingOperatingUIObj>("TALMERIX.BuildingOperatingUIObj");
+    platform::TypeRegistry::Register<BuildingAnimController>("BuildingAnimController");
+    platform::TypeRegistry::Register<TriggerMoney>("TriggerMoney");
 }

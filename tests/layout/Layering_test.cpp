@@ -39,6 +39,15 @@ const std::vector<AllowedLoop> kAllowedLoops = {
     {"game/data", "game/park",
      "the stage load wakes the triggers and the save correction reads the trigger files through the park's "
      "loader; the park reads and saves the player's records"},
+    {"game/characters", "game/interface",
+     "the avatar shows its icon, the skin bonuses and the camera-change button; the HUD, the arrow and the "
+     "camera director freeze and read the avatar"},
+    {"game/characters", "game/park",
+     "visitors and carriers use the facilities and leave items on rides, chairs and tables; the buildings "
+     "queue and route the visitors and the pads drain while the avatar stands on them"},
+    {"game/interface", "game/park",
+     "the facilities call the camera director, the upgrade selector and the HUD; the upgrade selector "
+     "previews and confirms the facility's variants"},
 };
 
 // One include of the tree, by folder.

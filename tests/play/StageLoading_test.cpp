@@ -4,8 +4,8 @@
 
 #include "framework/app/User.h"
 
-#include "game/characters/Player.h"
-#include "game/characters/UIJoystick.h"
+#include "game/characters/avatar/Player.h"
+#include "game/characters/avatar/UIJoystick.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/loading/ResourceLoadingSceneManager.h"

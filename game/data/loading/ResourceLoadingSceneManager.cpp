@@ -2,7 +2,7 @@
 
 #include "framework/ads/AppOpenAdManager.h"
 #include "framework/app/User.h"
-#include "game/characters/Player.h"
+#include "game/characters/avatar/Player.h"
 #include "game/data/correction/DataCorrectionManager.h"
 #include "game/data/funnel/FunnelEvent.h"
 #include "game/data/helpers/ExtensionMethods.h"

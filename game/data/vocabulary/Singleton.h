@@ -32,6 +32,15 @@ public:
         return *instance;
     }
 
+    // The registered manager, else the first active one in the loaded scenes; none when there is none.
+    // Unlike `Instance`, it never makes one.
+    static T* Existing() {
+        if (!instance) {
+            instance = platform::Object::FindObjectOfType<T>();
+        }
+        return instance.Get();
+    }
+
     // The creation step: registers this manager unless a live one is registered already (a second
     // manager of one type stays alive and unregistered).
     void Awake() override {

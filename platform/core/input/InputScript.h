@@ -18,15 +18,6 @@ namespace platform {
 //   {"time": 2.0, "axis": "Vertical", "value": 1}
 //   {"frame": 90, "key": "Escape", "held": true}
 class InputScript {
-    struct Step {
-        int frame = -1;
-        double time = -1.0;
-        nlohmann::json event;
-    };
-
-    std::vector<Step> events_;
-    std::size_t next_ = 0;
-
 public:
     // Parses a script; a damaged line (not JSON, no due frame or time, a member of the wrong type or out of
     // range) is logged with its file and number and skipped.

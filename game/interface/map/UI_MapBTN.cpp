@@ -1,0 +1,18 @@
+#include "game/interface/map/UI_MapBTN.h"
+
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
+
+namespace TALMERIX::Component::UI {
+
+void UI_MapBTN::MapBtnOnOff(bool OnOff) {
+    if (!OnOff && stageSelector) {
+        stageSelector->SetActive(false);
+    }
+}
+
+void UI_MapBTN::Serialize(platform::FieldVisitor& visitor) {
+    visitor.Field("stageSelector", stageSelector);
+}
+
+}  // namespace TALMERIX::Component::UI

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
+
+namespace TALMERIX::Component::UI {
+
+// The HUD's map button and the stage selector window it opens.
+class UI_MapBTN : public platform::Behaviour {
+public:
+    // The stage selector window while it is open.
+    platform::Ref<platform::GameObject> stageSelector;
+
+    // Off closes the stage selector when it is open; on does nothing.
+    void MapBtnOnOff(bool OnOff);
+
+    void Serialize(platform::FieldVisitor& visitor) override;
+};
+
+}  // namespace TALMERIX::Component::UI
