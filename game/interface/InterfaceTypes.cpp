@@ -3,12 +3,18 @@
 #include "game/interface/LoadingScreen.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
+#include "game/interface/buffs/UIBuff.h"
 #include "game/interface/camera/CameraManager.h"
+#include "game/interface/camera/CameraSettings.h"
+#include "game/interface/currency/MoneyUI.h"
+#include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/CanvasSetCam.h"
 #include "game/interface/hud/LookAtMainCamera.h"
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/TMPTextHead.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/interface/rewards/AdBuff.h"
+#include "game/interface/widgets/UITriggeringActive.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void InterfaceTypes::Register() {
@@ -16,6 +22,12 @@ void InterfaceTypes::Register() {
         "TALMERIX.Component.UI.UIIndicator");
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
+    platform::TypeRegistry::Register<TALMERIX::CameraSettings>("CameraSettings");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::MoneyUI>("MoneyUI");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UIMessege>("UIMessege");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UIBuff>("UIBuff");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UITriggeringActive>("UITriggeringActive");
+    platform::TypeRegistry::Register<TALMERIX::AdBuff>("TALMERIX.AdBuff");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::CanvasSetCam>(
         "TALMERIX.Component.UI.CanvasSetCam");
     platform::TypeRegistry::Register<TALMERIX::LookAtMainCamera>("TALMERIX.LookAtMainCamera");
