@@ -74,6 +74,10 @@ void CameraManager::Start() {
 
 void CameraManager::SetState(CameraMoveState state) {
     _state = state;
+    if (state != CameraMoveState::None) {
+        // A settle still pending from an earlier switch back must not end the work that starts now.
+        StopCoroutine(settle_);
+    }
     if (state == CameraMoveState::Dance) {
         return;
     }
@@ -98,7 +102,7 @@ void CameraManager::SetPlayerCamActive(bool isOn) {
     }
     ShowArrow(isOn);
     if (isOn) {
-        StartCoroutine(Settle());
+        settle_ = StartCoroutine(Settle());
     }
 }
 

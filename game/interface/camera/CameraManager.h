@@ -125,6 +125,9 @@ private:
                                   float holdDuration, Action done);
     platform::Routine ZoomRoutine(bool out);
     platform::Routine DanceRoutine();
+
+    // The settle after the last switch back to the follow camera.
+    platform::RoutineHandle settle_;
 };
 
 }  // namespace TALMERIX
