@@ -14,7 +14,10 @@
 #include "game/interface/hud/TMPTextHead.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/widgets/OnClickButtonScale.h"
+#include "game/interface/widgets/OnClickButtonText.h"
 #include "game/interface/widgets/UITriggeringActive.h"
+#include "game/interface/widgets/UITubeShopCount.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void InterfaceTypes::Register() {
@@ -28,6 +31,12 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIBuff>("UIBuff");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UITriggeringActive>("UITriggeringActive");
     platform::TypeRegistry::Register<TALMERIX::AdBuff>("TALMERIX.AdBuff");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UITubeShopCount>(
+        "TALMERIX.Component.UI.UITubeShopCount");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonScale>("OnClickButtonScale");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonText>("OnClickButtonText")
+        .Method("Down", &TALMERIX::Component::UI::OnClickButtonText::Down)
+        .Method("Up", &TALMERIX::Component::UI::OnClickButtonText::Up);
     platform::TypeRegistry::Register<TALMERIX::Component::UI::CanvasSetCam>(
         "TALMERIX.Component.UI.CanvasSetCam");
     platform::TypeRegistry::Register<TALMERIX::LookAtMainCamera>("TALMERIX.LookAtMainCamera");
