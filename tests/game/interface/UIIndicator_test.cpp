@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/data/tables/GameInfo.h"
+#include "game/interface/buffs/UIBuff.h"
+#include "game/interface/rewards/AdBuff.h"
 #include "tests/support/AvatarFixture.h"
 
 namespace {
 
+using TALMERIX::GameInfo;
+using TALMERIX::Component::UI::UIBuff;
 using TALMERIX::Component::UI::UIIndicator;
 using TALMERIX::DB::GoodsType;
 
@@ -82,6 +86,61 @@ TEST_F(UIIndicatorTest, OpenScalesAPopupUpPastOneAndBack) {
     engine().RunFrames(20);
     EXPECT_FLOAT_EQ(popup.localScale().x, 1.0f);
     hub_->PopUpUI_Open(nullptr);
+}
+
+// The shipped reward table with a plaza boost shortened to 1 s and its cool-down to 2 s.
+class UIIndicatorBuffTest : public UIIndicatorTest {
+protected:
+    void SetUp() override {
+        UIIndicatorTest::SetUp();
+        plaza_ = &GameInfo::RvItemSetting.at("MainPlace");
+        saved_ = *plaza_;
+        plaza_->Duration = 1;
+        plaza_->PostUseRespawnTime = 2;
+    }
+    void TearDown() override {
+        *plaza_ = saved_;
+        UIIndicatorTest::TearDown();
+    }
+    UIBuff& Row(const std::string& key) { return *hub_->timerDictionary.at(key); }
+
+    TALMERIX::DB::RvItemSettingData* plaza_ = nullptr;
+    TALMERIX::DB::RvItemSettingData saved_;
+};
+
+TEST_F(UIIndicatorBuffTest, ARideCreatedAgainRestartsItsOneRowWithTheFullDuration) {
+    hub_->CreateBuff("KickScooter", MainPlaceRvList::None);
+    EXPECT_FLOAT_EQ(avatar().itemSpeed, GameInfo::RvItemSetting.at("KickScooter").Speedmultiplier);
+    engine().RunFrames(60);
+    EXPECT_LT(Row("KickScooter").currentBuffTime, 59.5f);
+
+    hub_->CreateBuff("KickScooter", MainPlaceRvList::None);
+    EXPECT_EQ(hub_->timerDictionary.size(), 1u);
+    EXPECT_FLOAT_EQ(Row("KickScooter").amountBuffTime, 60.0f);
+    EXPECT_GT(Row("KickScooter").currentBuffTime, 59.9f) << "its first step took one frame off the full time";
+    EXPECT_FLOAT_EQ(avatar().itemSpeed, GameInfo::RvItemSetting.at("KickScooter").Speedmultiplier);
+}
+
+TEST_F(UIIndicatorBuffTest, ThePlazaBoostEndsIntoItsCoolDownAndThenLeavesNoKey) {
+    TALMERIX::AdBuff& boost = TALMERIX::AdBuff::Instance();
+    hub_->CreateBuff("MainPlace", MainPlaceRvList::Dollars);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
+    EXPECT_EQ(boost.BuffAmount, 2);
+    ASSERT_TRUE(hub_->timerDictionary.contains("MainPlace_Dollars"));
+
+    ASSERT_TRUE(engine().RunUntil(90, [this] {
+        return !hub_->timerDictionary.contains("MainPlace_Dollars");
+    })) << "waited for the boost row to run out";
+    ASSERT_TRUE(hub_->timerDictionary.contains("MainPlace_CoolDown"))
+        << "the cool-down starts in the same step";
+    EXPECT_FLOAT_EQ(Row("MainPlace_CoolDown").amountBuffTime, 2.0f);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
+    EXPECT_EQ(boost.BuffAmount, 1);
+
+    ASSERT_TRUE(engine().RunUntil(150, [this] { return hub_->timerDictionary.empty(); }))
+        << "waited for the cool-down row to run out";
+    EXPECT_EQ(plaza_->mainPlaceKey, MainPlaceRvList::None);
+    EXPECT_FALSE(boost.IsBuffActive);
 }
 
 }  // namespace
