@@ -6,6 +6,7 @@
 #include "game/interface/buffs/UIBuff.h"
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/camera/CameraSettings.h"
+#include "game/interface/camera/DynamicViewpoint.h"
 #include "game/interface/currency/MoneyUI.h"
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/CanvasSetCam.h"
@@ -26,6 +27,7 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::CameraSettings>("CameraSettings");
+    platform::TypeRegistry::Register<TALMERIX::DynamicViewpoint>("TALMERIX.DynamicViewpoint");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::MoneyUI>("MoneyUI");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIMessege>("UIMessege");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIBuff>("UIBuff");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/camera/CameraSettings.h"
+#include "game/interface/camera/DynamicViewpoint.h"
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/AvatarFixture.h"
 
@@ -167,6 +168,25 @@ TEST_F(CameraManagerTest, RegainingFocusQueuesAZoomReset) {
     EXPECT_FALSE(director_->IsZoomProcessing);
     director_->OnApplicationFocus(true);
     EXPECT_TRUE(director_->IsZoomProcessing);
+}
+
+TEST_F(CameraManagerTest, AViewPointParksTheCameraAndAMissingOneStillQueuesAnEmptyWait) {
+    auto* points = platform::GameObject::Create("Facility")->AddComponent<TALMERIX::DynamicViewpoint>();
+    points->Lv1_ViewPoint = {target_};
+    platform::Transform* viewPoint = nullptr;
+    points->DynamicViewPointChange(1, 0, viewPoint);
+    EXPECT_EQ(viewPoint, target_.Get());
+    engine().RunFrames(2);
+    EXPECT_EQ(director_->_state, State::Wait);
+    EXPECT_EQ(director_->_moveCam->follow(), target_.Get());
+
+    platform::testing::LogRecorder log;
+    points->DynamicViewPointChange(3, 0, viewPoint);
+    EXPECT_EQ(viewPoint, nullptr);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    engine().RunFrames(2);
+    EXPECT_EQ(director_->_moveCam->follow(), nullptr) << "the empty wait took over the parked camera";
+    director_->ReleaseWaitCam();
 }
 
 }  // namespace
