@@ -134,17 +134,8 @@ class HudPlay : public testing_support::GameTest {};
 // On Stage1 the money bar shows the short form of the balance, earnings fly into the bar, a toast comes
 // and goes, and two camera visits asked at once run one after the other with the avatar held still.
 TEST_F(HudPlay, CountersFlightsToastsAndQueuedCameraMovesOnStage1) {
-    const int step = RunGame([](platform::Engine& engine) {
-        if (!Boot(engine)) {
-            return static_cast<int>(kBoot);
-        }
-        for (const auto& run : {MoneyOnTheBar, IconsFly, Toast, CameraMovesInTurn}) {
-            if (const int failed = run(engine); failed != kPlayed) {
-                return failed;
-            }
-        }
-        return static_cast<int>(kPlayed);
-    });
+    const int step = RunSteps({[](platform::Engine& engine) { return Boot(engine) ? kPlayed : kBoot; },
+                               MoneyOnTheBar, IconsFly, Toast, CameraMovesInTurn});
     ASSERT_GE(step, 0) << "the boot failed";
     EXPECT_EQ(step, kPlayed) << "waited for " << kWaitedFor.at(static_cast<std::size_t>(step));
 }
