@@ -17,6 +17,7 @@
 #include "game/interface/rewards/AdBuff.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
+#include "game/interface/widgets/UIAutoSizer.h"
 #include "game/interface/widgets/UITriggeringActive.h"
 #include "game/interface/widgets/UITubeShopCount.h"
 #include "platform/core/objects/TypeRegistry.h"
@@ -36,6 +37,7 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UITubeShopCount>(
         "TALMERIX.Component.UI.UITubeShopCount");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonScale>("OnClickButtonScale");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UIAutoSizer>("UIAutoSizer");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonText>("OnClickButtonText")
         .Method("Down", &TALMERIX::Component::UI::OnClickButtonText::Down)
         .Method("Up", &TALMERIX::Component::UI::OnClickButtonText::Up);

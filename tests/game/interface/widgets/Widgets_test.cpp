@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/widgets/OnClickButtonText.h"
+#include "game/interface/widgets/UIAutoSizer.h"
 #include "game/interface/widgets/UITriggeringActive.h"
 #include "game/interface/widgets/UITubeShopCount.h"
 #include "platform/PlatformTypes.h"
@@ -58,6 +59,22 @@ TEST_F(WidgetsTest, AHeldButtonPressesItsLabelAndImageDownOnlyWhileUsable) {
     press->button->set_interactable(false);
     press->Down();
     EXPECT_FLOAT_EQ(press->image->transform().localPosition().y, 0.0f);
+}
+
+TEST_F(WidgetsTest, ARowTakesItsChildrensWidthsAndTheSpacingBetweenThem) {
+    platform::GameObject* row = platform::GameObject::Create("Row");
+    row->SetActive(false);
+    auto* rect = row->AddComponent<platform::RectTransform>();
+    rect->set_sizeDelta({10.0f, 40.0f});
+    row->AddComponent<platform::HorizontalLayoutGroup>()->set_spacing(10.0f);
+    for (const float width : {100.0f, 50.0f, 50.0f}) {
+        platform::GameObject* cell = platform::GameObject::Create("Cell");
+        cell->transform().SetParent(&row->transform());
+        cell->AddComponent<platform::RectTransform>()->set_sizeDelta({width, 30.0f});
+    }
+    row->AddComponent<UIAutoSizer>();
+    row->SetActive(true);
+    EXPECT_EQ(rect->sizeDelta(), platform::Vector2(220.0f, 40.0f));
 }
 
 }  // namespace
