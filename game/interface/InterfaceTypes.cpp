@@ -15,6 +15,7 @@
 #include "game/interface/hud/TMPTextHead.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
 #include "game/interface/widgets/UIAutoSizer.h"
@@ -38,6 +39,10 @@ void InterfaceTypes::Register() {
         "TALMERIX.Component.UI.UITubeShopCount");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonScale>("OnClickButtonScale");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIAutoSizer>("UIAutoSizer");
+    platform::TypeRegistry::Register<TALMERIX::Sound::ButtonSoundPlayer>("TALMERIX.Sound.ButtonSoundPlayer")
+        .Method("PlaySound", &TALMERIX::Sound::ButtonSoundPlayer::PlaySound)
+        .Method("MoveMap", &TALMERIX::Sound::ButtonSoundPlayer::MoveMap)
+        .Method("MapAnimStart", &TALMERIX::Sound::ButtonSoundPlayer::MapAnimStart);
     platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonText>("OnClickButtonText")
         .Method("Down", &TALMERIX::Component::UI::OnClickButtonText::Down)
         .Method("Up", &TALMERIX::Component::UI::OnClickButtonText::Up);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonText.h"
 #include "game/interface/widgets/UIAutoSizer.h"
 #include "game/interface/widgets/UITriggeringActive.h"
@@ -75,6 +76,21 @@ TEST_F(WidgetsTest, ARowTakesItsChildrensWidthsAndTheSpacingBetweenThem) {
     row->AddComponent<UIAutoSizer>();
     row->SetActive(true);
     EXPECT_EQ(rect->sizeDelta(), platform::Vector2(220.0f, 40.0f));
+}
+
+TEST_F(WidgetsTest, TheMapButtonSwitchesItsButtonAndAMapThatIsNotThereIsLogged) {
+    platform::GameObject* object = platform::GameObject::Create("MapBtn");
+    auto* button = object->AddComponent<platform::Button>();
+    auto* map = object->AddComponent<TALMERIX::Sound::ButtonSoundPlayer>();
+    EXPECT_EQ(map->mapbtn.Get(), button);
+    map->MapBtnOnOff(false);
+    EXPECT_FALSE(button->interactable());
+    map->MapBtnOnOff(true);
+    EXPECT_TRUE(button->interactable());
+    platform::testing::LogRecorder log;
+    map->MoveMap();
+    EXPECT_GE(log.count(platform::LogType::Error), 1);
+    EXPECT_FALSE(map->_stageSelectorUi);
 }
 
 }  // namespace
