@@ -174,14 +174,14 @@ platform::Routine CameraManager::MoveWithOffsetRoutine(platform::Ref<platform::T
         const platform::Vector3 offset = _playerFollowCam->followOffset();
         const platform::Vector3 start = cam.position();
         float elapsed = 0.0f;
-        while (elapsed < moveDuration && target) {
+        while (elapsed < moveDuration && target && _moveCam) {
             elapsed += platform::Time::deltaTime();
             const float e = EaseInOutQuad(elapsed / moveDuration);
             cam.set_position(start + (target->position() + offset - start) * e);
             co_await platform::NextFrame{};
         }
         float held = 0.0f;
-        while (target) {
+        while (target && _moveCam) {
             cam.set_position(target->position() + offset);
             if (held >= holdDuration) {
                 break;
@@ -256,7 +256,7 @@ platform::Routine CameraManager::PathRoutine(std::vector<platform::Ref<platform:
             const platform::Vector3 toPos = points[i]->position();
             const platform::Quaternion toRot = points[i]->rotation();
             float t = 0.0f;
-            while (t < 1.0f) {
+            while (t < 1.0f && _moveCam) {
                 t = std::min(1.0f, t + platform::Time::deltaTime() / moveDuration);
                 cam.set_position(platform::Vector3::Lerp(fromPos, toPos, t));
                 cam.set_rotation(platform::Quaternion::Slerp(fromRot, toRot, t));
