@@ -1,5 +1,7 @@
 #include "game/interface/UIIndicator.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/data/tables/GameInfo.h"
@@ -58,6 +60,46 @@ TEST_F(UIIndicatorTest, ACurrencyWithoutACounterLogsAndFliesNothing) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(log.count(platform::LogType::Error), 1);
     EXPECT_EQ(hub_->moneyUITrf->childCount(), 0);
+}
+
+TEST_F(UIIndicatorTest, TheIconsOfOneFlightLeaveAboutEverySecondFrame) {
+    bool ended = false;
+    [](UIIndicator& hub, bool& done) -> platform::Task<void> {
+        co_await hub.MoneyMoveToUI(GoodsType::Gold, 7, nullptr);
+        done = true;
+    }(*hub_, ended)
+                                            .Forget();
+    int frames = 0;
+    while (!ended && frames < 60) {
+        engine().RunFrames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(hub_->moneyUITrf->childCount(), 7);
+    EXPECT_NEAR(frames, 14, 1) << "0.02 s of 1/60 s frames between two icons";
+}
+
+TEST_F(UIIndicatorTest, TwoFlightsAtOnceShareOneGateSoTheirIconsLeaveInTurn) {
+    int ended = 0;
+    const auto fly = [](UIIndicator& hub, int& done) -> platform::Task<void> {
+        co_await hub.MoneyMoveToUI(GoodsType::Gold, 7, nullptr);
+        ++done;
+    };
+    fly(*hub_, ended).Forget();
+    fly(*hub_, ended).Forget();
+    int frames = 0;
+    int mostPerFrame = 0;
+    int launched = 0;
+    while (ended < 2 && frames < 120) {
+        engine().RunFrames(1);
+        ++frames;
+        const int now = hub_->moneyUITrf->childCount();
+        mostPerFrame = std::max(mostPerFrame, now - launched);
+        launched = now;
+    }
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(mostPerFrame, 1) << "one icon at a time leaves through the shared gate";
+    EXPECT_GE(frames, 14) << "fourteen icons, never two in one frame";
 }
 
 TEST_F(UIIndicatorTest, ABuffTheRewardTableLacksIsLoggedAndNeverApplied) {
