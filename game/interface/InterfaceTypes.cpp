@@ -3,9 +3,12 @@
 #include "game/interface/LoadingScreen.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
-#include "game/interface/boost/AdBuff.h"
+#include "game/interface/buffs/UIBuff.h"
 #include "game/interface/camera/CameraManager.h"
+#include "game/interface/camera/CameraSettings.h"
 #include "game/interface/camera/DynamicViewpoint.h"
+#include "game/interface/currency/MoneyUI.h"
+#include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/CanvasSetCam.h"
 #include "game/interface/hud/LookAtMainCamera.h"
 #include "game/interface/hud/PopUpJoyStick.h"
@@ -13,6 +16,13 @@
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/UIManager.h"
+#include "game/interface/rewards/AdBuff.h"
+#include "game/interface/widgets/ButtonSoundPlayer.h"
+#include "game/interface/widgets/OnClickButtonScale.h"
+#include "game/interface/widgets/OnClickButtonText.h"
+#include "game/interface/widgets/UIAutoSizer.h"
+#include "game/interface/widgets/UITriggeringActive.h"
+#include "game/interface/widgets/UITubeShopCount.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void InterfaceTypes::Register() {
@@ -22,8 +32,24 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::DynamicViewpoint>("TALMERIX.DynamicViewpoint");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UI_MapBTN>("TALMERIX.Component.UI.UI_MapBTN");
-    platform::TypeRegistry::Register<AdBuff>("AdBuff");
     platform::TypeRegistry::Register<UIManager>("UIManager");
+    platform::TypeRegistry::Register<TALMERIX::CameraSettings>("CameraSettings");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::MoneyUI>("MoneyUI");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UIMessege>("UIMessege");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UIBuff>("UIBuff");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UITriggeringActive>("UITriggeringActive");
+    platform::TypeRegistry::Register<TALMERIX::AdBuff>("TALMERIX.AdBuff");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UITubeShopCount>(
+        "TALMERIX.Component.UI.UITubeShopCount");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonScale>("OnClickButtonScale");
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::UIAutoSizer>("UIAutoSizer");
+    platform::TypeRegistry::Register<TALMERIX::Sound::ButtonSoundPlayer>("TALMERIX.Sound.ButtonSoundPlayer")
+        .Method("PlaySound", &TALMERIX::Sound::ButtonSoundPlayer::PlaySound)
+        .Method("MoveMap", &TALMERIX::Sound::ButtonSoundPlayer::MoveMap)
+        .Method("MapAnimStart", &TALMERIX::Sound::ButtonSoundPlayer::MapAnimStart);
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::OnClickButtonText>("OnClickButtonText")
+        .Method("Down", &TALMERIX::Component::UI::OnClickButtonText::Down)
+        .Method("Up", &TALMERIX::Component::UI::OnClickButtonText::Up);
     platform::TypeRegistry::Register<TALMERIX::Component::UI::CanvasSetCam>(
         "TALMERIX.Component.UI.CanvasSetCam");
     platform::TypeRegistry::Register<TALMERIX::LookAtMainCamera>("TALMERIX.LookAtMainCamera");

@@ -4,6 +4,7 @@
 #include "game/data/vocabulary/Singleton.h"
 #include "game/data/vocabulary/TutorialOrder.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace TALMERIX::Component::Cameras {
 class MainCamera;
@@ -23,6 +24,10 @@ public:
     int _currentNum = 0;
     // The stage's main camera marker; set by the marker when it is created.
     platform::Ref<TALMERIX::Component::Cameras::MainCamera> mainCamera;
+    // The image of the tutorial's screen-edge arrow, hidden while the camera director is busy; may be empty.
+    platform::Ref<platform::Image> Arrow2DImage;
+    // False while a celebration, a level-up or the upgrade tutorial holds the tutorial's stagings.
+    bool tutorialPlay = true;
 
     // Registers the director and takes the saved tutorial order.
     void Awake() override;

@@ -119,17 +119,9 @@ class AvatarPlay : public testing_support::GameTest {};
 // finger lifts; walking over dropped cups stacks eight of them and shows the full icon; a screen that
 // freezes the avatar holds it until it is freed.
 TEST_F(AvatarPlay, TheJoystickWalksTheAvatarOverTheParkAndItsStackFills) {
-    const int step = RunGame([](platform::Engine& engine) {
-        if (!testing_support::BootIntoStage1(engine)) {
-            return static_cast<int>(kBoot);
-        }
-        for (const auto& run : {Walk, PickUps, FreezeAndFree}) {
-            if (const int failed = run(engine); failed != kPlayed) {
-                return failed;
-            }
-        }
-        return static_cast<int>(kPlayed);
-    });
+    const int step = RunSteps(
+        {[](platform::Engine& engine) { return testing_support::BootIntoStage1(engine) ? kPlayed : kBoot; },
+         Walk, PickUps, FreezeAndFree});
     ASSERT_GE(step, 0) << "the boot failed";
     EXPECT_EQ(step, kPlayed) << "waited for " << kWaitedFor.at(static_cast<std::size_t>(step));
 }

@@ -66,6 +66,19 @@ protected:
         return std::string("waited in vain for ") + waits.begin()[code - 1];
     }
 
+    // Boots the game and runs `steps` in turn until one answers a code other than 0; answers that code, 0
+    // when every step passed, or -1 when the boot failed. The first step is usually the wait for a stage.
+    int RunSteps(const std::vector<Play>& steps) {
+        return RunGame([&steps](platform::Engine& engine) {
+            for (const Play& step : steps) {
+                if (const int failed = step(engine); failed != 0) {
+                    return failed;
+                }
+            }
+            return 0;
+        });
+    }
+
     // The log lines of the last run, in order.
     std::vector<std::string> LoggedLines() const {
         const auto text = platform::Files::ReadAllText(folder() / "log.json");

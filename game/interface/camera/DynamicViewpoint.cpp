@@ -1,7 +1,5 @@
 #include "game/interface/camera/DynamicViewpoint.h"
 
-#include <string>
-
 #include "game/interface/camera/CameraManager.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
@@ -9,25 +7,40 @@
 
 namespace TALMERIX {
 
-void DynamicViewpoint::DynamicViewPointChange(int level, int index,
-                                              platform::Ref<platform::Transform>& buildingViewPoint) {
-    const std::array<const std::vector<platform::Ref<platform::Transform>>*, 3> levels = {&level0, &level1,
-                                                                                          &level2};
-    if (level < 0 || level >= static_cast<int>(levels.size()) || index < 0 ||
-        index >= static_cast<int>(levels[static_cast<std::size_t>(level)]->size())) {
-        platform::Log::Warning("값이 없음: no view point for level " + std::to_string(level) + " variant " +
-                               std::to_string(index));
-        buildingViewPoint = nullptr;
-        return;
+platform::Transform* DynamicViewpoint::ViewPoint(int level, int index) const {
+    const std::vector<platform::Ref<platform::Transform>>* points = nullptr;
+    switch (level) {
+        case 0:
+            points = &Lv0_ViewPoint;
+            break;
+        case 1:
+            points = &Lv1_ViewPoint;
+            break;
+        case 2:
+            points = &Lv2_ViewPoint;
+            break;
+        default:
+            return nullptr;
     }
-    buildingViewPoint = (*levels[static_cast<std::size_t>(level)])[static_cast<std::size_t>(index)];
-    CameraManager::Instance().SetCamToWaitTarget(buildingViewPoint.Get(), nullptr);
+    if (index < 0 || index >= static_cast<int>(points->size())) {
+        return nullptr;
+    }
+    return (*points)[static_cast<std::size_t>(index)].Get();
+}
+
+void DynamicViewpoint::DynamicViewPointChange(int level, int index,
+                                              platform::Ref<platform::Transform>& viewPoint) {
+    viewPoint = ViewPoint(level, index);
+    if (!viewPoint) {
+        platform::Log::Error("값이 없음");
+    }
+    CameraManager::Instance().SetCamToWaitTarget(viewPoint.Get());
 }
 
 void DynamicViewpoint::Serialize(platform::FieldVisitor& visitor) {
-    visitor.Field("level0", level0);
-    visitor.Field("level1", level1);
-    visitor.Field("level2", level2);
+    visitor.Field("Lv0_ViewPoint", Lv0_ViewPoint);
+    visitor.Field("Lv1_ViewPoint", Lv1_ViewPoint);
+    visitor.Field("Lv2_ViewPoint", Lv2_ViewPoint);
 }
 
 }  // namespace TALMERIX

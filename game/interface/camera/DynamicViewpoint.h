@@ -1,27 +1,28 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/core/objects/Transform.h"
 
 namespace TALMERIX {
 
-// The camera's view points of a facility per level and model variant.
+// The view points of one facility: one per model variant at building level 0, 1 and 2, where the camera
+// waits while the facility is upgraded.
 class DynamicViewpoint : public platform::Behaviour {
 public:
-    // View points of levels 0, 1 and 2, one per variant.
-    std::vector<platform::Ref<platform::Transform>> level0;
-    std::vector<platform::Ref<platform::Transform>> level1;
-    std::vector<platform::Ref<platform::Transform>> level2;
+    std::vector<platform::Ref<platform::Transform>> Lv0_ViewPoint;
+    std::vector<platform::Ref<platform::Transform>> Lv1_ViewPoint;
+    std::vector<platform::Ref<platform::Transform>> Lv2_ViewPoint;
 
-    // Replaces `buildingViewPoint` with the view point of `level` and variant `index` (none, logged, for
-    // a level or variant it does not hold) and parks the camera there.
-    void DynamicViewPointChange(int level, int index, platform::Ref<platform::Transform>& buildingViewPoint);
+    // Parks the camera at the view point of variant `index` at `level` and hands it back; a level or
+    // variant without a view point is logged and still queues the wait, with no target.
+    void DynamicViewPointChange(int level, int index, platform::Ref<platform::Transform>& viewPoint);
 
     void Serialize(platform::FieldVisitor& visitor) override;
+
+private:
+    platform::Transform* ViewPoint(int level, int index) const;
 };
 
 }  // namespace TALMERIX

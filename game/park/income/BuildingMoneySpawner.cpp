@@ -11,8 +11,8 @@
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
 #include "game/data/tables/GameInfo.h"
-#include "game/interface/boost/AdBuff.h"
 #include "game/interface/popups/UIManager.h"
+#include "game/interface/rewards/AdBuff.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
@@ -59,7 +59,7 @@ void BuildingMoneySpawner::Income() {
                              " has no income for level " + std::to_string(level) + "; the service pays 0");
         return;
     }
-    Money += _buildingIncome[static_cast<std::size_t>(level)] * AdBuff::IncomeFactor();
+    Money += _buildingIncome[static_cast<std::size_t>(level)] * TALMERIX::AdBuff::IncomeFactor();
     _buildingData()->SaveMoney = Money;
     Show();
 }

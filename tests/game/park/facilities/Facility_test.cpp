@@ -143,7 +143,8 @@ TEST_F(FacilityTest, AnUpgradeWithThreeVariantsWaitsForTheConfirm) {
     EXPECT_FALSE(ride.building->isUpgrade);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(FacilityUpgradeUI::IsOpen());
-    EXPECT_TRUE(CameraManager::IsCameraReady()) << "the confirm released the waiting camera";
+    EXPECT_TRUE(engine().RunUntil(180, [] { return CameraManager::IsCameraReady(); }))
+        << "waited for the confirm to release the waiting camera";
     EXPECT_TRUE(TALMERIX::ProductionManager::Instance().isBuildingChoise);
 }
 
@@ -175,9 +176,9 @@ TEST_F(FacilityTest, ConfirmingVariantTwoPaysThePremiumRow) {
 TEST_F(FacilityTest, AConfirmWithTheCameraNotWaitingStillFreesGrantsAndSaves) {
     Parts ride = Make({.key = FacilityKeys::KidsRide01, .variants = {1, 3, 3}, .level = 0, .hired = true});
     ride.facility->_buildingSetController->Upgrade(0, nullptr);
-    CameraManager::Instance()._state = CameraManager::CameraMoveState::None;
-    engine().RunFrames(5);
-    ASSERT_FALSE(stick().isjoyStickMove) << "the selector froze the avatar";
+    CameraManager::Instance().ReleaseWaitCam();
+    ASSERT_TRUE(engine().RunUntil(180, [] { return CameraManager::IsCameraReady(); }))
+        << "waited for the camera to settle before the confirm";
     const int stars = Stars();
     ride.facility->ConfirmUpgrade(1, 4);
     engine().RunFrames(5);

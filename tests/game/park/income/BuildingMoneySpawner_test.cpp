@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/tables/GameInfo.h"
-#include "game/interface/boost/AdBuff.h"
 #include "game/interface/popups/UIManager.h"
+#include "game/interface/rewards/AdBuff.h"
 #include "tests/support/FacilityFixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(BuildingMoneySpawnerTest, AnotherColliderOnThePileCollectsNothing) {
 
 TEST_F(BuildingMoneySpawnerTest, ThePayingBoostMultipliesIncomeAndALevelOutsideTheRowPaysNothing) {
     Parts office = Make({.key = FacilityKeys::TicketOffice, .level = 1});
-    AdBuff& buff = AdBuff::Instance();
+    TALMERIX::AdBuff& buff = TALMERIX::AdBuff::Instance();
     buff.RvList = MainPlaceRvList::Dollars;
     buff.BuffAmount = 3;
     office.pile->Income();
