@@ -14,7 +14,6 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Paths.h"
-#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ int Run(const jubilora::Options& options) {
     Orrivane::Core::ShellTypes::Register();
     GameTypes::Register();
     platform::Engine engine;
-    platform::Physics::Install(engine);
     if (options.inputFile) {
         auto script = platform::InputScript::Load(*options.inputFile);
         if (!script) {

@@ -8,26 +8,12 @@
 
 namespace platform {
 
+TweenManager::TweenManager(Engine& engine) {
+    engine.AddStep(EnginePhase::Tween, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
 TweenManager& TweenManager::Current() {
-    // One manager per engine. The engine's frame step owns it, so it dies with its engine, and an engine
-    // made later at the same address finds no stale manager.
-    struct Entry {
-        Engine* engine;
-        std::weak_ptr<TweenManager> manager;
-    };
-    static std::vector<Entry> entries;
-    std::erase_if(entries, [](const Entry& entry) { return entry.manager.expired(); });
-    Engine& engine = Engine::Current();
-    for (const Entry& entry : entries) {
-        if (entry.engine == &engine) {
-            return *entry.manager.lock();
-        }
-    }
-    auto manager = std::make_shared<TweenManager>();
-    engine.AddSystem(EnginePhase::Tween,
-                     [manager] { manager->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    entries.push_back({&engine, manager});
-    return *manager;
+    return Engine::Current().system<TweenManager>();
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class Engine;
 class Object;
 
 // The tweens of one engine that play on their own (nested ones play inside their sequence). It steps
@@ -26,7 +27,9 @@ private:
     int sequencesCapacity_ = 0;
 
 public:
-    // The current engine's manager, made (and its frame step installed) on first use.
+    // A manager that steps in `engine`'s tween phase; the engine makes it (Engine::system).
+    explicit TweenManager(Engine& engine);
+    // The current engine's manager, made on first use.
     static TweenManager& Current();
 
     // Takes on a new tween.

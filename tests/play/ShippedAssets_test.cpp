@@ -9,7 +9,6 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/scenes/Resources.h"
 #include "platform/core/storage/Paths.h"
-#include "platform/physics/Physics.h"
 #include "tests/support/CoreFixture.h"
 
 namespace {
@@ -27,7 +26,6 @@ protected:
             Orrivane::Core::ShellTypes::Register();
             GameTypes::Register();
             platform::Engine engine;
-            platform::Physics::Install(engine);
             platform::testing::LogRecorder log;
             if (!load()) {
                 return 100;
