@@ -28,7 +28,7 @@ NavMeshSystem::NavMeshSystem(Engine& engine) {
 }
 
 NavMeshSystem::~NavMeshSystem() {
-    SceneManager::RemoveSceneLoaded(sceneLoaded_);
+    SceneManager::RemoveSceneListener(sceneLoaded_);
 }
 
 NavMeshSystem& NavMeshSystem::Current() {

@@ -5,11 +5,17 @@
 
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/scenes/SceneManager.h"
 
 namespace platform {
 
 TweenManager::TweenManager(Engine& engine) {
     engine.AddStep(EnginePhase::Tween, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    sceneUnloaded_ = SceneManager::AddSceneUnloaded([this](Scene&) { DropSceneOwned(); });
+}
+
+TweenManager::~TweenManager() {
+    SceneManager::RemoveSceneListener(sceneUnloaded_);
 }
 
 TweenManager& TweenManager::Current() {
@@ -63,6 +69,16 @@ int TweenManager::Count(const std::function<bool(const TweenCore&)>& match) cons
     };
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live) +
                             std::count_if(added_.begin(), added_.end(), live));
+}
+
+void TweenManager::DropSceneOwned() {
+    for (auto* list : {&tweens_, &added_}) {
+        for (const std::shared_ptr<TweenCore>& tween : *list) {
+            if (!tween->nested() && tween->settings.target.IsUnset() && tween->settings.link.IsUnset()) {
+                tween->Drop();
+            }
+        }
+    }
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {

@@ -36,6 +36,13 @@ void TaskCore::Abandon() {
     }
 }
 
+void TaskCore::DropAwaiter() {
+    continuation_ = nullptr;
+    if (std::coroutine_handle<> frame = std::exchange(frame_, nullptr)) {
+        frame.destroy();
+    }
+}
+
 void TaskCore::OnFinished(Listener listener) {
     if (IsDone()) {
         listener(*this);

@@ -6,6 +6,12 @@
 
 namespace platform {
 
+TaskWait::~TaskWait() {
+    if (parkedIn != nullptr) {
+        parkedIn->Unpark(*this);
+    }
+}
+
 void TaskWait::await_suspend(std::coroutine_handle<> frame) {
     TaskScheduler* scheduler = TaskScheduler::Current();
     if (scheduler == nullptr) {

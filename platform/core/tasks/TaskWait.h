@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class TaskScheduler;
+
 // One engine wait of a task: the frame stays parked in the current TaskScheduler until the wait is due.
 // The scheduler reads and writes it in place, since it lives in the suspended frame.
 class TaskWait {
@@ -20,6 +22,11 @@ public:
     CancellationToken token;
     // Set by the scheduler when `ready` threw; rethrown at the await point.
     std::exception_ptr failure;
+    // The scheduler the frame is parked in, while it is.
+    TaskScheduler* parkedIn = nullptr;
+
+    // A wait destroyed while parked (its frame was destroyed) leaves the scheduler.
+    ~TaskWait();
 
     // A token cancelled before the wait starts throws without suspending.
     bool await_ready() const { return token.IsCancellationRequested(); }
