@@ -40,7 +40,7 @@ int Run(const jubilora::Options& options) {
     if (options.dataDir) {
         platform::Paths::SetPersistentDataPath(*options.dataDir);
     }
-    platform::Log::SetFilter(options.logLevel);
+    platform::Log::PinFilter(options.logLevel);
     const auto started = std::filesystem::file_time_type::clock::now();
 
     platform::PlatformTypes::Register();
