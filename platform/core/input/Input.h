@@ -32,6 +32,11 @@ public:
     static bool GetMouseButton(int button) { return button == 0 && pointerDown_; }
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_; }
+    // A named button held, pressed this frame, released this frame: "Fire1" is the pointer (the first
+    // finger or the left mouse button); no other button is set up, and an unknown name is never pressed.
+    static bool GetButton(const std::string& name) { return IsPointerButton(name) && pointerDown_; }
+    static bool GetButtonDown(const std::string& name) { return IsPointerButton(name) && pressedThisFrame_; }
+    static bool GetButtonUp(const std::string& name) { return IsPointerButton(name) && releasedThisFrame_; }
     // A named axis ("Horizontal", "Vertical") in [-1, 1]; 0 when never set.
     static float GetAxis(const std::string& name) { return GetAxisRaw(name); }
     static float GetAxisRaw(const std::string& name);
@@ -53,6 +58,7 @@ public:
 
 private:
     enum class Kind { Down, Move, Up, Axis, Key };
+    static bool IsPointerButton(const std::string& name) { return name == "Fire1"; }
     struct Event {
         Kind kind;
         Vector2 point;
