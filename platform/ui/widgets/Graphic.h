@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Camera;
+
 class Canvas;
 class Material;
 class RectTransform;
@@ -38,8 +40,9 @@ public:
     // The alpha it shows with: its own times its canvas groups'.
     float effectiveAlpha() const;
     // True when a pointer at the screen point lands here: live, a hit target, inside the rectangle, and let
-    // through by every filter above (canvas groups, masks) up to a canvas that sorts on its own.
-    virtual bool Raycast(Vector2 screenPoint) const;
+    // through by every filter above (canvas groups, masks) up to a canvas that sorts on its own. A graphic
+    // of a world-space canvas is hit through that canvas's `camera`.
+    virtual bool Raycast(Vector2 screenPoint, const Camera* camera = nullptr) const;
 
     void Serialize(FieldVisitor& visitor) override;
 
