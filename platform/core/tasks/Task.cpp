@@ -4,7 +4,7 @@ namespace platform {
 
 Task<void> TaskPromise<void>::get_return_object() {
     Bind(std::coroutine_handle<TaskPromise>::from_promise(*this));
-    state_->set_frame(std::coroutine_handle<TaskPromise>::from_promise(*this));
+    state_->set_frame(this);
     return Task<void>(state_);
 }
 

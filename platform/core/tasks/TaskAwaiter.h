@@ -38,16 +38,12 @@ public:
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> frame) noexcept {
         suspended_ = true;
-        if constexpr (std::is_base_of_v<TaskFrame, Promise>) {
-            TaskFrame& self = frame.promise();
-            if (self.killed()) {
-                // This awaiter lives in the frame: nothing of it may be touched after.
-                frame.destroy();
-                return;
-            }
-            self.set_waiting(true);
-            waiting_ = &self;
+        bool destroyed = false;
+        TaskFrame* waiting = TaskFrame::Suspending(frame, destroyed);
+        if (destroyed) {
+            return;
         }
+        waiting_ = waiting;
         core_->set_continuation(frame);
     }
     // The value, or the task's exception.

@@ -1,5 +1,7 @@
 #include "platform/core/tasks/TaskCore.h"
 
+#include "platform/core/tasks/TaskFrame.h"
+
 #include <utility>
 
 #include "platform/core/log/Log.h"
@@ -38,8 +40,8 @@ void TaskCore::Abandon() {
 
 void TaskCore::DropAwaiter() {
     continuation_ = nullptr;
-    if (std::coroutine_handle<> frame = std::exchange(frame_, nullptr)) {
-        frame.destroy();
+    if (TaskFrame* frame = std::exchange(frame_, nullptr)) {
+        frame->End();
     }
 }
 

@@ -25,12 +25,11 @@ void TaskFrame::Bind(std::coroutine_handle<> self) {
     }
     Binding binding = std::exchange(next_, Binding{});
     body_ = std::move(binding.body);
-    owner_ = binding.owner.Register([this] { Kill(); });
+    owner_ = binding.owner.Register([this] { End(); });
 }
 
-void TaskFrame::Kill() {
+void TaskFrame::End() {
     killed_ = true;
-    // A running frame cannot be destroyed under its own feet: its next wait ends it (TaskAwaiter).
     if (waiting_) {
         self_.destroy();
     }

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <memory>
+#include <type_traits>
 
 #include "platform/core/tasks/CancellationRegistration.h"
 #include "platform/core/tasks/CancellationToken.h"
@@ -10,8 +11,8 @@ namespace platform {
 
 // What a task's coroutine frame knows of its own life: whether it waits now, and the owner it may be
 // bound to. A bound frame ends when its owner's token is cancelled: at once when it waits (it is
-// destroyed there and never resumes; the task it waits for goes with it), else at its next wait. Its task
-// then ends cancelled, and a frame awaiting it goes with it, as at shutdown.
+// destroyed there and never resumes; the task it waits for ends the same way), else at its next wait.
+// Its task then ends cancelled, and a frame awaiting it goes with it, as at shutdown.
 //
 // A frame is bound by the owner's call that makes it (Behaviour::StartTask): BindNext hands the owner to
 // the next frame made, which is the body's own.
@@ -49,14 +50,32 @@ public:
 
     // The frame learns its handle; it takes the pending binding, if there is one.
     void Bind(std::coroutine_handle<> self);
-    // Whether the owner ended the frame.
+    // Whether the frame was ended.
     bool killed() const { return killed_; }
-    // The frame waits on a task (true) or runs again (false).
+    // The frame waits (true) or runs again (false); the task awaiters tell it.
     void set_waiting(bool waiting) { waiting_ = waiting; }
-
-private:
-    // The owner's token was cancelled.
-    void Kill();
+    // The task awaiters' side of a suspension of `frame`: a task frame ended while it ran is destroyed
+    // here (answers nullptr, and the awaiter, which lives in the frame, must touch nothing after), any
+    // other is marked waiting (answered, for Resumed) or left alone (other coroutines: nullptr).
+    template <typename Promise>
+    static TaskFrame* Suspending(std::coroutine_handle<Promise> frame, bool& destroyed) {
+        destroyed = false;
+        if constexpr (std::is_base_of_v<TaskFrame, Promise>) {
+            TaskFrame& self = frame.promise();
+            if (self.killed()) {
+                destroyed = true;
+                frame.destroy();
+                return nullptr;
+            }
+            self.set_waiting(true);
+            return &self;
+        } else {
+            return nullptr;
+        }
+    }
+    // Ends the frame without resuming it: destroyed now when it waits, at its next wait when it runs (a
+    // frame cannot be destroyed under its own feet).
+    void End();
 };
 
 }  // namespace platform

@@ -68,7 +68,7 @@ public:
     // The handle the caller gets.
     Task<T> get_return_object() {
         this->Bind(std::coroutine_handle<TaskPromise>::from_promise(*this));
-        this->state_->set_frame(std::coroutine_handle<TaskPromise>::from_promise(*this));
+        this->state_->set_frame(this);
         return Task<T>(this->state_);
     }
     // Stores the value the body returned.

@@ -77,6 +77,29 @@ TEST_F(TaskFrameTest, ATaskEndedWhileItRunsEndsAtItsNextWait) {
     EXPECT_TRUE(task.IsCanceled());
 }
 
+// A worker's walk ends by returning the worker to its pool: the walk, which is running, goes on to its
+// next wait and ends there; the bound task waiting for it never resumes.
+TEST_F(TaskFrameTest, ATaskWaitedForThatEndsItsOwnerEndsAtItsNextWait) {
+    auto* walker = GameObject::Create("Walker")->AddComponent<Walker>();
+    const auto walk = [walker]() -> Task<void> {
+        co_await Tasks::NextFrame();
+        walker->gameObject().SetActive(false);
+        Reached().push_back("walk ran on");
+        co_await Tasks::NextFrame();
+        Reached().push_back("walk resumed");
+    };
+    const Task<void> task = walker->StartTask(
+        [walk]() -> Task<void> {
+            co_await walk();
+            Reached().push_back("after the walk");
+        },
+        TaskLifetime::UntilDisabled);
+    engine().RunFrames(4);
+    EXPECT_EQ(Reached(), std::vector<std::string>{"walk ran on"});
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(engine().tasks().PendingCount(), 0);
+}
+
 TEST_F(TaskFrameTest, ABehaviourThatEndedStartsNothing) {
     auto* walker = GameObject::Create("Walker")->AddComponent<Walker>();
     walker->set_enabled(false);
