@@ -85,7 +85,8 @@ const char* Options::Usage() {
            "  --seconds N        game time to run (default 30)\n"
            "  --data-dir DIR     folder for saves and preferences (default: the user's data folder)\n"
            "  --input FILE       scripted input to replay (JSON lines; see assets/README.md)\n"
-           "  --log-level LEVEL  info, warning, error or exception (default info)\n"
+           "  --log-level LEVEL  info, warning, error or exception (default: errors only in a release "
+           "build)\n"
            "  --help             this text\n";
 }
 

@@ -12,7 +12,8 @@ struct Options {
     double seconds = 30.0;
     std::optional<std::string> dataDir;
     std::optional<std::string> inputFile;
-    platform::LogType logLevel = platform::LogType::Info;
+    // The log filter asked for, which wins over the app object's release rule; none leaves that rule.
+    std::optional<platform::LogType> logLevel;
     bool help = false;
 
     // Parses argv; answers nothing and sets `error` on a bad command line.

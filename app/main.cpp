@@ -16,7 +16,6 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Paths.h"
-#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ int Run(const jubilora::Options& options) {
     if (options.dataDir) {
         platform::Paths::SetPersistentDataPath(*options.dataDir);
     }
-    platform::Log::SetFilter(options.logLevel);
+    platform::Log::PinFilter(options.logLevel);
     const auto started = std::filesystem::file_time_type::clock::now();
 
     platform::PlatformTypes::Register();
@@ -56,7 +55,6 @@ int Run(const jubilora::Options& options) {
     Orrivane::UI::UiKitTypes::Register();
     GameTypes::Register();
     platform::Engine engine;
-    platform::Physics::Install(engine);
     if (options.inputFile) {
         auto script = platform::InputScript::Load(*options.inputFile);
         if (!script) {

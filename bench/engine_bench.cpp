@@ -1,4 +1,5 @@
-// One engine frame with 2,000 updating behaviours, and a scene load of 2,000 objects.
+// One engine frame with 2,000 updating behaviours, one with 2,000 waiting tasks (unbound, 0, or bound to
+// their behaviour, 1: a binding should cost nothing that shows), and a scene load of 2,000 objects.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/core/objects/TypeRegistry.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Paths.h"
+#include "platform/core/tasks/Tasks.h"
 
 namespace {
 
@@ -43,6 +45,32 @@ void BM_FrameWithUpdatingBehaviours(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithUpdatingBehaviours)->Unit(benchmark::kMicrosecond);
+
+// Waits a frame at a time, for ever.
+platform::Task<void> Pacing() {
+    for (;;) {
+        co_await platform::Tasks::NextFrame();
+    }
+}
+
+void BM_FrameWithWaitingTasks(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    for (int i = 0; i < kObjects; ++i) {
+        auto* host = platform::GameObject::Create("host")->AddComponent<platform::Behaviour>();
+        const platform::Task<void> task =
+            state.range(0) == 1
+                ? host->StartTask([] { return Pacing(); }, platform::TaskLifetime::UntilDisabled)
+                : Pacing();
+        task.Forget();
+    }
+    engine.Tick();
+    for (auto _ : state) {
+        engine.Tick();
+    }
+    state.counters["tasks"] = kObjects;
+}
+BENCHMARK(BM_FrameWithWaitingTasks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneLoad(benchmark::State& state) {
     platform::Log::SetConsoleOutput(false);

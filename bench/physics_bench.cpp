@@ -71,8 +71,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         Walk(stage, ++step);
         platform::Physics::Simulate();
     }
-    state.counters["colliders"] = platform::PhysicsScene::Default().colliderCount();
-    state.counters["contacts"] = platform::PhysicsScene::Default().contactCount();
+    state.counters["colliders"] = platform::PhysicsScene::Current().colliderCount();
+    state.counters["contacts"] = platform::PhysicsScene::Current().contactCount();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -26,6 +26,8 @@ void NavAgentSettings::Serialize(FieldVisitor& visitor) {
     visitor.Field("autoBraking", autoBraking);
     visitor.Field("areaMask", areaMask);
     visitor.Field("updateRotation", updateRotation);
+    visitor.Field("obstacleAvoidanceType", obstacleAvoidanceType);
+    visitor.Field("avoidancePriority", avoidancePriority);
 }
 
 void NavAgentSettings::Sanitize(const std::string& owner) {

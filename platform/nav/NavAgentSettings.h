@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/ObstacleAvoidanceType.h"
 
 namespace platform {
 
@@ -24,6 +25,10 @@ struct NavAgentSettings {
     int areaMask = NavMesh::AllAreas;
     // Turn the object to face where it walks.
     bool updateRotation = true;
+    // Avoidance of other agents: kept, with no effect on the walk (see ObstacleAvoidanceType).
+    ObstacleAvoidanceType obstacleAvoidanceType = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    // Which of two agents would give way (the higher number), 0-99: kept, with no effect on the walk.
+    int avoidancePriority = 50;
 
     // Lists the fields for scene files and copies.
     void Serialize(FieldVisitor& visitor);

@@ -35,7 +35,8 @@ public:
     // True while the agent holds still on its path (it halts at once).
     bool isStopped() const { return motor_.isStopped(); }
     void set_isStopped(bool stopped);
-    // True from SetDestination until the path is computed.
+    // True from SetDestination until the path is computed. Straight after SetDestination,
+    // remainingDistance is 0 while this is true: check pathPending first.
     bool pathPending() const { return motor_.pathPending(); }
     // True while the agent has a path to follow.
     bool hasPath() const { return motor_.hasPath(); }
@@ -73,6 +74,14 @@ public:
     // Turn the object to face where it walks.
     bool updateRotation() const { return motor_.settings().updateRotation; }
     void set_updateRotation(bool update) { Change(&NavAgentSettings::updateRotation, update); }
+    // How carefully the agent would avoid other agents, and which gives way. Agents do not avoid one
+    // another here (each walks its own path): both are kept for the files and read back as set.
+    ObstacleAvoidanceType obstacleAvoidanceType() const { return motor_.settings().obstacleAvoidanceType; }
+    void set_obstacleAvoidanceType(ObstacleAvoidanceType type) {
+        Change(&NavAgentSettings::obstacleAvoidanceType, type);
+    }
+    int avoidancePriority() const { return motor_.settings().avoidancePriority; }
+    void set_avoidancePriority(int priority) { Change(&NavAgentSettings::avoidancePriority, priority); }
 
     // Engine side: stands the agent on a freshly built mesh where its object is, walking on if it was.
     void StandOn(const NavMeshData* mesh);

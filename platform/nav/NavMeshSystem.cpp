@@ -15,9 +15,6 @@ namespace platform {
 
 namespace {
 
-// The systems of the engines alive; each engine's frame step owns its system, so it goes with the engine.
-std::vector<std::weak_ptr<NavMeshSystem>> installed;
-
 template <typename T>
 void Remove(std::vector<Ref<T>>& list, T& item) {
     std::erase_if(list, [&item](const Ref<T>& entry) { return entry.IsDestroyed() || entry == &item; });
@@ -25,27 +22,17 @@ void Remove(std::vector<Ref<T>>& list, T& item) {
 
 }  // namespace
 
-NavMeshSystem::NavMeshSystem(Engine& engine) : engine_(&engine) {}
+NavMeshSystem::NavMeshSystem(Engine& engine) {
+    engine.AddStep(EnginePhase::Navigation, [this] { Step(Time::deltaTime()); });
+    sceneLoaded_ = SceneManager::AddSceneLoaded([this](Scene& scene) { Rebuild(scene); });
+}
 
-NavMeshSystem::~NavMeshSystem() = default;
+NavMeshSystem::~NavMeshSystem() {
+    SceneManager::RemoveSceneListener(sceneLoaded_);
+}
 
 NavMeshSystem& NavMeshSystem::Current() {
-    Engine& engine = Engine::Current();
-    std::erase_if(installed, [](const std::weak_ptr<NavMeshSystem>& entry) { return entry.expired(); });
-    for (const std::weak_ptr<NavMeshSystem>& entry : installed) {
-        if (const std::shared_ptr<NavMeshSystem> system = entry.lock(); system->engine_ == &engine) {
-            return *system;
-        }
-    }
-    auto system = std::make_shared<NavMeshSystem>(engine);
-    engine.AddSystem(EnginePhase::Tween, [system] { system->Step(Time::deltaTime()); });
-    SceneManager::AddSceneLoaded([weak = std::weak_ptr<NavMeshSystem>(system)](Scene& scene) {
-        if (const std::shared_ptr<NavMeshSystem> alive = weak.lock()) {
-            alive->Rebuild(scene);
-        }
-    });
-    installed.push_back(system);
-    return *system;
+    return Engine::Current().system<NavMeshSystem>();
 }
 
 const NavMeshData* NavMeshSystem::mesh() const {

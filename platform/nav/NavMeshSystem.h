@@ -15,27 +15,28 @@ class NavMeshWalkable;
 class Scene;
 
 // The navigation of one engine: the mesh built from the walkable surfaces after each scene load, and the
-// agents, which it moves once a frame after Update, routines and tasks (before LateUpdate). It installs
-// itself on the engine the first time it is asked for and lives as long as that engine.
+// agents, which it moves once a frame in the engine's navigation phase (after the tweens, before
+// LateUpdate). The engine makes it the first time it is asked for and it lives as long as that engine.
 class NavMeshSystem {
 private:
-    Engine* engine_;
     NavMeshBuildSettings settings_;
     std::unique_ptr<NavMeshData> mesh_;
     // The scene the mesh was built for; the mesh is stale once another scene is active.
     const Scene* builtFor_ = nullptr;
     std::vector<Ref<NavMeshWalkable>> walkables_;
     std::vector<Ref<NavMeshAgent>> agents_;
+    // The scene manager's listener that rebuilds the mesh after each load.
+    int sceneLoaded_ = 0;
 
 public:
     // Paths computed per frame at most; further requests stay pending to the next frame.
     static constexpr int kPathsPerFrame = 32;
 
-    // A system for `engine`; Current() makes it and hooks it into the engine's frame and scene loads.
+    // A system hooked into `engine`'s frame and scene loads; the engine makes it (Engine::system).
     explicit NavMeshSystem(Engine& engine);
     ~NavMeshSystem();
 
-    // The system of the current engine, installed on first use.
+    // The system of the current engine, made on first use.
     static NavMeshSystem& Current();
 
     // The mesh of the active scene, or nullptr when it has none (or it is not built yet).

@@ -13,7 +13,7 @@ namespace platform {
 
 Collider::~Collider() {
     // Engine shutdown frees objects without hooks; the scene must not keep a collider that is gone.
-    PhysicsScene::Default().Remove(*this);
+    LeaveScene();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -21,11 +21,18 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    PhysicsScene::Default().Add(*this);
+    PhysicsScene::Current().Add(*this);
 }
 
 void Collider::OnDisable() {
-    PhysicsScene::Default().Remove(*this);
+    LeaveScene();
+}
+
+void Collider::LeaveScene() {
+    // Only a collider in the scene has one to leave; asking would make a scene for nothing.
+    if (isInScene()) {
+        PhysicsScene::Current().Remove(*this);
+    }
 }
 
 void Collider::Serialize(FieldVisitor& visitor) {

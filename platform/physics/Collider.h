@@ -51,6 +51,9 @@ protected:
 
 private:
     friend class PhysicsScene;
+
+    // Leaves the physics scene, when in it.
+    void LeaveScene();
 };
 
 }  // namespace platform

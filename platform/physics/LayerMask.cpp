@@ -3,14 +3,25 @@
 #include <vector>
 
 #include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/physics/PhysicsScene.h"
 
 namespace platform {
 
 namespace {
 
-std::array<std::string, LayerMask::kLayerCount>& Names() {
+std::array<std::string, LayerMask::kLayerCount>& StoredNames() {
     static std::array<std::string, LayerMask::kLayerCount> names = LayerMask::BuiltInNames();
     return names;
+}
+
+// The names to look up: the running engine's physics reads the settings as it is made, so a name asked
+// for before any collider exists (a layer-mask field of a scene being read) is the settings' name.
+const std::array<std::string, LayerMask::kLayerCount>& Names() {
+    if (Engine::HasCurrent()) {
+        PhysicsScene::Current();
+    }
+    return StoredNames();
 }
 
 }  // namespace
@@ -49,7 +60,12 @@ std::uint32_t LayerMask::BitOf(int layer) {
 }
 
 void LayerMask::SetNames(const std::array<std::string, kLayerCount>& names) {
-    Names() = names;
+    Names();
+    StoreNames(names);
+}
+
+void LayerMask::StoreNames(const std::array<std::string, kLayerCount>& names) {
+    StoredNames() = names;
 }
 
 std::array<std::string, LayerMask::kLayerCount> LayerMask::BuiltInNames() {

@@ -40,10 +40,16 @@ struct LayerMask {
     // The bit of one layer; 0 for a number outside 0-31, which no mask contains.
     static std::uint32_t BitOf(int layer);
 
-    // Replaces every layer name (the settings loader).
+    // Replaces every layer name, after the running engine's physics read its settings (so that they do
+    // not replace these later).
     static void SetNames(const std::array<std::string, kLayerCount>& names);
     // The engine's names before any settings: Default, TransparentFX, Ignore Raycast, Water, UI.
     static std::array<std::string, kLayerCount> BuiltInNames();
+
+private:
+    friend class PhysicsSettings;
+    // Replaces every layer name as they stand: the settings loader, while the physics scene is made.
+    static void StoreNames(const std::array<std::string, kLayerCount>& names);
 };
 
 // A layer-mask field reads as its bits (a number) or as a list of layer names; it writes its bits.

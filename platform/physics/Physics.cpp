@@ -4,10 +4,8 @@
 #include <string>
 
 #include "platform/core/log/Log.h"
-#include "platform/core/loop/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsScene.h"
-#include "platform/physics/PhysicsSettings.h"
 
 namespace platform {
 
@@ -46,13 +44,8 @@ int CopyInto(const std::vector<Answer>& answers, std::span<Slot> results) {
 
 }  // namespace
 
-void Physics::Install(Engine& engine) {
-    PhysicsSettings::LoadFromAssets();
-    engine.AddSystem(EnginePhase::FixedStep, [] { PhysicsScene::Default().Step(); });
-}
-
 void Physics::Simulate() {
-    PhysicsScene::Default().Step();
+    PhysicsScene::Current().Step();
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
@@ -75,7 +68,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     if (!IsDirection(ray) || !IsLength(maxDistance, "Raycast", "maximum distance")) {
         return {};
     }
-    return PhysicsScene::Default().RaycastAll(ray, maxDistance, layerMask, triggers);
+    return PhysicsScene::Current().RaycastAll(ray, maxDistance, layerMask, triggers);
 }
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
@@ -88,7 +81,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
     if (!IsLength(radius, "OverlapSphere", "radius")) {
         return {};
     }
-    return PhysicsScene::Default().Overlap(ColliderShape::Sphere(position, radius), layerMask, triggers);
+    return PhysicsScene::Current().Overlap(ColliderShape::Sphere(position, radius), layerMask, triggers);
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Ref<Collider>> results,
@@ -103,7 +96,7 @@ std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, 
     }
     // A zero rotation (the default value of a quaternion) would fold the box to a point; take it as none.
     const ColliderShape box = ColliderShape::Box(center, halfExtents, Quaternion::Normalize(orientation));
-    return PhysicsScene::Default().Overlap(box, layerMask, triggers);
+    return PhysicsScene::Current().Overlap(box, layerMask, triggers);
 }
 
 int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Ref<Collider>> results,
@@ -112,19 +105,19 @@ int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<R
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    PhysicsScene::Default().IgnoreLayerCollision(layer1, layer2, ignore);
+    PhysicsScene::Current().IgnoreLayerCollision(layer1, layer2, ignore);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    return PhysicsScene::Default().GetIgnoreLayerCollision(layer1, layer2);
+    return PhysicsScene::Current().GetIgnoreLayerCollision(layer1, layer2);
 }
 
 bool Physics::queriesHitTriggers() {
-    return PhysicsScene::Default().queriesHitTriggers();
+    return PhysicsScene::Current().queriesHitTriggers();
 }
 
 void Physics::set_queriesHitTriggers(bool hit) {
-    PhysicsScene::Default().set_queriesHitTriggers(hit);
+    PhysicsScene::Current().set_queriesHitTriggers(hit);
 }
 
 }  // namespace platform

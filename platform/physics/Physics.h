@@ -14,13 +14,12 @@
 namespace platform {
 
 class Collider;
-class Engine;
 
-// The physics entry points the game calls: the step's installation, ray and overlap queries, and the
-// layer collision matrix. Queries see the colliders that are enabled on active objects, where their
-// transforms stand at the call; they answer in a fixed order (overlaps in the colliders' creation order,
-// ray hits nearest first). A bad argument (a zero direction, a negative size) is reported and finds
-// nothing.
+// The physics entry points the game calls: ray and overlap queries and the layer collision matrix, all
+// on the running engine's PhysicsScene, which steps on each fixed step by itself. Queries see the colliders
+// that are enabled on active objects, where their transforms stand at the call; they answer in a fixed order
+// (overlaps in the colliders' creation order, ray hits nearest first). A bad argument (a zero direction, a
+// negative size) is reported and finds nothing.
 class Physics {
 public:
     // Every layer.
@@ -30,9 +29,6 @@ public:
     // Every layer but "Ignore Raycast": the rays' default.
     static constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
 
-    // Loads the layer settings from the assets and runs the physics step on each fixed step of `engine`.
-    // Call it once per engine, before the first frame.
-    static void Install(Engine& engine);
     // One physics step now: trigger contacts and their events.
     static void Simulate();
 

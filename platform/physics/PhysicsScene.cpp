@@ -3,16 +3,23 @@
 #include <algorithm>
 
 #include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
-PhysicsScene& PhysicsScene::Default() {
-    static PhysicsScene scene;
-    return scene;
+PhysicsScene::PhysicsScene(Engine& engine) {
+    engine.AddStep(EnginePhase::FixedStep, [this] { Step(); });
+    PhysicsSettings::Load(Paths::assetsPath() / "Settings" / "Layers.json", *this);
+}
+
+PhysicsScene& PhysicsScene::Current() {
+    return Engine::Current().system<PhysicsScene>();
 }
 
 void PhysicsScene::Add(Collider& collider) {

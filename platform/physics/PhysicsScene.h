@@ -17,12 +17,14 @@ namespace platform {
 
 class Behaviour;
 class Collider;
+class Engine;
 class Rigidbody;
 
 // The colliders that take part now, their trigger contacts, the layer collision matrix and the queries.
 // One step finds the touching pairs and sends the trigger events; queries look at the colliders where
 // they stand at the moment of the call. Answers come in a fixed order: overlaps and events by the
-// colliders' creation order, ray hits by distance.
+// colliders' creation order, ray hits by distance. The engine makes one the first time it is asked for
+// (a collider enabled, a query, a layer name looked up); it reads the layer settings of the assets then.
 class PhysicsScene {
 private:
     // A collider as one step sees it.
@@ -64,8 +66,11 @@ private:
     std::vector<Event> events_;
 
 public:
-    // The scene of the running engine; colliders join it when enabled.
-    static PhysicsScene& Default();
+    // A scene that steps on each of `engine`'s fixed steps, with the layer settings of the assets; the
+    // engine makes it (Engine::system).
+    explicit PhysicsScene(Engine& engine);
+    // The scene of the running engine, made on first use; colliders join it when enabled.
+    static PhysicsScene& Current();
 
     // A collider became enabled and active.
     void Add(Collider& collider);

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsSettings.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,9 +15,15 @@ namespace platform {
 
 namespace {
 
-// The layer of a name the file uses, or -1 after reporting it.
-int LayerNamed(const nlohmann::json& name, const std::string& where) {
-    const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
+using LayerNames = std::array<std::string, LayerMask::kLayerCount>;
+
+// The layer of a name the file uses, among the names it gave, or -1 after reporting it. The file's own
+// names answer, not LayerMask's: the physics scene being made reads its settings here.
+int LayerNamed(const nlohmann::json& name, const LayerNames& names, const std::string& where) {
+    const auto found = name.is_string() && !name.get<std::string>().empty()
+                           ? std::find(names.begin(), names.end(), name.get<std::string>())
+                           : names.end();
+    const int layer = found != names.end() ? static_cast<int>(found - names.begin()) : -1;
     if (layer < 0) {
         Log::Error("Layer settings, " + where + ": " + name.dump() + " is not a layer name; skipped");
     }
@@ -43,9 +50,9 @@ std::array<std::string, LayerMask::kLayerCount> ReadNames(const nlohmann::json& 
     return names;
 }
 
-void ApplyOnlyWith(const nlohmann::json& rules, PhysicsScene& scene) {
+void ApplyOnlyWith(const nlohmann::json& rules, const LayerNames& names, PhysicsScene& scene) {
     for (const auto& [name, partners] : rules.items()) {
-        const int layer = LayerNamed(name, "collidesOnlyWith");
+        const int layer = LayerNamed(name, names, "collidesOnlyWith");
         if (layer < 0 || !partners.is_array()) {
             continue;
         }
@@ -53,7 +60,7 @@ void ApplyOnlyWith(const nlohmann::json& rules, PhysicsScene& scene) {
             scene.IgnoreLayerCollision(layer, other, true);
         }
         for (const nlohmann::json& partner : partners) {
-            const int other = LayerNamed(partner, "collidesOnlyWith " + name);
+            const int other = LayerNamed(partner, names, "collidesOnlyWith " + name);
             if (other >= 0) {
                 scene.IgnoreLayerCollision(layer, other, false);
             }
@@ -61,14 +68,14 @@ void ApplyOnlyWith(const nlohmann::json& rules, PhysicsScene& scene) {
     }
 }
 
-void ApplyIgnored(const nlohmann::json& pairs, PhysicsScene& scene) {
+void ApplyIgnored(const nlohmann::json& pairs, const LayerNames& names, PhysicsScene& scene) {
     for (const nlohmann::json& pair : pairs) {
         if (!pair.is_array() || pair.size() != 2) {
             Log::Error("Layer settings, ignore: " + pair.dump() + " is not a pair of names; skipped");
             continue;
         }
-        const int first = LayerNamed(pair[0], "ignore");
-        const int second = LayerNamed(pair[1], "ignore");
+        const int first = LayerNamed(pair[0], names, "ignore");
+        const int second = LayerNamed(pair[1], names, "ignore");
         if (first >= 0 && second >= 0) {
             scene.IgnoreLayerCollision(first, second, true);
         }
@@ -82,8 +89,11 @@ bool PhysicsSettings::LoadFromAssets() {
 }
 
 bool PhysicsSettings::Load(const std::filesystem::path& path) {
-    PhysicsScene& scene = PhysicsScene::Default();
-    LayerMask::SetNames(LayerMask::BuiltInNames());
+    return Load(path, PhysicsScene::Current());
+}
+
+bool PhysicsSettings::Load(const std::filesystem::path& path, PhysicsScene& scene) {
+    LayerMask::StoreNames(LayerMask::BuiltInNames());
     scene.ResetLayerCollisions();
     const std::optional<std::string> text = Files::ReadAllText(path);
     if (!text) {
@@ -92,13 +102,14 @@ bool PhysicsSettings::Load(const std::filesystem::path& path) {
     }
     try {
         const nlohmann::json file = nlohmann::json::parse(*text);
-        LayerMask::SetNames(ReadNames(file.value("layers", nlohmann::json::array())));
-        ApplyOnlyWith(file.value("collidesOnlyWith", nlohmann::json::object()), scene);
-        ApplyIgnored(file.value("ignore", nlohmann::json::array()), scene);
+        const LayerNames names = ReadNames(file.value("layers", nlohmann::json::array()));
+        LayerMask::StoreNames(names);
+        ApplyOnlyWith(file.value("collidesOnlyWith", nlohmann::json::object()), names, scene);
+        ApplyIgnored(file.value("ignore", nlohmann::json::array()), names, scene);
     } catch (const nlohmann::json::exception& error) {
         Log::Error("Layer settings at " + path.string() + " are damaged (" + error.what() +
                    "); using the built-in layer names");
-        LayerMask::SetNames(LayerMask::BuiltInNames());
+        LayerMask::StoreNames(LayerMask::BuiltInNames());
         scene.ResetLayerCollisions();
         return false;
     }

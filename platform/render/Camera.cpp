@@ -21,6 +21,14 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Matrix4x4 placement =
         Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one());

@@ -56,6 +56,9 @@ public:
     void Render();
     // Width over height of the screen.
     float aspect() const;
+    // The size of the camera's picture in pixels: the whole screen, which every camera fills.
+    int pixelWidth() const;
+    int pixelHeight() const;
 
     // View space as the projection expects it: the camera at the origin looking down -Z.
     Matrix4x4 worldToCameraMatrix() const;

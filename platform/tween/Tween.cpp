@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
 #include "platform/tween/Tweener.h"
 
@@ -73,8 +75,22 @@ Tween& Tween::SetTarget(Object* target) {
     return Change([target](TweenCore& core) { core.settings.target = target; });
 }
 
-Tween& Tween::SetLink(Object* owner) {
-    return Change([owner](TweenCore& core) { core.settings.link = owner; });
+Tween& Tween::SetLink(Object* owner, LinkBehaviour behaviour) {
+    CancellationToken disabled;
+    if (behaviour == LinkBehaviour::KillOnDisable) {
+        // An object takes part while its transform does.
+        auto* component = dynamic_cast<Component*>(owner);
+        if (auto* object = dynamic_cast<GameObject*>(owner)) {
+            component = &object->transform();
+        }
+        if (component != nullptr) {
+            disabled = component->GetCancellationTokenOnDisable();
+        }
+    }
+    return Change([owner, disabled](TweenCore& core) {
+        core.settings.link = owner;
+        core.settings.linkDisabled = disabled;
+    });
 }
 
 Tween& Tween::SetLookAt(float lookAhead) {

@@ -8,6 +8,7 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCurve.h"
+#include "platform/tween/LinkBehaviour.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TweenCore.h"
 
@@ -50,8 +51,9 @@ public:
     Tween& SetId(std::string id);
     // The object Tweens::Kill(target) finds it by; its destruction ends the tween without calls.
     Tween& SetTarget(Object* target);
-    // An owner the tween lives no longer than: its destruction ends the tween without calls.
-    Tween& SetLink(Object* owner);
+    // An owner the tween lives no longer than (a game object or a component): its destruction, and with
+    // KillOnDisable its deactivation too, ends the tween without calls.
+    Tween& SetLink(Object* owner, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy);
     // Path tweens: turns the object to face the point `lookAhead` (a fraction of the path) ahead.
     Tween& SetLookAt(float lookAhead);
 

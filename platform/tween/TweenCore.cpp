@@ -35,8 +35,8 @@ void TweenCore::Advance(float scaledSeconds, float unscaledSeconds) {
     if (killed_) {
         return;
     }
-    if (settings.target.IsDestroyed() || settings.link.IsDestroyed()) {
-        killed_ = true;
+    if (OwnersGone()) {
+        Drop();
         return;
     }
     if (!playing()) {
@@ -52,6 +52,11 @@ void TweenCore::Advance(float scaledSeconds, float unscaledSeconds) {
     }
     Goto(position_ + step, true);
     KillIfDone();
+}
+
+bool TweenCore::OwnersGone() const {
+    return settings.target.IsDestroyed() || settings.link.IsDestroyed() ||
+           settings.linkDisabled.IsCancellationRequested();
 }
 
 void TweenCore::Play() {

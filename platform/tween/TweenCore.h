@@ -69,6 +69,11 @@ public:
     void Complete();
     // Ends the tween, after completing it when `complete`.
     void Kill(bool complete);
+    // Ends the tween without a call, as the death of its owner does.
+    void Drop() { killed_ = true; }
+    // Whether its target or owner died (or its owner stopped taking part, when the link asks for that);
+    // a sequence also asks its nested tweens.
+    virtual bool OwnersGone() const;
     // To `position` seconds after the delay; paused unless `andPlay`.
     void GotoPosition(double position, bool andPlay);
 

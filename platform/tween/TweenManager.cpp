@@ -5,29 +5,21 @@
 
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/scenes/SceneManager.h"
 
 namespace platform {
 
+TweenManager::TweenManager(Engine& engine) {
+    engine.AddStep(EnginePhase::Tween, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    sceneUnloaded_ = SceneManager::AddSceneUnloaded([this](Scene&) { DropSceneOwned(); });
+}
+
+TweenManager::~TweenManager() {
+    SceneManager::RemoveSceneListener(sceneUnloaded_);
+}
+
 TweenManager& TweenManager::Current() {
-    // One manager per engine. The engine's frame step owns it, so it dies with its engine, and an engine
-    // made later at the same address finds no stale manager.
-    struct Entry {
-        Engine* engine;
-        std::weak_ptr<TweenManager> manager;
-    };
-    static std::vector<Entry> entries;
-    std::erase_if(entries, [](const Entry& entry) { return entry.manager.expired(); });
-    Engine& engine = Engine::Current();
-    for (const Entry& entry : entries) {
-        if (entry.engine == &engine) {
-            return *entry.manager.lock();
-        }
-    }
-    auto manager = std::make_shared<TweenManager>();
-    engine.AddSystem(EnginePhase::Tween,
-                     [manager] { manager->Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    entries.push_back({&engine, manager});
-    return *manager;
+    return Engine::Current().system<TweenManager>();
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
@@ -77,6 +69,16 @@ int TweenManager::Count(const std::function<bool(const TweenCore&)>& match) cons
     };
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live) +
                             std::count_if(added_.begin(), added_.end(), live));
+}
+
+void TweenManager::DropSceneOwned() {
+    for (auto* list : {&tweens_, &added_}) {
+        for (const std::shared_ptr<TweenCore>& tween : *list) {
+            if (!tween->nested() && tween->settings.target.IsUnset() && tween->settings.link.IsUnset()) {
+                tween->Drop();
+            }
+        }
+    }
 }
 
 void TweenManager::SetCapacity(int tweens, int sequences) {

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class Engine;
 class Object;
 
 // The tweens of one engine that play on their own (nested ones play inside their sequence). It steps
@@ -24,9 +25,16 @@ private:
     // The room last asked for; nothing is reserved until then.
     int tweensCapacity_ = 0;
     int sequencesCapacity_ = 0;
+    // The scene manager's listener that calls DropSceneOwned.
+    int sceneUnloaded_ = 0;
 
 public:
-    // The current engine's manager, made (and its frame step installed) on first use.
+    // A manager that steps in `engine`'s tween phase; the engine makes it (Engine::system).
+    explicit TweenManager(Engine& engine);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+    // The current engine's manager, made on first use.
     static TweenManager& Current();
 
     // Takes on a new tween.
@@ -37,6 +45,9 @@ public:
     int Kill(const std::function<bool(const TweenCore&)>& match, bool complete);
     // How many tweens that play on their own and are not killed `match` holds for.
     int Count(const std::function<bool(const TweenCore&)>& match) const;
+    // Ends, without calls, every tween with neither target nor owner: those belong to the scene that is
+    // being replaced (the scene manager calls it at each load, once the old scene's objects are gone).
+    void DropSceneOwned();
     // Room for this many tweens and sequences before the lists grow.
     void SetCapacity(int tweens, int sequences);
     // The room for tweens last asked for.

@@ -11,6 +11,12 @@ TweenSequence::TweenSequence() {
     settings.ease = Ease::Linear;
 }
 
+bool TweenSequence::OwnersGone() const {
+    return TweenCore::OwnersGone() || std::any_of(items_.begin(), items_.end(), [](const SequenceItem& item) {
+               return item.tween != nullptr && item.tween->OwnersGone();
+           });
+}
+
 bool TweenSequence::Editable() const {
     if (started() || killed()) {
         Log::Warning("Tween sequence: a sequence cannot change once it has started or was killed");

@@ -39,6 +39,8 @@ public:
     void PrependInterval(double seconds);
     // Adds a call at `at` seconds.
     void InsertCallback(double at, std::function<void()> callback);
+    // Its own target or owner, or any nested tween's, died.
+    bool OwnersGone() const override;
 
 protected:
     // Nothing of its own to read: each nested tween reads its start when reached.

@@ -4,6 +4,7 @@
 
 #include "platform/core/objects/Object.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/core/tasks/CancellationToken.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCurve.h"
 #include "platform/tween/LoopType.h"
@@ -38,6 +39,8 @@ struct TweenSettings {
     Ref<Object> target;
     // An owner it lives no longer than: its destruction ends the tween silently.
     Ref<Object> link;
+    // With LinkBehaviour::KillOnDisable, the owner's disable token: its cancellation ends the tween silently.
+    CancellationToken linkDisabled;
 };
 
 }  // namespace platform

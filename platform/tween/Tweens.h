@@ -22,6 +22,16 @@ namespace platform {
 // Where tweens are made and found. Every tween plays on the current engine's tween manager, from the
 // frame it was made in, reading its start values when it first moves. Tweens of a transform have it as
 // their target: they die quietly with it, and Kill(target) finds them.
+//
+// Who a tween belongs to decides when it ends, always without calls (no OnComplete, no OnKill, no
+// sequence callback):
+// - its target or its link (SetLink) is destroyed; with LinkBehaviour::KillOnDisable also when the link
+//   stops taking part (a behaviour disabled, its object deactivated or returned to its pool). Game code
+//   links what it makes to the component that makes it:
+//     Tweens::DelayedCall(0.5f, [this] { Open(); }).SetLink(this, LinkBehaviour::KillOnDisable);
+// - a sequence ends when its own target or link, or any nested tween's, ends so;
+// - a tween or delayed call with neither target nor link belongs to the scene: it ends when the next
+//   scene load replaces that scene. Link it to an object that survives loads to keep it.
 class Tweens {
 public:
     // Any value through a getter and a setter, from what the getter answers at the start to `end`

@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/RawImage.h"
 #include "platform/ui/widgets/RectMask2D.h"
 #include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/Scrollbar.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Toggle.h"
 
@@ -37,6 +38,7 @@ void UiTypes::Register() {
     TypeRegistry::Register<Button>("platform.Button");
     TypeRegistry::Register<Toggle>("platform.Toggle").Method("set_isOn", &Toggle::set_isOn);
     TypeRegistry::Register<Slider>("platform.Slider").Method("set_value", &Slider::set_value);
+    TypeRegistry::Register<Scrollbar>("platform.Scrollbar").Method("set_value", &Scrollbar::set_value);
     TypeRegistry::Register<InputField>("platform.InputField");
     TypeRegistry::Register<Dropdown>("platform.Dropdown").Method("set_value", &Dropdown::set_value);
     TypeRegistry::Register<ScrollRect>("platform.ScrollRect");

@@ -13,7 +13,6 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/scenes/Resources.h"
 #include "platform/core/storage/Paths.h"
-#include "platform/physics/Physics.h"
 #include "tests/support/CoreFixture.h"
 
 namespace {
@@ -36,7 +35,6 @@ protected:
             Orrivane::UI::UiKitTypes::Register();
             GameTypes::Register();
             platform::Engine engine;
-            platform::Physics::Install(engine);
             platform::testing::LogRecorder log;
             if (!load()) {
                 return kNotLoaded;

@@ -72,6 +72,7 @@ protected:
 
     void TearDown() override {
         MainThread::Clear();
+        Log::PinFilter(std::nullopt);
         Log::SetFilter(LogType::Info);
         Log::SetConsoleOutput(true);
         Journal::Clear();

@@ -14,7 +14,6 @@
 #include "platform/core/loop/MainThread.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Files.h"
-#include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
 #include "tests/support/JournalFile.h"
 #include "tests/support/SaveFixture.h"
@@ -41,7 +40,6 @@ protected:
             platform::Log::AddMessageHook([&lines](const std::string& text, const std::string&,
                                                    platform::LogType) { lines.push_back(text); });
             platform::Engine engine;
-            platform::Physics::Install(engine);
             if (!engine.scenes().LoadNow("Loader")) {
                 return -1;
             }

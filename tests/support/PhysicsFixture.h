@@ -40,7 +40,7 @@ private:
     }
 };
 
-// An engine with the physics step installed and the shipped layer settings.
+// An engine over the shipped layer settings; its physics scene reads them when first asked for.
 class PhysicsFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -50,7 +50,6 @@ protected:
             platform::Files::ReadAllText(std::string(JUBILORA_ASSETS_DIR) + "/Settings/Layers.json");
         ASSERT_TRUE(shipped.has_value());
         WriteAsset("Settings/Layers.json", *shipped);
-        platform::Physics::Install(engine());
         TriggerEvents().clear();
     }
     void TearDown() override {

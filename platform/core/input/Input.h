@@ -51,6 +51,11 @@ public:
     static bool GetMouseButton(int button) { return button == 0 && pointerDown_; }
     static bool GetMouseButtonDown(int button) { return button == 0 && pressedThisFrame_; }
     static bool GetMouseButtonUp(int button) { return button == 0 && releasedThisFrame_; }
+    // A named button held, pressed this frame, released this frame: "Fire1" is the pointer (the first
+    // finger or the left mouse button); no other button is set up, and an unknown name is never pressed.
+    static bool GetButton(const std::string& name) { return IsPointerButton(name) && pointerDown_; }
+    static bool GetButtonDown(const std::string& name) { return IsPointerButton(name) && pressedThisFrame_; }
+    static bool GetButtonUp(const std::string& name) { return IsPointerButton(name) && releasedThisFrame_; }
     // A named axis ("Horizontal", "Vertical") in [-1, 1]; 0 when never set.
     static float GetAxis(const std::string& name) { return GetAxisRaw(name); }
     static float GetAxisRaw(const std::string& name);
@@ -71,6 +76,7 @@ public:
     static void Reset();
 
 private:
+    static bool IsPointerButton(const std::string& name) { return name == "Fire1"; }
     static void Apply(const Event& event, Vector2& previous);
 };
 

@@ -21,6 +21,8 @@ namespace {
 
 struct LogState {
     std::atomic<LogType> filter{LogType::Info};
+    // Set by PinFilter: SetFilter leaves the filter alone.
+    std::atomic<bool> pinned{false};
     std::atomic<bool> console{true};
     std::mutex consoleMutex;
     std::mutex hooksMutex;
@@ -158,7 +160,16 @@ void Log::Exception(std::exception_ptr e) {
 }
 
 void Log::SetFilter(LogType minimum) {
-    State().filter = minimum;
+    if (!State().pinned) {
+        State().filter = minimum;
+    }
+}
+
+void Log::PinFilter(std::optional<LogType> minimum) {
+    State().pinned = minimum.has_value();
+    if (minimum) {
+        State().filter = *minimum;
+    }
 }
 
 LogType Log::filter() {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,12 @@ public:
     // fixed text.
     static void Exception(std::exception_ptr e);
 
-    // Drops messages less severe than `minimum` (Info by default, which lets everything through).
+    // Drops messages less severe than `minimum` (Info by default, which lets everything through); a
+    // pinned filter stays as it is.
     static void SetFilter(LogType minimum);
+    // The filter the person running the program chose (the executable's --log-level): it is set now and
+    // later SetFilter calls (the app object's release rule) leave it; nullopt unpins.
+    static void PinFilter(std::optional<LogType> minimum);
     // The current minimum severity.
     static LogType filter();
 

@@ -33,6 +33,7 @@ Engine::~Engine() {
     routines_.Clear();
     Resources::UnloadAll();
     world_.Clear();
+    DropSystems();
     MainThread::Clear();
     current = previous_;
 }
@@ -46,8 +47,8 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
-void Engine::AddSystem(EnginePhase phase, std::function<void()> step) {
-    systems_[phase].push_back(std::move(step));
+void Engine::AddStep(EnginePhase phase, std::function<void()> step) {
+    steps_[phase].push_back(std::move(step));
 }
 
 void Engine::OnShutdown(std::function<void()> step) {
@@ -61,10 +62,12 @@ void Engine::SetInputScript(std::unique_ptr<InputScript> script) {
 void Engine::Tick() {
     Time::BeginFrame(frameInterval());
     MainThread::Drain();
+    // Behaviours made since the last Update (in LateUpdate, OnGUI, at the end of the frame, by the scene
+    // load or by a post) start before their first FixedUpdate.
     loop_.RunStarts();
     while (Time::BeginFixedStep()) {
         loop_.RunFixedUpdate();
-        RunSystems(EnginePhase::FixedStep);
+        RunSteps(EnginePhase::FixedStep);
         routines_.ResumeFixedStep();
         Time::EndFixedStep();
     }
@@ -72,18 +75,24 @@ void Engine::Tick() {
         inputScript_->Apply();
     }
     Input::BeginFrame();
-    RunSystems(EnginePhase::Input);
+    RunSteps(EnginePhase::Input);
+    // Behaviours made in FixedUpdate, by trigger events or by the input step start before their first
+    // Update.
     loop_.RunStarts();
     loop_.RunUpdate();
     routines_.ResumeFrame();
     tasks_.ResumeFrame();
-    RunSystems(EnginePhase::Tween);
+    RunSteps(EnginePhase::Tween);
+    RunSteps(EnginePhase::Navigation);
     loop_.RunLateUpdate();
     loop_.RunOnGUI();
-    RunSystems(EnginePhase::Draw);
+    RunSteps(EnginePhase::Draw);
     routines_.ResumeEndOfFrame();
+    // The frame's destroys go before a scene switch, so that the old scene's objects are gone as one.
     world_.FlushDestroys();
     scenes_.FinishPendingLoad();
+    // The old scene's memory, and whatever the new scene's Awake and OnEnable destroyed, go before the
+    // next frame.
     world_.FlushDestroys();
 }
 
@@ -141,14 +150,21 @@ void Engine::Quit() {
     Log::Info("Application quit");
 }
 
-void Engine::RunSystems(EnginePhase phase) {
-    const auto found = systems_.find(phase);
-    if (found == systems_.end()) {
+void Engine::RunSteps(EnginePhase phase) {
+    const auto found = steps_.find(phase);
+    if (found == steps_.end()) {
         return;
     }
     for (const auto& step : found->second) {
         step();
     }
+}
+
+void Engine::DropSystems() {
+    for (auto slot = made_.rbegin(); slot != made_.rend(); ++slot) {
+        systems_[*slot].reset();
+    }
+    made_.clear();
 }
 
 }  // namespace platform

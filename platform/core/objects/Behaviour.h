@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +9,10 @@
 
 #include "platform/core/objects/Component.h"
 #include "platform/core/routines/RoutineHandle.h"
+#include "platform/core/tasks/CancellationToken.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/core/tasks/TaskFrame.h"
+#include "platform/core/tasks/TaskLifetime.h"
 
 namespace platform {
 
@@ -62,6 +67,14 @@ public:
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
 
+    // Runs the task `body()` bound to this behaviour: it ends when `lifetime` says, and then never resumes
+    // into the behaviour (its frame is destroyed where it waits, with the tasks it waits for; its Task
+    // counts as cancelled). The body is kept as long as the task runs, so a lambda may capture `this`:
+    //   StartTask([this]() -> Task<void> { co_await Tasks::Delay(1.0f); Open(); });
+    // A behaviour that already ended as `lifetime` says runs nothing and answers a cancelled task.
+    template <typename Body>
+    auto StartTask(Body body, TaskLifetime lifetime = TaskLifetime::UntilDestroyed) -> decltype(body());
+
     // Named delayed calls of methods registered with TypeRegistry; they run as routines of this behaviour,
     // so they end with it as routines do, and an unknown method is logged when its call comes due.
     // Calls `methodName` once `seconds` of scaled time have passed.
@@ -91,5 +104,19 @@ private:
     // Calls `methodName` by name; false (logged) when the type registers no such method.
     bool CallByName(const std::string& methodName);
 };
+
+template <typename Body>
+auto Behaviour::StartTask(Body body, TaskLifetime lifetime) -> decltype(body()) {
+    using TaskType = decltype(body());
+    const CancellationToken owner = lifetime == TaskLifetime::UntilDestroyed
+                                        ? GetCancellationTokenOnDestroy()
+                                        : GetCancellationTokenOnDisable();
+    if (owner.IsCancellationRequested()) {
+        return TaskType::FromCanceled();
+    }
+    auto kept = std::make_shared<Body>(std::move(body));
+    const TaskFrame::Scope bound(owner, kept);
+    return (*kept)();
+}
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/core/objects/Component.h"
 
+#include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/CancellationTokenSource.h"
 
@@ -35,13 +36,36 @@ CancellationToken Component::GetCancellationTokenOnDestroy() {
     return destroySource_->Token();
 }
 
+CancellationToken Component::GetCancellationTokenOnDisable() {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(this);
+    const bool takingPart = IsAlive() && (behaviour != nullptr ? behaviour->isActiveAndEnabled()
+                                                               : gameObject_->activeInHierarchy());
+    if (!takingPart) {
+        CancellationTokenSource ended;
+        ended.Cancel();
+        return ended.Token();
+    }
+    if (!disableSource_) {
+        disableSource_ = std::make_unique<CancellationTokenSource>();
+    }
+    return disableSource_->Token();
+}
+
 void Component::Serialize(FieldVisitor& /*visitor*/) {}
 
 void Component::Destroyed() {
     OnComponentDestroyed();
     MarkDestroyed();
+    Disabled();
     if (destroySource_) {
         destroySource_->Cancel();
+    }
+}
+
+void Component::Disabled() {
+    // Taken out first: a callback that asks again gets the next spell's token, not this one.
+    if (std::unique_ptr<CancellationTokenSource> source = std::move(disableSource_)) {
+        source->Cancel();
     }
 }
 

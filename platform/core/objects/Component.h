@@ -19,6 +19,8 @@ class CancellationToken;
 class Component : public Object {
     GameObject* gameObject_ = nullptr;
     std::unique_ptr<CancellationTokenSource> destroySource_;
+    // The source of the current spell's disable token, made when first asked for.
+    std::unique_ptr<CancellationTokenSource> disableSource_;
 
 public:
     Component();
@@ -50,6 +52,10 @@ public:
 
     // A token cancelled when this component is destroyed; loops bound to the component's life use it.
     CancellationToken GetCancellationTokenOnDestroy();
+    // A token cancelled when this component stops taking part: a behaviour disabled, its object
+    // deactivated (returned to its pool), or the component destroyed. Each spell of being enabled has its
+    // own token; one asked for while the component is not taking part is cancelled already.
+    CancellationToken GetCancellationTokenOnDisable();
 
     // Lists the serialized fields, in the order the files give them.
     virtual void Serialize(FieldVisitor& visitor);
@@ -62,6 +68,8 @@ private:
     friend class GameObject;
     friend class World;
     void Destroyed();
+    // The component stopped taking part: cancels the token of this spell.
+    void Disabled();
 };
 
 }  // namespace platform

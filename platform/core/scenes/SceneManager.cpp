@@ -108,14 +108,31 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
 }
 
 int SceneManager::AddSceneLoaded(SceneLoaded listener) {
+    return Listen(false, std::move(listener));
+}
+
+int SceneManager::AddSceneUnloaded(SceneLoaded listener) {
+    return Listen(true, std::move(listener));
+}
+
+int SceneManager::Listen(bool unloaded, SceneLoaded listener) {
     SceneManager& manager = Current();
     const int id = manager.nextListenerId_++;
-    manager.loadedListeners_.emplace(id, std::move(listener));
+    manager.listeners_.emplace(id, Listener{unloaded, std::move(listener)});
     return id;
 }
 
-void SceneManager::RemoveSceneLoaded(int id) {
-    Current().loadedListeners_.erase(id);
+void SceneManager::RemoveSceneListener(int id) {
+    Current().listeners_.erase(id);
+}
+
+void SceneManager::Notify(bool unloaded, Scene& scene) {
+    const std::map<int, Listener> listeners = listeners_;
+    for (const auto& [id, listener] : listeners) {
+        if (listener.unloaded == unloaded) {
+            listener.call(scene);
+        }
+    }
 }
 
 void SceneManager::FinishPendingLoad() {
@@ -143,6 +160,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     }
     world_.DestroyScene(*active_);
     active_->set_isLoaded(false);
+    Notify(true, *active_);
     retired_ = std::move(active_);
     active_ = std::make_unique<Scene>(name);
     const std::vector<GameObject*> roots =
@@ -156,10 +174,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     for (GameObject* root : roots) {
         world_.Activate(*root);
     }
-    const std::map<int, SceneLoaded> listeners = loadedListeners_;
-    for (const auto& [id, listener] : listeners) {
-        listener(*active_);
-    }
+    Notify(false, *active_);
     return true;
 }
 

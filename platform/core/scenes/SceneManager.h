@@ -30,7 +30,12 @@ private:
     std::unique_ptr<Scene> retired_;
     std::string pendingName_;
     std::shared_ptr<AsyncOperation> pending_;
-    std::map<int, SceneLoaded> loadedListeners_;
+    // The listeners by id; `unloaded` tells the two kinds apart.
+    struct Listener {
+        bool unloaded;
+        SceneLoaded call;
+    };
+    std::map<int, Listener> listeners_;
     int nextListenerId_ = 1;
 
 public:
@@ -58,7 +63,11 @@ public:
     static std::vector<Scene*> LoadedScenes();
     // Calls `listener` after each scene load, with the new scene; answers an id for removal.
     static int AddSceneLoaded(SceneLoaded listener);
-    static void RemoveSceneLoaded(int id);
+    // Calls `listener` at each scene load once the old scene's objects are destroyed, before the new
+    // scene's are made, with the old scene; answers an id for removal.
+    static int AddSceneUnloaded(SceneLoaded listener);
+    // Removes a listener of either kind.
+    static void RemoveSceneListener(int id);
 
     // Engine side: carries out a pending load (end of frame).
     void FinishPendingLoad();
@@ -69,6 +78,9 @@ private:
     static SceneManager& Current();
     // Relinks the tree of `root` as the last root of `scene`, unless it is there already.
     static void MoveRoot(GameObject& root, Scene& scene);
+    static int Listen(bool unloaded, SceneLoaded listener);
+    // Calls the listeners of one kind, those there were when the call began.
+    void Notify(bool unloaded, Scene& scene);
 };
 
 }  // namespace platform

@@ -98,15 +98,18 @@ void World::Activate(GameObject& object) {
 
 void World::Deactivate(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (behaviour == nullptr || !behaviour->IsAlive()) {
+        Component& component = *object.components_[i];
+        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        if (behaviour == nullptr) {
+            component.Disabled();
+            continue;
+        }
+        if (!behaviour->IsAlive()) {
             continue;
         }
         routines_.StopAllFor(behaviour);
         if (behaviour->live_) {
-            behaviour->live_ = false;
-            loop_.Disabled(*behaviour);
-            behaviour->OnDisable();
+            Disable(*behaviour);
         }
     }
     for (const Ref<GameObject>& child : ChildrenOf(object)) {
@@ -124,10 +127,15 @@ void World::BehaviourEnabled(Behaviour& behaviour, bool enabled) {
         loop_.Enabled(behaviour);
         behaviour.OnEnable();
     } else if (!enabled && behaviour.live_) {
-        behaviour.live_ = false;
-        loop_.Disabled(behaviour);
-        behaviour.OnDisable();
+        Disable(behaviour);
     }
+}
+
+void World::Disable(Behaviour& behaviour) {
+    behaviour.live_ = false;
+    loop_.Disabled(behaviour);
+    behaviour.Disabled();
+    behaviour.OnDisable();
 }
 
 void World::ComponentAdded(Component& component) {
@@ -172,9 +180,7 @@ void World::DestroyImmediate(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         routines_.StopAllFor(behaviour);
         if (behaviour->live_) {
-            behaviour->live_ = false;
-            loop_.Disabled(*behaviour);
-            behaviour->OnDisable();
+            Disable(*behaviour);
         }
         if (behaviour->awoken_) {
             behaviour->OnDestroy();

@@ -35,7 +35,8 @@ public:
 
     // Runs Awake and OnEnable on everything in the tree that is active in the hierarchy.
     void Activate(GameObject& root);
-    // Runs OnDisable on everything in the tree that was live, and ends their routines.
+    // Runs OnDisable on everything in the tree that was live, ends their routines and cancels the disable
+    // tokens of every component in it.
     void Deactivate(GameObject& root);
     // A behaviour's enabled flag changed on an active object.
     void BehaviourEnabled(Behaviour& behaviour, bool enabled);
@@ -66,6 +67,8 @@ private:
     void Register(Object& object);
     void Unregister(Object& object);
     void DisableTree(GameObject& root);
+    // A live behaviour stops taking part: out of the loop, its disable token cancelled, then OnDisable.
+    void Disable(Behaviour& behaviour);
     void DestroyTree(GameObject& root);
     void Bury(GameObject& object);
     void EndRoutines(Component& component);

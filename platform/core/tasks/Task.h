@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/tasks/OperationCanceledException.h"
 #include "platform/core/tasks/TaskAwaiter.h"
 #include "platform/core/tasks/TaskBase.h"
 #include "platform/core/tasks/TaskPromise.h"
@@ -27,6 +28,12 @@ public:
         state->Succeed();
         return Task(std::move(state));
     }
+    // A task that was already cancelled.
+    static Task FromCanceled() {
+        auto state = std::make_shared<TaskState<T>>();
+        state->Fail(std::make_exception_ptr(OperationCanceledException()));
+        return Task(std::move(state));
+    }
     // The value of a succeeded task; rethrows the exception of a failed one.
     const T& Result() const {
         RequireSucceeded();
@@ -47,6 +54,8 @@ public:
 
     // A task that already succeeded.
     static Task CompletedTask();
+    // A task that was already cancelled.
+    static Task FromCanceled();
     // Awaiting rethrows the exception of a failed task.
     TaskAwaiter<void> operator co_await() const { return TaskAwaiter<void>(core_); }
 };

@@ -1,5 +1,7 @@
 #include "platform/core/tasks/TaskCore.h"
 
+#include "platform/core/tasks/TaskFrame.h"
+
 #include <utility>
 
 #include "platform/core/log/Log.h"
@@ -33,6 +35,13 @@ void TaskCore::Abandon() {
     }
     if (std::coroutine_handle<> next = std::exchange(continuation_, nullptr)) {
         next.destroy();
+    }
+}
+
+void TaskCore::DropAwaiter() {
+    continuation_ = nullptr;
+    if (TaskFrame* frame = std::exchange(frame_, nullptr)) {
+        frame->End();
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class TaskFrame;
+
 // The outcome of one task, shared by its coroutine frame (or combinator) and every Task handle. It
 // outlives the frame: frames free themselves when they finish.
 class TaskCore {
@@ -20,6 +22,8 @@ private:
     TaskStatus status_ = TaskStatus::Pending;
     std::exception_ptr exception_;
     std::coroutine_handle<> continuation_;
+    // The task's own coroutine frame while it has not finished; none for combinators.
+    TaskFrame* frame_ = nullptr;
     std::vector<Listener> listeners_;
     bool forgotten_ = false;
 
@@ -47,6 +51,11 @@ public:
     void Abandon();
     // The one frame suspended on this task.
     void set_continuation(std::coroutine_handle<> frame) { continuation_ = frame; }
+    // The task's own frame (its promise sets it, and clears it as the frame goes).
+    void set_frame(TaskFrame* frame) { frame_ = frame; }
+    // The frame awaiting this task was destroyed while it waited: nothing is resumed when the task ends,
+    // and the task's own frame, which only that frame waited for, ends too (TaskFrame::End).
+    void DropAwaiter();
     // Adds a listener; runs it at once when the task already ended.
     void OnFinished(Listener listener);
     // Nobody will await the task: a fault is logged when it happens, a cancellation is ignored.

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/tasks/OperationCanceledException.h"
 #include "platform/core/tasks/TaskCore.h"
+#include "platform/core/tasks/TaskFrame.h"
 #include "platform/core/tasks/TaskState.h"
 
 namespace platform {
@@ -15,7 +17,7 @@ class Task;
 
 // What every task frame does: start at once, free itself at the end, and hand over to its awaiter.
 template <typename State>
-class TaskPromiseBase {
+class TaskPromiseBase : public TaskFrame {
 protected:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 
@@ -28,6 +30,7 @@ public:
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<> frame) noexcept {
             std::shared_ptr<TaskCore> finished = std::move(core);
+            finished->set_frame(nullptr);
             frame.destroy();
             return finished->Finish();
         }
@@ -37,11 +40,17 @@ public:
     TaskPromiseBase() = default;
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
-    // A frame destroyed before it finished (scheduler shutdown) takes its awaiters with it.
+    // A frame destroyed before it finished (scheduler shutdown, its owner's end) takes its awaiters with
+    // it; one its owner ended counts as cancelled.
     ~TaskPromiseBase() {
-        if (!state_->IsDone()) {
-            state_->Abandon();
+        state_->set_frame(nullptr);
+        if (state_->IsDone()) {
+            return;
         }
+        if (killed()) {
+            state_->Fail(std::make_exception_ptr(OperationCanceledException()));
+        }
+        state_->Abandon();
     }
 
     // Tasks are eager: the body runs until its first suspension inside the call.
@@ -57,7 +66,11 @@ template <typename T>
 class TaskPromise : public TaskPromiseBase<TaskState<T>> {
 public:
     // The handle the caller gets.
-    Task<T> get_return_object() { return Task<T>(this->state_); }
+    Task<T> get_return_object() {
+        this->Bind(std::coroutine_handle<TaskPromise>::from_promise(*this));
+        this->state_->set_frame(this);
+        return Task<T>(this->state_);
+    }
     // Stores the value the body returned.
     void return_value(T value) {
         this->state_->value.emplace(std::move(value));

@@ -20,7 +20,18 @@ TaskScheduler::~TaskScheduler() {
 }
 
 void TaskScheduler::Park(std::coroutine_handle<> frame, TaskWait& wait) {
+    wait.parkedIn = this;
     parked_.push_back(Parked{frame, &wait, pass_});
+}
+
+void TaskScheduler::Unpark(TaskWait& wait) {
+    wait.parkedIn = nullptr;
+    // Only frames destroyed before their wait ended come here, so the search is rare.
+    for (Parked& entry : parked_) {
+        if (entry.wait == &wait) {
+            entry.frame = nullptr;
+        }
+    }
 }
 
 void TaskScheduler::ResumeFrame() {
@@ -32,6 +43,7 @@ void TaskScheduler::ResumeFrame() {
         if (!entry.frame || entry.pass == pass_ || !entry.wait->IsDue(frame)) {
             continue;
         }
+        entry.wait->parkedIn = nullptr;
         std::exchange(entry.frame, nullptr).resume();
     }
     std::erase_if(parked_, [](const Parked& entry) { return !entry.frame; });
@@ -41,6 +53,9 @@ void TaskScheduler::Clear() {
     // Destroying a frame may run destructors that park new frames; keep going until none is left.
     while (!parked_.empty()) {
         std::coroutine_handle<> frame = parked_.back().frame;
+        if (frame) {
+            parked_.back().wait->parkedIn = nullptr;
+        }
         parked_.pop_back();
         if (frame) {
             frame.destroy();

@@ -35,6 +35,8 @@ public:
     static TaskScheduler* Current() { return current_; }
     // Parks a frame until `wait` is due; a frame parked during ResumeFrame waits for the next one.
     void Park(std::coroutine_handle<> frame, TaskWait& wait);
+    // Forgets the parked frame of `wait`, which is going with its frame.
+    void Unpark(TaskWait& wait);
     // Resumes every parked frame whose wait is due, in the order they were parked.
     void ResumeFrame();
     // Destroys every parked frame and, through them, every task frame awaiting them.

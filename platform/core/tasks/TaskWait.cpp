@@ -6,7 +6,13 @@
 
 namespace platform {
 
-void TaskWait::await_suspend(std::coroutine_handle<> frame) {
+TaskWait::~TaskWait() {
+    if (parkedIn != nullptr) {
+        parkedIn->Unpark(*this);
+    }
+}
+
+void TaskWait::Park(std::coroutine_handle<> frame) {
     TaskScheduler* scheduler = TaskScheduler::Current();
     if (scheduler == nullptr) {
         throw std::logic_error("a task waited on the engine loop while no TaskScheduler exists");
@@ -15,6 +21,9 @@ void TaskWait::await_suspend(std::coroutine_handle<> frame) {
 }
 
 void TaskWait::await_resume() const {
+    if (waitingFrame != nullptr) {
+        waitingFrame->set_waiting(false);
+    }
     if (failure) {
         std::rethrow_exception(failure);
     }

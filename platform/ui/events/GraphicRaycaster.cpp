@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/widgets/Graphic.h"
 
@@ -44,14 +45,22 @@ void GraphicRaycaster::OnDisable() {
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     Canvas* canvas = GetComponent<Canvas>();
-    if (!isActiveAndEnabled() || canvas == nullptr || !canvas->isActiveAndEnabled() ||
-        canvas->renderMode() == RenderMode::WorldSpace) {
+    if (!isActiveAndEnabled() || canvas == nullptr || !canvas->isActiveAndEnabled()) {
         return;
+    }
+    const Camera* camera = nullptr;
+    if (canvas->renderMode() == RenderMode::WorldSpace) {
+        // A canvas in the world is seen through its camera, the main camera when it names none.
+        camera = dynamic_cast<const Camera*>(canvas->worldCamera().Get());
+        camera = camera != nullptr ? camera : Camera::main();
+        if (camera == nullptr) {
+            return;
+        }
     }
     const std::vector<Graphic*> graphics = canvas->GetComponentsInChildren<Graphic>();
     for (std::size_t depth = 0; depth < graphics.size(); ++depth) {
         const Graphic& graphic = *graphics[depth];
-        if (graphic.canvas() == canvas && graphic.Raycast(screenPoint)) {
+        if (graphic.canvas() == canvas && graphic.Raycast(screenPoint, camera)) {
             results.push_back({Ref<GameObject>(&graphic.gameObject()), canvas->effectiveSortingOrder(),
                                static_cast<int>(depth), screenPoint});
         }

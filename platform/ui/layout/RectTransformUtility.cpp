@@ -1,30 +1,35 @@
 #include "platform/ui/layout/RectTransformUtility.h"
 
 #include "platform/core/objects/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/maths/Mathf.h"
+#include "platform/runtime/maths/Ray.h"
 #include "platform/ui/layout/RectTransform.h"
 
 namespace platform {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              Vector3& worldPoint) {
+                                                              Vector3& worldPoint, const Camera* camera) {
     const Transform& transform = rect.transform();
     const Vector3 normal = transform.rotation() * Vector3::forward();
-    const Vector3 along = Vector3::forward();
-    const float facing = Vector3::Dot(along, normal);
+    const Ray ray = camera != nullptr ? camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f))
+                                      : Ray(Vector3(screenPoint.x, screenPoint.y, 0.0f), Vector3::forward());
+    const float facing = Vector3::Dot(ray.direction, normal);
     if (Mathf::Abs(facing) < 1e-6f) {
         return false;
     }
-    const Vector3 origin(screenPoint.x, screenPoint.y, 0.0f);
-    const float distance = Vector3::Dot(transform.position() - origin, normal) / facing;
-    worldPoint = origin + along * distance;
+    const float distance = Vector3::Dot(transform.position() - ray.origin, normal) / facing;
+    if (camera != nullptr && distance < 0.0f) {
+        return false;
+    }
+    worldPoint = ray.origin + ray.direction * distance;
     return true;
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                              Vector2& localPoint) {
+                                                              Vector2& localPoint, const Camera* camera) {
     Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world)) {
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world, camera)) {
         return false;
     }
     const Vector3 local = rect.transform().InverseTransformPoint(world);
@@ -32,14 +37,17 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                                        const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, local) && rect.rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, local, camera) &&
+           rect.rect().Contains(local);
 }
 
-bool RectTransformUtility::ObjectContainsScreenPoint(const GameObject& object, Vector2 screenPoint) {
+bool RectTransformUtility::ObjectContainsScreenPoint(const GameObject& object, Vector2 screenPoint,
+                                                     const Camera* camera) {
     const RectTransform* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr && RectangleContainsScreenPoint(*rect, screenPoint);
+    return rect != nullptr && RectangleContainsScreenPoint(*rect, screenPoint, camera);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/ui/text/TextMeshProUGUI.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <limits>
 
 #include "platform/core/log/Log.h"
@@ -54,6 +57,15 @@ float TextMeshProUGUI::preferredHeight() const {
     return Layout().size().y;
 }
 
+void TextMeshProUGUI::set_outlineWidth(float width) {
+    const float kept = std::isnan(width) ? outlineWidth_ : std::clamp(width, 0.0f, 1.0f);
+    if (kept != width) {
+        Log::Error("Label " + name() + ": outline width " + std::to_string(width) + " is not within 0-1; " +
+                   std::to_string(kept) + " is used");
+    }
+    outlineWidth_ = kept;
+}
+
 void TextMeshProUGUI::Serialize(FieldVisitor& visitor) {
     Graphic::Serialize(visitor);
     visitor.Field("text", text_);
@@ -63,6 +75,8 @@ void TextMeshProUGUI::Serialize(FieldVisitor& visitor) {
     visitor.Field("alignment", alignment_);
     visitor.Field("enableWordWrapping", enableWordWrapping_);
     visitor.Field("richText", richText_);
+    visitor.Field("outlineColor", outlineColor_);
+    visitor.Field("outlineWidth", outlineWidth_);
 }
 
 }  // namespace platform

@@ -37,6 +37,13 @@ public:
     // Tags are read while set, shown as written otherwise.
     bool richText() const { return richText_; }
     void set_richText(bool value) { richText_ = value; }
+    // The colour of the outline drawn around the glyphs (opaque black until set).
+    Color outlineColor() const { return outlineColor_; }
+    void set_outlineColor(Color color) { outlineColor_ = color; }
+    // How thick the outline is, from 0 (none, the default) to 1 (as thick as the glyph's strokes).
+    float outlineWidth() const { return outlineWidth_; }
+    // A width outside 0-1 is logged and brought into it.
+    void set_outlineWidth(float width);
 
     // The characters that show, tags removed.
     std::string GetParsedText() const { return Parse().plainText(); }
@@ -61,6 +68,8 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool enableWordWrapping_ = true;
     bool richText_ = true;
+    Color outlineColor_ = Color(0.0f, 0.0f, 0.0f, 1.0f);
+    float outlineWidth_ = 0.0f;
 };
 
 }  // namespace platform

@@ -38,9 +38,9 @@ float Graphic::effectiveAlpha() const {
     return color_.a * CanvasGroup::Combined(gameObject()).alpha;
 }
 
-bool Graphic::Raycast(Vector2 screenPoint) const {
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
     return isActiveAndEnabled() && raycastTarget_ &&
-           RectTransformUtility::ObjectContainsScreenPoint(gameObject(), screenPoint) &&
+           RectTransformUtility::ObjectContainsScreenPoint(gameObject(), screenPoint, camera) &&
            PassesFilters(screenPoint);
 }
 

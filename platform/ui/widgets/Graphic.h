@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Camera;
+
 class Canvas;
 class Material;
 class RectTransform;
@@ -39,8 +41,9 @@ public:
     // The alpha it shows with: its own times its canvas groups'.
     float effectiveAlpha() const;
     // True when a pointer at the screen point lands here: live, a hit target, inside the rectangle, and let
-    // through by every filter above (canvas groups, masks) up to a canvas that sorts on its own.
-    virtual bool Raycast(Vector2 screenPoint) const;
+    // through by every filter above (canvas groups, masks) up to a canvas that sorts on its own. A graphic
+    // of a world-space canvas is hit through that canvas's `camera`.
+    virtual bool Raycast(Vector2 screenPoint, const Camera* camera = nullptr) const;
 
     // The mesh it draws: its rectangle's quad, then what the enabled mesh modifiers on its object make of
     // it, in component order; rebuilt after SetVerticesDirty.

@@ -190,6 +190,7 @@ void ScrollRect::LateUpdate() {
     if (!content_ || deltaTime <= 0.0f) {
         return;
     }
+    FollowScrollbars();
     const Vector2 offset = CalculateOffset(Vector2::zero());
     if (!dragging_ && (offset != Vector2::zero() || velocity_ != Vector2::zero())) {
         SetContentAnchoredPosition(Settle(content_->anchoredPosition(), offset, deltaTime));
@@ -202,6 +203,34 @@ void ScrollRect::LateUpdate() {
         previousPosition_ = position;
         onValueChanged_.Invoke(normalizedPosition());
     }
+    UpdateScrollbars();
+}
+
+void ScrollRect::FollowScrollbars() {
+    for (int axis = 0; axis < 2; ++axis) {
+        const Scrollbar* bar = scrollbars_[static_cast<std::size_t>(axis)].Get();
+        if (bar != nullptr && shownOnScrollbars_[static_cast<std::size_t>(axis)] >= 0.0f &&
+            bar->value() != shownOnScrollbars_[static_cast<std::size_t>(axis)]) {
+            StopMovement();
+            SetNormalizedPosition(bar->value(), axis);
+        }
+    }
+}
+
+void ScrollRect::UpdateScrollbars() {
+    const Rect bounds = contentBounds();
+    const Rect view = viewBounds();
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto index = static_cast<std::size_t>(axis);
+        Scrollbar* bar = scrollbars_[index].Get();
+        if (bar == nullptr) {
+            continue;
+        }
+        const float extent = bounds.size()[axis];
+        bar->set_size(extent > 0.0f ? view.size()[axis] / extent : 1.0f);
+        shownOnScrollbars_[index] = Mathf::Clamp01(NormalizedPosition(axis));
+        bar->SetValueWithoutNotify(shownOnScrollbars_[index]);
+    }
 }
 
 void ScrollRect::Serialize(FieldVisitor& visitor) {
@@ -213,6 +242,8 @@ void ScrollRect::Serialize(FieldVisitor& visitor) {
     visitor.Field("elasticity", elasticity_);
     visitor.Field("inertia", inertia_);
     visitor.Field("decelerationRate", decelerationRate_);
+    visitor.Field("horizontalScrollbar", scrollbars_[0]);
+    visitor.Field("verticalScrollbar", scrollbars_[1]);
     visitor.Field("onValueChanged", onValueChanged_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Event.h"
 #include "platform/core/objects/Ref.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/events/IInitializePotentialDragHandler.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/layout/Vector2Json.h"
+#include "platform/ui/widgets/Scrollbar.h"
 
 namespace platform {
 
@@ -58,6 +61,12 @@ public:
     void set_horizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
     float verticalNormalizedPosition() const { return NormalizedPosition(1); }
     void set_verticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+    // Bars that show and set the position along each axis: the view sets their size and value as it
+    // scrolls, and a bar moved by the player scrolls the view.
+    Ref<Scrollbar> horizontalScrollbar() const { return scrollbars_[0]; }
+    void set_horizontalScrollbar(Scrollbar* bar) { scrollbars_[0] = Ref<Scrollbar>(bar); }
+    Ref<Scrollbar> verticalScrollbar() const { return scrollbars_[1]; }
+    void set_verticalScrollbar(Scrollbar* bar) { scrollbars_[1] = Ref<Scrollbar>(bar); }
     // Raised with the normalised position whenever the content moved in a frame.
     Event<Vector2>& onValueChanged() { return onValueChanged_; }
     // Stops coasting.
@@ -85,9 +94,15 @@ private:
     void SetNormalizedPosition(float value, int axis);
     bool LocalCursor(Vector2 screenPoint, Vector2& local) const;
     Vector2 Settle(Vector2 position, Vector2 offset, float deltaTime);
+    // A bar the player moved since the last frame scrolls the view; then both bars show the view.
+    void FollowScrollbars();
+    void UpdateScrollbars();
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
+    // The horizontal and the vertical bar, and the value each was last given.
+    std::array<Ref<Scrollbar>, 2> scrollbars_;
+    std::array<float, 2> shownOnScrollbars_{-1.0f, -1.0f};
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Elastic;

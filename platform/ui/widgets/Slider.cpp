@@ -62,12 +62,28 @@ void Slider::Set(float value, bool notify) {
     }
 }
 
-int Slider::axis() const {
-    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+int Slider::AxisOf(Direction direction) {
+    return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::reversed() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+bool Slider::IsReversed(Direction direction) {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
+
+std::optional<float> Slider::FractionAlong(const RectTransform& track, Vector2 screenPoint,
+                                           Direction direction) {
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, screenPoint, local)) {
+        return std::nullopt;
+    }
+    const Rect area = track.rect();
+    const int i = AxisOf(direction);
+    const float length = area.size()[i];
+    if (length <= 0.0f) {
+        return std::nullopt;
+    }
+    const float fraction = Mathf::Clamp01((local[i] - area.position()[i]) / length);
+    return IsReversed(direction) ? 1.0f - fraction : fraction;
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
@@ -87,35 +103,29 @@ void Slider::UpdateDrag(Vector2 screenPoint) {
     const RectTransform* track = handleRect_ && handleRect_->parentRect() ? handleRect_->parentRect()
                                  : fillRect_ && fillRect_->parentRect()   ? fillRect_->parentRect()
                                                                           : GetComponent<RectTransform>();
-    Vector2 local;
-    if (!TakesInput() || track == nullptr ||
-        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, screenPoint, local)) {
+    if (!TakesInput() || track == nullptr) {
         return;
     }
-    const Rect area = track->rect();
-    const int i = axis();
-    const float length = area.size()[i];
-    if (length <= 0.0f) {
-        return;
+    if (const std::optional<float> fraction = FractionAlong(*track, screenPoint, direction_)) {
+        set_normalizedValue(*fraction);
     }
-    const float fraction = Mathf::Clamp01((local[i] - area.position()[i]) / length);
-    set_normalizedValue(reversed() ? 1.0f - fraction : fraction);
 }
 
 void Slider::UpdateVisuals() {
-    const int i = axis();
+    const int i = AxisOf(direction_);
+    const bool reversed = IsReversed(direction_);
     const float fraction = normalizedValue();
     if (RectTransform* fill = fillRect_.Get()) {
         Vector2 low = fill->anchorMin();
         Vector2 high = fill->anchorMax();
-        low[i] = reversed() ? 1.0f - fraction : 0.0f;
-        high[i] = reversed() ? 1.0f : fraction;
+        low[i] = reversed ? 1.0f - fraction : 0.0f;
+        high[i] = reversed ? 1.0f : fraction;
         fill->set_anchorMin(low);
         fill->set_anchorMax(high);
     }
     if (RectTransform* handle = handleRect_.Get()) {
         Vector2 at = handle->anchorMin();
-        at[i] = reversed() ? 1.0f - fraction : fraction;
+        at[i] = reversed ? 1.0f - fraction : fraction;
         handle->set_anchorMin(at);
         handle->set_anchorMax(at);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/objects/Event.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/ui/events/IDragHandler.h"
@@ -42,6 +44,14 @@ public:
     // Raised with the new value.
     Event<float>& onValueChanged() { return onValueChanged_; }
 
+    // The axis a direction runs along (0 across, 1 up) and whether it runs against it.
+    static int AxisOf(Direction direction);
+    static bool IsReversed(Direction direction);
+    // The fraction of `track` at a screen point, along `direction` and clamped to 0-1; nothing when the
+    // point misses the track's plane or the track has no length.
+    static std::optional<float> FractionAlong(const RectTransform& track, Vector2 screenPoint,
+                                              Direction direction);
+
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -51,8 +61,6 @@ public:
 private:
     void Set(float value, bool notify);
     float Clamp(float value) const;
-    int axis() const;
-    bool reversed() const;
     void UpdateDrag(Vector2 screenPoint);
     void UpdateVisuals();
 

@@ -89,6 +89,33 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallOnTheFrameUpdateAndStopsWithinItsStop
     EXPECT_GT(agent.transform().forward().x, 0.0f);
 }
 
+// Two walkers on one path, one set to avoid carefully and one not at all: agents do not avoid one another,
+// so both walk the same line and arrive at the same frame; the settings read back as the file gave them.
+TEST_F(NavMeshAgentTest, AvoidanceSettingsAreKeptAndChangeNoWalk) {
+    WriteAsset("Scenes/Pair.json", R"({"objects": [
+      {"name": "Floor", "components": [{"type": "platform.NavMeshWalkable",
+         "fields": {"shape": 1, "size": [20, 0, 20]}}]},
+      {"name": "Careful", "position": [-5, 0, 0], "components": [{"type": "platform.NavMeshAgent",
+         "fields": {"obstacleAvoidanceType": 4, "avoidancePriority": 10}}]},
+      {"name": "Careless", "position": [-5, 0, 0], "components": [{"type": "platform.NavMeshAgent",
+         "fields": {"obstacleAvoidanceType": 0, "avoidancePriority": 90}}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Pair"));
+    engine().Tick();
+    auto& careful = *GameObject::Find("Careful")->GetComponent<NavMeshAgent>();
+    auto& careless = *GameObject::Find("Careless")->GetComponent<NavMeshAgent>();
+    EXPECT_EQ(careful.obstacleAvoidanceType(), platform::ObstacleAvoidanceType::HighQualityObstacleAvoidance);
+    EXPECT_EQ(careful.avoidancePriority(), 10);
+    EXPECT_EQ(careless.obstacleAvoidanceType(), platform::ObstacleAvoidanceType::NoObstacleAvoidance);
+    EXPECT_EQ(careless.avoidancePriority(), 90);
+    ASSERT_TRUE(careful.SetDestination({5, 0, 0}));
+    ASSERT_TRUE(careless.SetDestination({5, 0, 0}));
+    for (int frame = 0; frame < 200; ++frame) {
+        engine().Tick();
+        ASSERT_EQ(careful.transform().position(), careless.transform().position()) << "frame " << frame;
+    }
+    EXPECT_TRUE(Arrived(careful));
+}
+
 TEST_F(NavMeshAgentTest, RemovingAnAreaFromTheMaskWhileWalkingStopsTheAgentAtTheBank) {
     NavMeshAgent& agent = Load("Banks");
     ASSERT_TRUE(agent.SetDestination({9, 0, 0}));

@@ -167,10 +167,10 @@ TEST_P(LeaveTest, GoingAwayInsideAVolumeEndsTheContactSilentlyAndComingBackEnter
                       Body("Avatar", Vector3::zero())};
     stand.avatar.transform().SetParent(&stand.holder.transform());
     Physics::Simulate();
-    ASSERT_EQ(PhysicsScene::Default().contactCount(), 1);
+    ASSERT_EQ(PhysicsScene::Current().contactCount(), 1);
 
     GetParam().set(stand, false);
-    EXPECT_EQ(PhysicsScene::Default().contactCount(), 0);
+    EXPECT_EQ(PhysicsScene::Current().contactCount(), 0);
     TriggerEvents().clear();
     Physics::Simulate();
     Physics::Simulate();
@@ -215,8 +215,8 @@ TEST_F(TriggerTest, ADestroyedBodyLeavesNoContactAndNoExit) {
     engine().Tick();
     Physics::Simulate();
     EXPECT_THAT(TriggerEvents(), IsEmpty());
-    EXPECT_EQ(PhysicsScene::Default().contactCount(), 0);
-    EXPECT_EQ(PhysicsScene::Default().colliderCount(), 1);
+    EXPECT_EQ(PhysicsScene::Current().contactCount(), 0);
+    EXPECT_EQ(PhysicsScene::Current().colliderCount(), 1);
 }
 
 TEST_F(TriggerTest, IgnoredLayersHaveNoContactsAndIgnoringEndsAContactWithAnExit) {
@@ -268,7 +268,7 @@ TEST_F(TriggerTest, AHandlerThatDisablesTheOtherSideStopsTheEventThere) {
     Physics::Simulate();
     Physics::Simulate();
     EXPECT_THAT(TriggerEvents(), ElementsAre("Pad:Enter:Avatar"));
-    EXPECT_EQ(PhysicsScene::Default().contactCount(), 0);
+    EXPECT_EQ(PhysicsScene::Current().contactCount(), 0);
 }
 
 TEST_F(TriggerTest, DisabledBehavioursStillHearTriggerEvents) {

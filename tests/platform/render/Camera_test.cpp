@@ -40,6 +40,16 @@ TEST_F(CameraTest, AKnownPointLandsWhereThePerspectiveSaysItShould) {
     ExpectNear(camera_->WorldToScreenPoint({-2.8125f, -5.0f, 10.0f}), {270.0f, 480.0f, 10.0f}, 1e-2f);
 }
 
+// A camera fills the screen: its picture is as many pixels as the screen has, after a resolution change too.
+TEST_F(CameraTest, ThePictureIsTheScreensSizeInPixels) {
+    EXPECT_EQ(camera_->pixelWidth(), 1080);
+    EXPECT_EQ(camera_->pixelHeight(), 1920);
+    Screen::SetResolution(1920, 1080);
+    EXPECT_EQ(camera_->pixelWidth(), 1920);
+    EXPECT_EQ(camera_->pixelHeight(), 1080);
+    Screen::SetResolution(1080, 1920);
+}
+
 TEST_F(CameraTest, TheCameraPlacementMovesAndTurnsTheView) {
     object_->transform().SetPositionAndRotation({0.0f, 10.0f, -10.0f},
                                                 platform::Quaternion::Euler(45.0f, 0.0f, 0.0f));

@@ -7,6 +7,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/VirtualCamera.h"
 #include "tests/support/EngineFixture.h"
 
@@ -45,6 +46,17 @@ TEST_F(RenderTypesTest, ASceneBuildsARigAndAnAnimatorThatFilesCanDrive) {
     ASSERT_TRUE(platform::TypeRegistry::Invoke(*animator, "SetTrigger", "Open"));
     engine().Tick();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Opening"));
+}
+
+// A ride's car names its mesh in the scene file; a filter without one names none.
+TEST_F(RenderTypesTest, AMeshFilterKeepsTheNameOfItsMesh) {
+    WriteAsset("Scenes/Cars.json", R"({"objects": [
+      {"name": "Car", "components": [{"type": "platform.MeshFilter", "fields": {"mesh": "Coaster_Car"}},
+                                     {"type": "platform.MeshRenderer"}]},
+      {"name": "Bare", "components": [{"type": "platform.MeshFilter"}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Cars"));
+    EXPECT_EQ(GameObject::Find("Car")->GetComponent<platform::MeshFilter>()->mesh(), "Coaster_Car");
+    EXPECT_EQ(GameObject::Find("Bare")->GetComponent<platform::MeshFilter>()->mesh(), "");
 }
 
 }  // namespace

@@ -39,6 +39,20 @@ TEST_F(InputTest, APressMoveReleaseGoesThroughTheTouchPhases) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// "Fire1" is the pointer; a button nobody set up is never pressed.
+TEST_F(InputTest, TheFireButtonIsThePointer) {
+    Input::PointerDown({5, 5});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    EXPECT_TRUE(Input::GetButton("Fire1"));
+    EXPECT_FALSE(Input::GetButton("Jump"));
+    Input::PointerUp({5, 5});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire1"));
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_FALSE(Input::GetButtonUp("Jump"));
+}
+
 TEST_F(InputTest, ATapWithinOneFrameIsBothPressedAndReleased) {
     Input::PointerDown({1, 1});
     Input::PointerUp({1, 1});

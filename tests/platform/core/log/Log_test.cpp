@@ -101,6 +101,21 @@ TEST_F(LogTest, FilterDropsLessSevereMessages) {
     EXPECT_EQ(recorder.messages().size(), 5u);
 }
 
+// The person running the program asked for every line: the app object's release rule, which keeps only
+// errors, leaves that choice alone until it is unpinned.
+TEST_F(LogTest, APinnedFilterWinsOverLaterSettings) {
+    LogRecorder recorder;
+    Log::PinFilter(LogType::Info);
+    Log::SetFilter(LogType::Error);
+    Log::Info("kept");
+    EXPECT_EQ(Log::filter(), LogType::Info);
+    Log::PinFilter(std::nullopt);
+    Log::SetFilter(LogType::Error);
+    Log::Info("dropped");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.messages()[0].text, "kept");
+}
+
 // A removed hook hears nothing more, including worker messages that were already waiting for the drain.
 TEST_F(LogTest, RemovedHooksStaySilent) {
     int removedCalls = 0;

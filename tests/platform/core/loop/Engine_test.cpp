@@ -9,8 +9,12 @@
 #include "platform/core/input/InputScript.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/routines/Routine.h"
+#include "platform/core/scenes/SceneManager.h"
 #include "platform/core/tasks/Tasks.h"
 #include "tests/support/EngineFixture.h"
 
@@ -52,6 +56,129 @@ public:
 };
 
 using EngineTest = testing_support::EngineFixture;
+
+// The frame-order trace: "<frame>:<what>".
+std::vector<std::string>& FrameTrace() {
+    static std::vector<std::string> trace;
+    return trace;
+}
+
+void Note(const std::string& what) {
+    FrameTrace().push_back(std::to_string(Time::frameCount()) + ":" + what);
+}
+
+// Writes down each of its hooks under its object's name, and on a given frame and hook does what the
+// frame-order test asks.
+class FrameRecorder : public platform::Behaviour {
+public:
+    // Frame 1, LateUpdate: makes B, which survives scene loads.
+    bool makesLate = false;
+    // Frame 2, FixedUpdate: makes C. Update: destroys B and asks for the scene "Next".
+    bool makesFixedAndLoads = false;
+    // Awake: destroys its own object.
+    bool destroysItself = false;
+
+    void Serialize(platform::FieldVisitor& visitor) override {
+        visitor.Field("destroysItself", destroysItself);
+    }
+    void Awake() override {
+        Note(name() + ".Awake");
+        if (destroysItself) {
+            Destroy(&gameObject());
+        }
+    }
+    void Start() override { Note(name() + ".Start"); }
+    void FixedUpdate() override {
+        Note(name() + ".FixedUpdate");
+        if (makesFixedAndLoads && Time::frameCount() == 2) {
+            Make("C");
+        }
+    }
+    void Update() override {
+        Note(name() + ".Update");
+        if (makesFixedAndLoads && Time::frameCount() == 2) {
+            Destroy(GameObject::Find("B"));
+            platform::SceneManager::LoadSceneAsync("Next");
+        }
+    }
+    void LateUpdate() override {
+        Note(name() + ".LateUpdate");
+        if (makesLate && Time::frameCount() == 1) {
+            DontDestroyOnLoad(&Make("B").gameObject());
+        }
+    }
+    void OnDestroy() override { Note(name() + ".OnDestroy"); }
+
+    static FrameRecorder& Make(const std::string& name) {
+        return *GameObject::Create(name)->AddComponent<FrameRecorder>();
+    }
+};
+
+platform::Routine EveryFrame() {
+    for (;;) {
+        co_await platform::NextFrame{};
+        Note("routine");
+    }
+}
+
+platform::Routine EveryEndOfFrame() {
+    for (;;) {
+        co_await platform::EndOfFrame{};
+        Note("end of frame");
+    }
+}
+
+platform::Task<void> EveryFrameTask() {
+    for (;;) {
+        co_await platform::Tasks::NextFrame();
+        Note("task");
+    }
+}
+
+// The frame in the order game code relies on, step by step over three frames at 60 a second (the first
+// fixed step falls in frame 2). Behaviours made late in a frame start before the next fixed step, those
+// made in a fixed step start before Update; the frame's destroys go before the scene switch, and what
+// the new scene destroys as it wakes goes in the same frame.
+TEST_F(EngineTest, AFrameRunsItsStepsInOrder) {
+    platform::TypeRegistry::Register<FrameRecorder>("Tests.FrameRecorder");
+    WriteAsset("Scenes/Next.json", R"({"objects": [{"name": "N", "components": [
+        {"type": "Tests.FrameRecorder", "fields": {"destroysItself": true}}]}]})");
+    FrameTrace().clear();
+    for (const auto& [phase, name] : {std::pair{platform::EnginePhase::FixedStep, "fixed step"},
+                                      {platform::EnginePhase::Input, "input"},
+                                      {platform::EnginePhase::Tween, "tween"},
+                                      {platform::EnginePhase::Navigation, "navigation"},
+                                      {platform::EnginePhase::Draw, "draw"}}) {
+        engine().AddStep(phase, [name] { Note(name); });
+    }
+    FrameRecorder& a = FrameRecorder::Make("A");
+    a.makesLate = true;
+    a.makesFixedAndLoads = true;
+    auto* host = GameObject::Create("Host")->AddComponent<platform::Behaviour>();
+    platform::Object::DontDestroyOnLoad(&host->gameObject());
+    host->StartCoroutine(EveryFrame());
+    host->StartCoroutine(EveryEndOfFrame());
+    EveryFrameTask().Forget();
+
+    engine().RunFrames(3);
+
+    EXPECT_THAT(
+        FrameTrace(),
+        testing::ElementsAre(
+            "0:A.Awake",
+            // Frame 1: no fixed step yet; A makes B in LateUpdate.
+            "1:A.Start", "1:input", "1:A.Update", "1:routine", "1:task", "1:tween", "1:navigation",
+            "1:A.LateUpdate", "1:B.Awake", "1:draw", "1:end of frame",
+            // Frame 2: B starts before the fixed step; C, made in it, starts before Update.
+            "2:B.Start", "2:A.FixedUpdate", "2:C.Awake", "2:B.FixedUpdate", "2:fixed step", "2:input",
+            "2:C.Start", "2:A.Update", "2:B.Update", "2:C.Update", "2:routine", "2:task", "2:tween",
+            "2:navigation", "2:A.LateUpdate", "2:B.LateUpdate", "2:C.LateUpdate", "2:draw", "2:end of frame",
+            // The destroy of B, then the switch to Next, whose N destroys itself as it wakes.
+            "2:B.OnDestroy", "2:A.OnDestroy", "2:C.OnDestroy", "2:N.Awake", "2:N.OnDestroy",
+            // Frame 3: the new scene's first frame.
+            "3:fixed step", "3:input", "3:routine", "3:task", "3:tween", "3:navigation", "3:draw",
+            "3:end of frame"));
+}
 
 TEST_F(EngineTest, FixedStepsKeepPaceWithGameTimeOverALongRun) {
     auto* counter = GameObject::Create("c")->AddComponent<FixedCounter>();

@@ -116,7 +116,7 @@ TEST_F(SceneManagerTest, SceneLoadedListenersHearTheNewScene) {
     const int id =
         SceneManager::AddSceneLoaded([&](platform::Scene& scene) { heard.push_back(scene.name()); });
     engine().scenes().LoadNow("Park");
-    SceneManager::RemoveSceneLoaded(id);
+    SceneManager::RemoveSceneListener(id);
     engine().scenes().LoadNow("Empty");
     EXPECT_THAT(heard, ElementsAre("Park"));
 }

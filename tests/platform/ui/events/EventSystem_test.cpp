@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Camera.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"
@@ -73,6 +74,33 @@ TEST_F(EventSystemTest, AClickReachesTheTopButtonOnly) {
     Click(centre);
     EXPECT_EQ(front, 1);
     EXPECT_EQ(above, 1);
+}
+
+// A sign over a ride carries a button in the world, 10 m ahead of the camera: a tap on the sign presses
+// it through the canvas's camera, a tap beside it does not, and without any camera nothing is hit.
+TEST_F(EventSystemTest, AButtonOnAWorldSpaceCanvasIsHitThroughItsCamera) {
+    GameObject* view = GameObject::Create("View");
+    auto* camera = view->AddComponent<platform::Camera>();
+    camera->set_fieldOfView(60.0f);
+    platform::Canvas* sign = MakeCanvas("Sign", 0);
+    sign->set_renderMode(platform::RenderMode::WorldSpace);
+    platform::RectTransform::Of(sign->gameObject()).set_sizeDelta({200, 100});
+    sign->transform().set_position({0, 0, 10});
+    sign->transform().set_localScale({0.01f, 0.01f, 0.01f});
+    int clicks = 0;
+    CountingButton("Open", sign->gameObject(), clicks);
+
+    sign->set_worldCamera(camera);
+    Click(centre);
+    EXPECT_EQ(clicks, 1);
+    // 300 pixels aside is some 1.8 m aside at 10 m, off the 2 m wide sign's edge.
+    Click(Screen({300, 0}));
+    EXPECT_EQ(clicks, 1);
+
+    sign->set_worldCamera(nullptr);
+    platform::Object::DestroyImmediate(camera);
+    Click(centre);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, RaycastAllAnswersEveryHitFrontFirst) {

@@ -53,4 +53,20 @@ TEST_F(TextMeshProUGUITest, AFontSizeThatIsNotPositiveIsRefused) {
     EXPECT_EQ(log.count(platform::LogType::Error), 1);
 }
 
+// A price tag over a shop reads white on a dark outline; the scene file gives both.
+TEST_F(TextMeshProUGUITest, AnOutlineComesFromTheSceneAndStaysWithinItsRange) {
+    WriteAsset("Scenes/Tag.json", R"({"objects": [{"name": "Price", "components": [
+        {"type": "platform.TextMeshProUGUI", "fields": {"text": "100", "outlineColor": [0.1, 0.2, 0.3, 1],
+                                                      "outlineWidth": 0.25}}]}]})");
+    ASSERT_TRUE(engine().scenes().LoadNow("Tag"));
+    auto* label = platform::GameObject::Find("Price")->GetComponent<TextMeshProUGUI>();
+    EXPECT_EQ(label->outlineColor(), platform::Color(0.1f, 0.2f, 0.3f, 1.0f));
+    EXPECT_FLOAT_EQ(label->outlineWidth(), 0.25f);
+    platform::testing::LogRecorder log;
+    label->set_outlineWidth(3.0f);
+    EXPECT_FLOAT_EQ(label->outlineWidth(), 1.0f);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_EQ(Label("x")->outlineWidth(), 0.0f);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/widgets/RectMask2D.h"
+#include "platform/ui/widgets/Scrollbar.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -55,6 +56,31 @@ TEST_F(ScrollRectTest, ADragMovesTheContentAndReportsTheNormalisedPosition) {
     EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.5f);
     ASSERT_FALSE(changes.empty());
     EXPECT_FLOAT_EQ(changes.back().y, 0.5f);
+}
+
+// The shop list's bar: its handle shows the share in sight and where it is, and a press at the bar's
+// bottom end scrolls the list to its end.
+TEST_F(ScrollRectTest, ABoundScrollbarShowsThePositionAndScrollsTheView) {
+    auto* bar = Add<platform::Scrollbar>("Bar", canvas(), {250, 0}, {20, 400});
+    bar->set_direction(platform::Scrollbar::Direction::BottomToTop);
+    RectTransform& handle = RectTransform::Of(Widget("Handle", bar->gameObject(), {0, 0}, {0, 0}));
+    bar->set_handleRect(&handle);
+    view->set_verticalScrollbar(bar);
+    view->set_inertia(false);
+    engine().Tick();
+    EXPECT_FLOAT_EQ(bar->size(), 0.4f);
+    EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+    EXPECT_FLOAT_EQ(handle.anchorMin().y, 0.6f);
+    EXPECT_FLOAT_EQ(handle.anchorMax().y, 1.0f);
+
+    Drag(300);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+
+    Click(Screen({250, -195}));
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+    EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+    EXPECT_FLOAT_EQ(handle.anchorMin().y, 0.0f);
 }
 
 TEST_F(ScrollRectTest, AClampedViewStopsAtTheContentsEdge) {
