@@ -23,7 +23,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/layout/Canvas.h"
@@ -54,7 +53,6 @@ protected:
         Player::isProcessing = false;
         UserSkinStat::passivedatas.clear();
         engine_ = std::make_unique<platform::Engine>();
-        platform::Physics::Install(*engine_);
         LoadPool();
         BuildJoystick();
         BuildAvatar();

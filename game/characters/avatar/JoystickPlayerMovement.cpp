@@ -31,6 +31,9 @@ void JoystickPlayerMovement::Movement_Init(Player& player) {
     _mainCamera = platform::Camera::main();
     _rigidbody = gameObject().GetComponent<platform::Rigidbody>();
     _agent = gameObject().GetComponent<platform::NavMeshAgent>();
+    if (_agent) {
+        _agent->set_obstacleAvoidanceType(platform::ObstacleAvoidanceType::GoodQualityObstacleAvoidance);
+    }
     // In a scene being loaded the mesh is built after its objects; the agent then stands where the avatar is.
     if (_agent && _agent->isOnNavMesh()) {
         _agent->Warp(transform().position());

@@ -3,7 +3,6 @@
 #include "game/characters/avatar/Player.h"
 #include "game/data/components/MainCamera.h"
 #include "game/interface/camera/CameraManager.h"
-#include "platform/core/loop/Screen.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
@@ -72,8 +71,11 @@ void UI2DArrow::ArrowOff(bool Off) {
 }
 
 bool UI2DArrow::isInScreen(const Vector3& point) const {
-    return isInScreen(point, static_cast<float>(platform::Screen::width()),
-                      static_cast<float>(platform::Screen::height()));
+    if (!_camera) {
+        return false;
+    }
+    return isInScreen(point, static_cast<float>(_camera->pixelWidth()),
+                      static_cast<float>(_camera->pixelHeight()));
 }
 
 platform::Routine UI2DArrow::PointAtTarget() {
@@ -83,8 +85,8 @@ platform::Routine UI2DArrow::PointAtTarget() {
     ArrowBool = true;
     while (ArrowBool) {
         if (_camera && _targetTransform) {
-            const float width = static_cast<float>(platform::Screen::width());
-            const float height = static_cast<float>(platform::Screen::height());
+            const float width = static_cast<float>(_camera->pixelWidth());
+            const float height = static_cast<float>(_camera->pixelHeight());
             const Vector3 target =
                 FacingPoint(_camera->WorldToScreenPoint(_targetTransform->position()), width, height);
             const bool onScreen = isInScreen(target, width, height);

@@ -5,45 +5,16 @@
 
 namespace TALMERIX::Systems {
 
-namespace {
-
-// The primary button is the first pointer; every other name is a key.
-enum class Edge { Held, Up, Down };
-
-bool RawButton(const std::string& name, Edge edge) {
-    if (name == "Fire1") {
-        switch (edge) {
-            case Edge::Held:
-                return platform::Input::GetMouseButton(0);
-            case Edge::Up:
-                return platform::Input::GetMouseButtonUp(0);
-            case Edge::Down:
-                return platform::Input::GetMouseButtonDown(0);
-        }
-    }
-    switch (edge) {
-        case Edge::Held:
-            return platform::Input::GetKey(name);
-        case Edge::Up:
-            return platform::Input::GetKeyUp(name);
-        case Edge::Down:
-            return platform::Input::GetKeyDown(name);
-    }
-    return false;
-}
-
-}  // namespace
-
 bool UIInteractingInput::GetButton(const std::string& name) {
-    return OffInterface(RawButton(name, Edge::Held));
+    return OffInterface(platform::Input::GetButton(name));
 }
 
 bool UIInteractingInput::GetButtonUp(const std::string& name) {
-    return OffInterface(RawButton(name, Edge::Up));
+    return OffInterface(platform::Input::GetButtonUp(name));
 }
 
 bool UIInteractingInput::GetButtonDown(const std::string& name) {
-    return OffInterface(RawButton(name, Edge::Down));
+    return OffInterface(platform::Input::GetButtonDown(name));
 }
 
 bool UIInteractingInput::OffInterface(bool state) {
