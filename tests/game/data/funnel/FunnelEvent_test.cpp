@@ -13,6 +13,7 @@
 #include "platform/core/storage/Journal.h"
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/runtime/time/Clock.h"
+#include "tests/framework/analytics/OwnApplication.h"
 #include "tests/support/AppFixture.h"
 
 namespace {
@@ -31,12 +32,14 @@ class FunnelEventTest : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        testing_support::MakeTheBuildsOwnApplication();
         platform::Clock::PinLocalOffset(platform::TimeSpan());
         platform::Clock::PinUtcTicks(
             platform::DateTime(2024, 5, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks());
     }
     void TearDown() override {
         DataManager::user = TALMERIX::DB::User{};
+        Orrivane::Core::App::IsInitedFirebase = false;
         AppFixture::TearDown();
         platform::Clock::Reset();
     }
