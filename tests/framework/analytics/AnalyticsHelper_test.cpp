@@ -9,6 +9,7 @@
 
 #include "platform/core/storage/Journal.h"
 #include "platform/core/storage/PlayerPrefs.h"
+#include "tests/framework/analytics/JournalDetails.h"
 #include "tests/framework/analytics/OwnApplication.h"
 #include "tests/support/AppFixture.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using Orrivane::LaunchOps::Analytics::AnalyticsHelper;
 using testing::ElementsAre;
+using testing_support::JournalDetails;
 
 class AnalyticsHelperTest : public testing_support::AppFixture {
 protected:
@@ -30,19 +32,9 @@ protected:
         Orrivane::Core::App::IsInitedFirebase = false;
         AppFixture::TearDown();
     }
-    // The journal's calls `call` of `service`, each as its details.
-    static std::vector<nlohmann::json> Calls(const std::string& service, const std::string& call) {
-        std::vector<nlohmann::json> found;
-        for (const auto& entry : platform::Journal::EntriesFor(service)) {
-            if (entry["call"] == call) {
-                found.push_back(entry["details"]);
-            }
-        }
-        return found;
-    }
     static std::vector<std::string> DesignEvents() {
         std::vector<std::string> events;
-        for (const auto& details : Calls("GameAnalytics", "NewDesignEvent")) {
+        for (const auto& details : JournalDetails("GameAnalytics", "NewDesignEvent")) {
             events.push_back(details["eventId"].get<std::string>());
         }
         return events;
@@ -79,9 +71,10 @@ namespace {
 TEST_F(AnalyticsHelperTest, TheFirstStageReachesEveryServiceAsTheFirstOpenStep) {
     AnalyticsHelper::StartStage(1);
     EXPECT_THAT(LevelStarts(), ElementsAre("stage_001"));
-    ASSERT_EQ(Calls("GameAnalytics", "NewProgressionEvent").size(), 1u);
-    EXPECT_EQ(Calls("GameAnalytics", "NewProgressionEvent")[0]["parts"], nlohmann::json({"stage_1"}));
-    EXPECT_EQ(Calls("LiveOps", "NewProgressionEvent").size(), 1u);
+    ASSERT_EQ(JournalDetails("GameAnalytics", "NewProgressionEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("GameAnalytics", "NewProgressionEvent")[0]["parts"],
+              nlohmann::json({"stage_1"}));
+    EXPECT_EQ(JournalDetails("LiveOps", "NewProgressionEvent").size(), 1u);
     EXPECT_THAT(DesignEvents(), ElementsAre("Tutorial:FirstOpen:Start"));
 }
 
@@ -89,8 +82,8 @@ TEST_F(AnalyticsHelperTest, TheFirstStageReachesEveryServiceAsTheFirstOpenStep) 
 TEST_F(AnalyticsHelperTest, AStagePastTheLastFunnelStageSendsNoFunnelStep) {
     AnalyticsHelper::StartStage(6);
     EXPECT_THAT(LevelStarts(), ElementsAre("stage_006"));
-    EXPECT_EQ(Calls("GameAnalytics", "NewProgressionEvent").size(), 1u);
-    EXPECT_EQ(Calls("LiveOps", "NewProgressionEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("GameAnalytics", "NewProgressionEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("LiveOps", "NewProgressionEvent").size(), 1u);
     EXPECT_TRUE(DesignEvents().empty());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/loop/Application.h"
 #include "platform/core/storage/Journal.h"
 #include "platform/core/storage/PlayerPrefs.h"
+#include "tests/framework/analytics/JournalDetails.h"
 #include "tests/framework/analytics/LogServerFixture.h"
 
 namespace {
@@ -28,6 +29,7 @@ using Orrivane::Core::AnalyticsV2::ErrorInfo;
 using Orrivane::Core::AnalyticsV2::Handlers::IAdsEventHandler;
 using Orrivane::Core::AnalyticsV2::Handlers::IPaymentEventHandler;
 using testing::ElementsAre;
+using testing_support::JournalDetails;
 
 constexpr const char* kBundleId = "com.orrivane.jubilora";
 
@@ -96,19 +98,9 @@ protected:
                                    {"fields", {{"_useStageAutoFunnel", on}}}})
                        .dump());
     }
-    // The calls of `service` with `call` in the journal, each as its details.
-    static std::vector<nlohmann::json> Calls(const std::string& service, const std::string& call) {
-        std::vector<nlohmann::json> found;
-        for (const auto& entry : platform::Journal::EntriesFor(service)) {
-            if (entry["call"] == call) {
-                found.push_back(entry["details"]);
-            }
-        }
-        return found;
-    }
     static std::vector<std::string> Dimensions() {
         std::vector<std::string> dimensions;
-        for (const auto& details : Calls("GameAnalytics", "SetCustomDimension01")) {
+        for (const auto& details : JournalDetails("GameAnalytics", "SetCustomDimension01")) {
             dimensions.push_back(details["dimension"]);
         }
         return dimensions;
@@ -141,10 +133,10 @@ TEST_F(AnalyticsSenderTest, TheFirstGetterStartsTheHubOnce) {
     AnalyticsSender::StageEvent();
     AnalyticsSender::Init();
     EXPECT_EQ(platform::Journal::Entries().size(), journalled);
-    ASSERT_EQ(Calls("Attribution", "TrackEvent").size(), 1u);
-    EXPECT_EQ(Calls("Attribution", "TrackEvent")[0]["token"], "fo0app");
-    EXPECT_EQ(Calls("GameAnalytics", "ConfigureBuild").at(0)["build"], "1.0.0");
-    EXPECT_EQ(Calls("GameAnalytics", "Initialize").size(), 1u);
+    ASSERT_EQ(JournalDetails("Attribution", "TrackEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("Attribution", "TrackEvent")[0]["token"], "fo0app");
+    EXPECT_EQ(JournalDetails("GameAnalytics", "ConfigureBuild").at(0)["build"], "1.0.0");
+    EXPECT_EQ(JournalDetails("GameAnalytics", "Initialize").size(), 1u);
 }
 
 // The first-open token goes out on the first start of an installation only; forgetting its mark sends it
@@ -154,17 +146,17 @@ TEST_F(AnalyticsSenderTest, TheFirstOpenTokenGoesOutOncePerInstallation) {
     AnalyticsSender::Init();
     Restart();
     AnalyticsSender::Init();
-    EXPECT_EQ(Calls("Attribution", "TrackEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("Attribution", "TrackEvent").size(), 1u);
     platform::PlayerPrefs::DeleteKey("fo0app");
     Restart();
     AnalyticsSender::Init();
-    EXPECT_EQ(Calls("Attribution", "TrackEvent").size(), 2u);
+    EXPECT_EQ(JournalDetails("Attribution", "TrackEvent").size(), 2u);
 }
 
 TEST_F(AnalyticsSenderTest, AnEmptyFirstOpenTokenSendsNothingAndMarksNothing) {
     ShipFirstOpenToken("");
     AnalyticsSender::Init();
-    EXPECT_TRUE(Calls("Attribution", "TrackEvent").empty());
+    EXPECT_TRUE(JournalDetails("Attribution", "TrackEvent").empty());
     EXPECT_FALSE(platform::PlayerPrefs::HasKey(""));
 }
 
@@ -175,9 +167,9 @@ TEST_F(AnalyticsSenderTest, AnotherApplicationReachesNoHandler) {
     AnalyticsSender::CustomEvent().Send("appstart", {}, {{"stagemaxlv", 1}}, {}, false, false);
     AnalyticsSender::StageEvent().StartStage(1);
     EXPECT_THAT(HandlerCounts(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-    EXPECT_TRUE(Calls("AppAnalytics", "LogEvent").empty());
-    EXPECT_TRUE(Calls("LiveOps", "CustomEvent").empty());
-    EXPECT_EQ(Calls("GameAnalytics", "Initialize").size(), 1u);
+    EXPECT_TRUE(JournalDetails("AppAnalytics", "LogEvent").empty());
+    EXPECT_TRUE(JournalDetails("LiveOps", "CustomEvent").empty());
+    EXPECT_EQ(JournalDetails("GameAnalytics", "Initialize").size(), 1u);
     EXPECT_THAT(Dimensions(), ElementsAre("NEW"));
 }
 
@@ -254,12 +246,12 @@ TEST_F(AnalyticsSenderTest, AStageStartReachesEveryService) {
     Orrivane::Core::App::IsInitedFirebase = true;
     AnalyticsSender::StageEvent().StartStage(1);
     Orrivane::Core::App::IsInitedFirebase = false;
-    ASSERT_EQ(Calls("AppAnalytics", "LogEvent").size(), 1u);
-    EXPECT_EQ(Calls("AppAnalytics", "LogEvent")[0]["name"], "level_start");
-    EXPECT_EQ(Calls("GameAnalytics", "NewProgressionEvent").size(), 1u);
-    EXPECT_EQ(Calls("LiveOps", "NewProgressionEvent").size(), 1u);
-    ASSERT_EQ(Calls("GameAnalytics", "NewDesignEvent").size(), 1u);
-    EXPECT_EQ(Calls("GameAnalytics", "NewDesignEvent")[0]["eventId"], "Tutorial:FirstOpen:Start");
+    ASSERT_EQ(JournalDetails("AppAnalytics", "LogEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("AppAnalytics", "LogEvent")[0]["name"], "level_start");
+    EXPECT_EQ(JournalDetails("GameAnalytics", "NewProgressionEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("LiveOps", "NewProgressionEvent").size(), 1u);
+    ASSERT_EQ(JournalDetails("GameAnalytics", "NewDesignEvent").size(), 1u);
+    EXPECT_EQ(JournalDetails("GameAnalytics", "NewDesignEvent")[0]["eventId"], "Tutorial:FirstOpen:Start");
 }
 
 }  // namespace
