@@ -1,54 +1,33 @@
 #include "framework/analytics/AnalyticsSender.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "framework/analytics/Common/AdjustEventSettings.h"
+#include "framework/analytics/Common/AdjustHelper.h"
+#include "framework/analytics/DebugLogger.h"
+#include "framework/analytics/RunScope.h"
 #include "platform/core/log/Log.h"
-#include "platform/runtime/records/Enum.h"
+#include "platform/core/loop/Application.h"
+#include "platform/core/storage/PlayerPrefs.h"
 #include "platform/runtime/text/Number.h"
-#include "platform/services/analytics/AppAnalytics.h"
-#include "platform/services/analytics/GameAnalytics.h"
 #include "platform/services/Services.h"
-#include "platform/services/analytics/AppAnalytics.h"
 #include "platform/services/analytics/GameAnalytics.h"
 
 namespace Orrivane::Core::AnalyticsV2 {
 
+using AnalyticsCommon::AdjustEventSettings;
+
 namespace {
 
-// The settings' default stage prefix.
-constexpr const char* kPrefixStage = "stage";
-
-// The app-analytics stage start: "level_start" with the stage as the prefix and three digits.
-void LogLevelStart(int stageId) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", stageId);
-    platform::Services::Get<platform::AppAnalytics>().LogEvent(
-        "level_start", {{"stage_id", std::string(kPrefixStage) + "_" + digits}});
-}
-
-// The game-analytics funnel step: the design event "category:step:action".
-void SendGameAnalyticsFunnel(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
-                             const std::string& eventLog) {
-    const std::string event = platform::Enum<Handlers::EFunnelCategory>::Name(category) + ":" + eventLog +
-                              ":" + platform::Enum<Handlers::EFunnelAction>::Name(action);
-    platform::Log::Info("[Orrivane.AnalyticsV2.Funnel.GameAnalytics.SendFunnelEvent] " + event);
-    platform::Services::Get<platform::GameAnalytics>().NewDesignEvent(event, std::nullopt);
-}
-
-// The app-analytics custom event: one event carrying every parameter.
-void LogCustom(const std::string& name, const std::vector<CustomEventLongParam>& longs,
-               const std::vector<CustomEventDoubleParam>& doubles) {
-    std::vector<platform::AnalyticsParameter> parameters;
-    for (const CustomEventLongParam& param : longs) {
-        parameters.push_back({param.Name, param.Value});
+// Releases the delegator in `slot`, if any, and puts a new, initialised one there.
+template <typename D>
+void Renew(std::unique_ptr<D>& slot) {
+    if (slot) {
+        slot->Release();
     }
-    for (const CustomEventDoubleParam& param : doubles) {
-        parameters.push_back({param.Name, param.Value});
-    }
-    platform::Services::Get<platform::AppAnalytics>().LogEvent(name, parameters);
+    slot = std::make_unique<D>();
+    slot->Init();
 }
 
 }  // namespace
@@ -57,25 +36,147 @@ void AnalyticsSender::Init() {
     if (IsInited) {
         return;
     }
-    stageEventDelegator_.Register(LogLevelStart);
-    funnelEventDelegator_.Register(SendGameAnalyticsFunnel);
-    customEventDelegator_.Register(LogCustom);
+    LoadSettings();
+    RenewDelegators();
+    StartGameAnalytics();
+    SendFirstOpenEvent();
+    SetVersionDimension();
     IsInited = true;
+    ResetAtShutdown(&AnalyticsSender::Reset);
 }
 
 Delegator::StageEventDelegator& AnalyticsSender::StageEvent() {
     Init();
-    return stageEventDelegator_;
+    return *_stageEventDelegator;
+}
+
+Delegator::OpenAdEventDelegator& AnalyticsSender::AdsAppOpen() {
+    Init();
+    return *_openAdEventDelegator;
+}
+
+Delegator::InterstitialEventDelegator& AnalyticsSender::AdsInterstitialEvent() {
+    Init();
+    return *_interstitialEventDelegator;
+}
+
+Delegator::RewardedEventDelegator& AnalyticsSender::AdsRewardedVideoEvent() {
+    Init();
+    return *_rewardedEventDelegator;
+}
+
+Delegator::BannerEventDelegator& AnalyticsSender::AdsBannerEvent() {
+    Init();
+    return *_bannerEventDelegator;
+}
+
+Delegator::NativeAdEventDelegator& AnalyticsSender::NativeAdEvent() {
+    Init();
+    return *_nativeAdEventDelegator;
+}
+
+Delegator::ResourceEventDelegator& AnalyticsSender::ResourceEvent() {
+    Init();
+    return *_resourceEventDelegator;
 }
 
 Delegator::FunnelEventDelegator& AnalyticsSender::FunnelEvent() {
     Init();
-    return funnelEventDelegator_;
+    return *_funnelEventDelegator;
 }
 
 Delegator::CustomEventDelegator& AnalyticsSender::CustomEvent() {
     Init();
-    return customEventDelegator_;
+    return *_customEventDelegator;
+}
+
+Delegator::PaymentEventDelegator& AnalyticsSender::PaymentEvent() {
+    Init();
+    return *_paymentEventDelegator;
+}
+
+Delegator::DesignEventDelegator& AnalyticsSender::DesignEvent() {
+    Init();
+    return *_designEventDelegator;
+}
+
+Delegator::MobileNotificationEventDelegate& AnalyticsSender::MobileNotificationEvent() {
+    Init();
+    return *_mobileNotificationEventDelegate;
+}
+
+const AnalyticsV2Settings& AnalyticsSender::Settings() {
+    return AnalyticsV2Settings::Load();
+}
+
+void AnalyticsSender::LoadSettings() {
+    AnalyticsV2Settings::Load();
+    // A missing asset is said by the settings themselves, once a run.
+    if (AnalyticsV2Settings::IsShipped()) {
+        platform::Log::Info(
+            "<color=#ff8855>[AnalyticsV2.Sender.LoadSettings]</color> 셋팅 파일 로드에 성공했습니다.");
+    }
+}
+
+void AnalyticsSender::RenewDelegators() {
+    Renew(_stageEventDelegator);
+    Renew(_openAdEventDelegator);
+    Renew(_interstitialEventDelegator);
+    Renew(_rewardedEventDelegator);
+    Renew(_bannerEventDelegator);
+    Renew(_nativeAdEventDelegator);
+    Renew(_resourceEventDelegator);
+    Renew(_funnelEventDelegator);
+    Renew(_customEventDelegator);
+    Renew(_paymentEventDelegator);
+    Renew(_designEventDelegator);
+    Renew(_mobileNotificationEventDelegate);
+}
+
+void AnalyticsSender::StartGameAnalytics() {
+    auto& gameAnalytics = platform::Services::Get<platform::GameAnalytics>();
+    gameAnalytics.ConfigureBuild(platform::Application::version());
+    gameAnalytics.Initialize();
+}
+
+void AnalyticsSender::SendFirstOpenEvent() {
+    const std::optional<std::string> token =
+        AdjustEventSettings::Instance().TryGetFirstOpenEventToken(AdjustEventSettings::EFirstOpenStyle::App);
+    if (!token || token->empty() || platform::PlayerPrefs::GetInt(*token, 0) == 1) {
+        return;
+    }
+    platform::PlayerPrefs::SetInt(*token, 1);
+    platform::PlayerPrefs::Save();
+    DebugLogger::Log("Sender", "SendFirstOpenEvent", "token: " + *token);
+    AnalyticsCommon::AdjustHelper::trackEvent(*token);
+}
+
+void AnalyticsSender::SetVersionDimension() {
+    const std::string& version = platform::Application::version();
+    auto& gameAnalytics = platform::Services::Get<platform::GameAnalytics>();
+    if (platform::PlayerPrefs::GetString(KEY_CurrentVersion, version) == version) {
+        gameAnalytics.SetCustomDimension01("NEW");
+        platform::PlayerPrefs::SetString(KEY_CurrentVersion, version);
+        platform::PlayerPrefs::Save();
+    } else {
+        gameAnalytics.SetCustomDimension01("OLD");
+    }
+}
+
+void AnalyticsSender::Reset() {
+    IsInited = false;
+    _stageEventDelegator.reset();
+    _openAdEventDelegator.reset();
+    _interstitialEventDelegator.reset();
+    _rewardedEventDelegator.reset();
+    _bannerEventDelegator.reset();
+    _nativeAdEventDelegator.reset();
+    _resourceEventDelegator.reset();
+    _funnelEventDelegator.reset();
+    _customEventDelegator.reset();
+    _paymentEventDelegator.reset();
+    _designEventDelegator.reset();
+    _mobileNotificationEventDelegate.reset();
 }
 
 void AnalyticsSender::AddUserProperty(const std::string& key, const std::string& value) {

@@ -51,6 +51,8 @@ public:
 
     // The shipped asset, or one with the defaults above (logged) when the build ships none.
     static const AnalyticsV2Settings& Load();
+    // Whether the last Load found the shipped asset.
+    static bool IsShipped() { return static_cast<bool>(cached_); }
 
 private:
     static inline platform::Ref<AnalyticsV2Settings> cached_;

@@ -1,6 +1,10 @@
 #include "framework/app/App.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/analytics/AnalyticsSender.h"
 #include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
@@ -10,10 +14,13 @@
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/QualitySettings.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/runtime/records/Enum.h"
+#include "platform/services/Services.h"
+#include "platform/services/analytics/AppAnalytics.h"
 
 namespace Orrivane::Core {
 
@@ -23,6 +30,8 @@ namespace {
 
 constexpr const char* kLanguageKey = "sa_l";
 constexpr const char* kChangedLanguageKey = "sa_cl";
+// How long the start-up waits for the app-analytics back end's answer.
+constexpr double kFirebaseCheckSeconds = 15.0;
 
 }  // namespace
 
@@ -125,12 +134,42 @@ platform::Routine App::StartUp() {
     platform::Log::Info("[Orrivane.App.Start] Proc Analytics v2. End");
     co_await platform::NextFrame{};
 
+    platform::Log::Info("[Orrivane.App.Start] Proc Init Firebase. Begin");
+    co_await InitFirebase();
     platform::Log::Info("[Orrivane.App.Start] Proc Init Firebase. End");
     _isInitialized = true;
     co_await platform::NextFrame{};
 
     platform::Log::Info("[Orrivane.App.Start] Proc. Foot tail");
     platform::Log::Info("[Orrivane.App.Start] End");
+}
+
+platform::Routine App::InitFirebase() {
+    // The check answers on the back end's own time; the flag outlives this routine if it gives up.
+    const auto waiting = std::make_shared<std::atomic<bool>>(true);
+    platform::Services::Get<platform::AppAnalytics>().CheckDependencies(
+        [waiting](platform::DependencyStatus status) {
+            if (status == platform::DependencyStatus::Available) {
+                IsInitedFirebase = true;
+            } else {
+                platform::Log::Error("[Orrivane.App.InitFirebase] Could not resolve all dependencies: " +
+                                     nlohmann::json(status).get<std::string>());
+            }
+            *waiting = false;
+        });
+    double budget = kFirebaseCheckSeconds;
+    while (*waiting) {
+        budget -= platform::Time::deltaTime();
+        if (budget < 0.0) {
+            co_return;
+        }
+        co_await platform::NextFrame{};
+    }
+    if (IsInitedFirebase) {
+        platform::Services::Get<platform::AppAnalytics>().SetUserProperty("version",
+                                                                          platform::Application::version());
+    }
+    co_await platform::NextFrame{};
 }
 
 void App::OnApplicationPause(bool pauseStatus) {

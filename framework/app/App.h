@@ -67,6 +67,9 @@ private:
     // The start-up sequence: brings the framework up one step per frame and finally marks the
     // application initialised.
     platform::Routine StartUp();
+    // The back-end check: waits up to 15 s for the app-analytics back end's dependency check; when it
+    // answers available, marks it (IsInitedFirebase) and sets the "version" user property.
+    platform::Routine InitFirebase();
     // The registered app object, or nullptr after logging which operation found none.
     static App* Registered(const char* operation);
 

@@ -1,29 +1,30 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/analytics/CustomEventDoubleParam.h"
 #include "framework/analytics/CustomEventLongParam.h"
+#include "framework/analytics/CustomEventStringParam.h"
+#include "framework/analytics/Delegator/EventDelegator.h"
+#include "framework/analytics/Handlers/ICustomEventHandler.h"
 
 namespace Orrivane::Core::AnalyticsV2::Delegator {
 
-// Hands every named custom event with its parameter lists to each registered handler, in order.
-class CustomEventDelegator {
+// The named custom events with their text, integer and floating-point parameters.
+class CustomEventDelegator : public EventDelegator<Handlers::ICustomEventHandler> {
 public:
-    // One service's custom-event call.
-    using Handler =
-        std::function<void(const std::string& name, const std::vector<CustomEventLongParam>& longs,
-                           const std::vector<CustomEventDoubleParam>& doubles)>;
-    // The handlers, in registration order.
-    std::vector<Handler> handlers;
+    CustomEventDelegator() : EventDelegator("ICustomEventHandler") {}
 
-    // Adds a handler after the ones already registered.
-    void Register(Handler handler);
-    // Sends one event to every handler; the server log is not kept here, so both flags only pass through.
-    void Send(const std::string& name, const std::vector<CustomEventLongParam>& longs,
-              const std::vector<CustomEventDoubleParam>& doubles, bool serverLog, bool immediate) const;
+    // Sends the event to every handler; with `useOvAPI` also to the publisher's custom-event record, sent
+    // at once when `immediately` is set.
+    void Send(const std::string& eventName, const std::vector<CustomEventStringParam>& stringParams,
+              const std::vector<CustomEventLongParam>& longParams,
+              const std::vector<CustomEventDoubleParam>& doubleParams, bool useOvAPI, bool immediately);
+
+protected:
+    void TryAddFirebaseHandler() override;
+    void TryAddByteBrew() override;
 };
 
 }  // namespace Orrivane::Core::AnalyticsV2::Delegator

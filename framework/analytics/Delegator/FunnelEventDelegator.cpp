@@ -1,18 +1,23 @@
 #include "framework/analytics/Delegator/FunnelEventDelegator.h"
 
-#include <utility>
+#include "framework/analytics/Handlers/ByteBrew/FunnelEventHandler_ByteBrew.h"
+#include "framework/analytics/Handlers/GameAnalytics/FunnelEventHandler_GameAnalytics.h"
 
 namespace Orrivane::Core::AnalyticsV2::Delegator {
 
-void FunnelEventDelegator::Register(Handler handler) {
-    handlers.push_back(std::move(handler));
+void FunnelEventDelegator::SendFunnelEvent(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
+                                           const std::string& eventLog) {
+    Dispatch("SendFunnelEvent", [&](Handlers::IFunnelEventHandler& handler) {
+        handler.SendFunnelEvent(category, action, eventLog);
+    });
 }
 
-void FunnelEventDelegator::SendFunnelEvent(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
-                                           const std::string& eventLog) const {
-    for (const Handler& handler : handlers) {
-        handler(category, action, eventLog);
-    }
+void FunnelEventDelegator::TryAddGameAnalyticsHandler() {
+    Add<Handlers::FunnelEventHandler_GameAnalytics>();
+}
+
+void FunnelEventDelegator::TryAddByteBrew() {
+    Add<Handlers::FunnelEventHandler_ByteBrew>();
 }
 
 }  // namespace Orrivane::Core::AnalyticsV2::Delegator

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "framework/analytics/Handlers/FunnelEnums.h"
+#include "framework/analytics/Delegator/EventDelegator.h"
+#include "framework/analytics/Handlers/IFunnelEventHandler.h"
 
 namespace Orrivane::Core::AnalyticsV2::Delegator {
 
-// Hands every funnel step to each registered handler, in registration order.
-class FunnelEventDelegator {
+// The funnel steps.
+class FunnelEventDelegator : public EventDelegator<Handlers::IFunnelEventHandler> {
 public:
-    // One service's funnel call.
-    using Handler = std::function<void(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
-                                       const std::string& eventLog)>;
-    // The handlers, in registration order.
-    std::vector<Handler> handlers;
+    FunnelEventDelegator() : EventDelegator("IFunnelEventHandler") {}
 
-    // Adds a handler after the ones already registered.
-    void Register(Handler handler);
-    // Sends one funnel step to every handler.
     void SendFunnelEvent(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
-                         const std::string& eventLog) const;
+                         const std::string& eventLog);
+
+protected:
+    void TryAddGameAnalyticsHandler() override;
+    void TryAddByteBrew() override;
 };
 
 }  // namespace Orrivane::Core::AnalyticsV2::Delegator

@@ -1,17 +1,34 @@
 #include "framework/analytics/Delegator/StageEventDelegator.h"
 
-#include <utility>
+#include "framework/analytics/AnalyticsV2Settings.h"
+#include "framework/analytics/Handlers/Adjust/StageEventHandler_Adjust.h"
+#include "framework/analytics/Handlers/ByteBrew/StageEventHandler_ByteBrew.h"
+#include "framework/analytics/Handlers/Firebase/StageEventHandler_Firebase.h"
+#include "framework/analytics/Handlers/GameAnalytics/StageEventHandler_Funnel.h"
+#include "framework/analytics/Handlers/GameAnalytics/StageEventHandler_GameAnalytics.h"
 
 namespace Orrivane::Core::AnalyticsV2::Delegator {
 
-void StageEventDelegator::Register(Handler handler) {
-    handlers.push_back(std::move(handler));
+void StageEventDelegator::TryAddGameAnalyticsHandler() {
+    Add<Handlers::StageEventHandler_GameAnalytics>();
 }
 
-void StageEventDelegator::StartStage(int stageId) const {
-    for (const Handler& handler : handlers) {
-        handler(stageId);
+void StageEventDelegator::TryAddFirebaseHandler() {
+    Add<Handlers::StageEventHandler_Firebase>();
+}
+
+void StageEventDelegator::TryAddAdjust() {
+    Add<Handlers::StageEventHandler_Adjust>();
+}
+
+void StageEventDelegator::TryAddFunnel() {
+    if (AnalyticsV2Settings::Load().UseStageAutoFunnel()) {
+        Add<Handlers::StageEventHandler_Funnel>();
     }
+}
+
+void StageEventDelegator::TryAddByteBrew() {
+    Add<Handlers::StageEventHandler_ByteBrew>();
 }
 
 }  // namespace Orrivane::Core::AnalyticsV2::Delegator

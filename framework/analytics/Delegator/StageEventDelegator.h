@@ -1,22 +1,39 @@
 #pragma once
 
-#include <functional>
-#include <vector>
+#include <utility>
+
+#include "framework/analytics/Delegator/EventDelegator.h"
+#include "framework/analytics/Handlers/IStageEventHandler.h"
 
 namespace Orrivane::Core::AnalyticsV2::Delegator {
 
-// Hands every stage event to each registered handler, in registration order.
-class StageEventDelegator {
+// The stage reports: starts, completions with a score and failures, in every shape the handlers take,
+// passed on one to one.
+class StageEventDelegator : public EventDelegator<Handlers::IStageEventHandler> {
 public:
-    // One service's stage-start call.
-    using Handler = std::function<void(int stageId)>;
-    // The handlers, in registration order.
-    std::vector<Handler> handlers;
+    StageEventDelegator() : EventDelegator("IStageEventHandler") {}
 
-    // Adds a handler after the ones already registered.
-    void Register(Handler handler);
-    // Reports the start of stage `stageId` to every handler.
-    void StartStage(int stageId) const;
+    template <typename... Args>
+    void StartStage(const Args&... args) {
+        Dispatch("StartStage", [&](Handlers::IStageEventHandler& handler) { handler.StartStage(args...); });
+    }
+    template <typename... Args>
+    void CompleteStage(const Args&... args) {
+        Dispatch("CompleteStage",
+                 [&](Handlers::IStageEventHandler& handler) { handler.CompleteStage(args...); });
+    }
+    template <typename... Args>
+    void FailStage(const Args&... args) {
+        Dispatch("FailStage", [&](Handlers::IStageEventHandler& handler) { handler.FailStage(args...); });
+    }
+
+protected:
+    void TryAddGameAnalyticsHandler() override;
+    void TryAddFirebaseHandler() override;
+    void TryAddAdjust() override;
+    // Only when the analytics settings turn the stage auto-funnel on.
+    void TryAddFunnel() override;
+    void TryAddByteBrew() override;
 };
 
 }  // namespace Orrivane::Core::AnalyticsV2::Delegator

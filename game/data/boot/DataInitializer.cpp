@@ -17,7 +17,8 @@ User DataInitializer::InitUserData(float firstRewardMoney, int firstMaxStarPoint
     user.StarPoint = 0;
     user.StarLevel = 1;
     user.Version = platform::Application::version();
-    Orrivane::LaunchOps::Analytics::AnalyticsHelper::StartStage(static_cast<int>(user.SelectedStage));
+    // The analytics stage numbers count from 1: Stage1 is stage 1.
+    Orrivane::LaunchOps::Analytics::AnalyticsHelper::StartStage(static_cast<int>(user.SelectedStage) + 1);
     SkinListInit(user, skinNums);
     user.set_StageMoney(firstRewardMoney);
     user.set_PassTicket(0.0f);

@@ -85,11 +85,11 @@ void FunnelEvent::Send(const std::string& eventName, const std::string& paramete
 }
 
 void FunnelEvent::SendNow(const std::string& eventName, const std::string& parameter, int value) {
-    AnalyticsSender::CustomEvent().Send(eventName, {{parameter, value}}, {}, false, false);
+    AnalyticsSender::CustomEvent().Send(eventName, {}, {{parameter, value}}, {}, false, false);
 }
 
 void FunnelEvent::SendNow(const std::string& eventName, const std::string& parameter, double value) {
-    AnalyticsSender::CustomEvent().Send(eventName, {}, {{parameter, value}}, false, false);
+    AnalyticsSender::CustomEvent().Send(eventName, {}, {}, {{parameter, value}}, false, false);
 }
 
 void FunnelEvent::SendRecordFigures(const std::string& eventName) {

@@ -23,8 +23,10 @@
 #include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Files.h"
+#include "platform/core/storage/Journal.h"
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/runtime/time/Clock.h"
+#include "platform/services/Services.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -60,6 +62,7 @@ protected:
     }
     void TearDown() override {
         App::startUpHook = nullptr;
+        App::IsInitedFirebase = false;
         platform::Clock::Reset();
         platform::Log::SetFilter(LogType::Info);
         EngineFixture::TearDown();
@@ -79,6 +82,17 @@ protected:
             }
         }
         return lines;
+    }
+    // The user properties the app-analytics service received, as "name=value".
+    static std::vector<std::string> UserProperties() {
+        std::vector<std::string> properties;
+        for (const auto& entry : platform::Journal::EntriesFor("AppAnalytics")) {
+            if (entry["call"] == "SetUserProperty") {
+                properties.push_back(entry["details"]["name"].get<std::string>() + "=" +
+                                     entry["details"]["value"].get<std::string>());
+            }
+        }
+        return properties;
     }
     // Loads the scene "Loader" and runs its first frame.
     App* StartApp() {
@@ -107,8 +121,8 @@ TEST_F(AppTest, RoutinesOnTheHostSurviveASceneLoad) {
 }
 
 // The start-up sequence takes one step per frame: the app survives loads from the first frame, the session
-// and installation records start in the second, the analytics hub in the third, and the fourth marks the
-// application initialised.
+// and installation records start in the second, the analytics hub in the third; then the back-end check
+// waits for the app-analytics back end's answer, and the step after it marks the application initialised.
 TEST_F(AppTest, StartUpTakesOneStepPerFrameAndEndsInitialised) {
     WriteBuildSetting(true, false);
     LogRecorder log;
@@ -122,13 +136,56 @@ TEST_F(AppTest, StartUpTakesOneStepPerFrameAndEndsInitialised) {
     EXPECT_TRUE(Orrivane::Core::AnalyticsV2::AnalyticsSender::IsInited);
     EXPECT_FALSE(App::IsInitialized());
     engine().Tick();
-    EXPECT_TRUE(App::IsInitialized());
+    EXPECT_FALSE(App::IsInitedFirebase);
+    EXPECT_FALSE(App::IsInitialized());
+    ASSERT_TRUE(engine().RunUntil(10, [] { return App::IsInitedFirebase.load(); }))
+        << "waited for the back end's answer";
+    EXPECT_FALSE(App::IsInitialized());
+    ASSERT_TRUE(engine().RunUntil(10, &App::IsInitialized)) << "waited for the initialised mark";
     engine().Tick();
     EXPECT_THAT(LinesOf(log, "[Orrivane.App.Start]"),
                 ElementsAre("[Orrivane.App.Start] Begin", "[Orrivane.App.Start] Proc Analytics v2. Begin",
                             "[Orrivane.App.Start] Proc Analytics v2. End",
+                            "[Orrivane.App.Start] Proc Init Firebase. Begin",
                             "[Orrivane.App.Start] Proc Init Firebase. End",
                             "[Orrivane.App.Start] Proc. Foot tail", "[Orrivane.App.Start] End"));
+    EXPECT_EQ(UserProperties(), (std::vector<std::string>{"version=" + platform::Application::version()}));
+}
+
+// A back end that answers "not available" is logged and stays unmarked; one that never answers is given up
+// after 15 s. Either way the start-up completes.
+TEST_F(AppTest, TheStartUpCompletesWithoutTheAppAnalyticsBackEnd) {
+    struct Case {
+        const char* settings;
+        int notBeforeFrame;
+        int byFrame;
+        bool errorLogged;
+    };
+    for (const Case& c :
+         {Case{R"({"AppAnalytics": {"dependencyStatus": "UnavailableMissing"}})", 0, 30, true},
+          Case{R"({"AppAnalytics": {"checkDelay": 60}})", 60 * 14, 60 * 16, false}}) {
+        EXPECT_EQ(RunInChild([&] {
+                      WriteAsset("Settings/services.json", c.settings);
+                      platform::Services::Reset();
+                      LogRecorder log;
+                      StartApp();
+                      const bool early =
+                          c.notBeforeFrame > 0 && engine().RunUntil(c.notBeforeFrame, &App::IsInitialized);
+                      const bool initialised =
+                          engine().RunUntil(c.byFrame - c.notBeforeFrame, &App::IsInitialized);
+                      const bool logged =
+                          !LinesOf(log,
+                                   "[Orrivane.App.InitFirebase] Could not resolve all dependencies: "
+                                   "UnavailableMissing")
+                               .empty();
+                      return !early && initialised && !App::IsInitedFirebase && logged == c.errorLogged &&
+                                     UserProperties().empty()
+                                 ? 0
+                                 : 1;
+                  }),
+                  0)
+            << c.settings;
+    }
 }
 
 // In the background the session does not count; quitting stamps the session's end (UTC) and saves it.

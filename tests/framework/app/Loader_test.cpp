@@ -356,6 +356,11 @@ TEST_F(LoaderTest, SceneFieldsSetTheReferences) {
         {"id": 5, "name": "Bar", "active": false},
         {"id": 6, "name": "Picture", "components": [{"id": 7, "type": "platform.Image"}]},
         {"id": 8, "name": "Logo", "components": [{"id": 9, "type": "platform.CanvasGroup"}]}]})");
+    // The app's start-up reads the analytics settings the build ships.
+    WriteAsset("Resources/Orrivane/AnalyticsV2Settings.json",
+               R"({"type": "Orrivane.Core.AnalyticsV2.AnalyticsV2Settings", "fields": {}})");
+    WriteAsset("Resources/Orrivane/AdjustEventSettings.json",
+               R"({"type": "Orrivane.Core.AnalyticsCommon.AdjustEventSettings", "fields": {}})");
     // The loading picture fixes the app language for the process, so the scene runs in a child.
     EXPECT_EQ(RunInChild([this] {
                   if (!engine().scenes().LoadNow("Loader")) {

@@ -25,8 +25,9 @@ TEST_F(DataInitializerTest, ANewPlayerIsWrittenByteForByte) {
     const User user = DataInitializer::InitUserData(250.0f, 10, {"0", "1", "2"});
     ExpectGolden("User");
     EXPECT_THAT(hud, ElementsAre(GoodsType::Gold, GoodsType::PassTicket, GoodsType::Candy));
-    // The start of the first stage is reported once for the installation.
-    EXPECT_EQ(platform::PlayerPrefs::GetInt("ah_ss_0"), 1);
+    // The start of the first stage, stage 1, is reported once for the installation.
+    EXPECT_EQ(platform::PlayerPrefs::GetInt("ah_ss_1"), 1);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("ah_ss_0"));
 
     User read;
     ASSERT_EQ(LocalDatabase::GetData("User", read), LocalDatabase::Source::File);

@@ -12,6 +12,7 @@
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Journal.h"
 #include "platform/core/storage/PlayerPrefs.h"
+#include "tests/framework/analytics/OwnApplication.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/PinnedClock.h"
 
@@ -29,8 +30,13 @@ struct SentEvent {
 
 class FunnelEventTest : public testing_support::PinnedClock<testing_support::AppFixture> {
 protected:
+    void SetUp() override {
+        PinnedClock::SetUp();
+        testing_support::MakeTheBuildsOwnApplication();
+    }
     void TearDown() override {
         DataManager::user = TALMERIX::DB::User{};
+        Orrivane::Core::App::IsInitedFirebase = false;
         PinnedClock::TearDown();
     }
 
