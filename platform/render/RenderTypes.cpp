@@ -5,6 +5,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -14,6 +15,7 @@
 namespace platform {
 
 void RenderTypes::Register() {
+    TypeRegistry::Register<MeshFilter>("platform.MeshFilter");
     TypeRegistry::Register<MeshRenderer>("platform.MeshRenderer");
     TypeRegistry::Register<SkinnedMeshRenderer>("platform.SkinnedMeshRenderer");
     TypeRegistry::Register<SpriteRenderer>("platform.SpriteRenderer");
