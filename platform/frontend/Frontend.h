@@ -31,6 +31,7 @@ public:
     Frontend(Engine& engine, bool visible);
 
     Window& window() { return window_; }
+    const Window& window() const { return window_; }
     const WorldRenderer& world() const { return world_; }
 
     // Ticks the engine on the real clock at its frame rate until the window closes, the application quits,
