@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "platform/core/log/Log.h"
@@ -13,6 +15,7 @@
 #include "platform/frontend/PrimitiveMesh.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -31,16 +34,23 @@ void main() {
     gl_Position = viewProjection * model * vec4(position, 1.0);
 })";
 
-// Lit from above and a little in front, the same on both faces, so that winding never hides a face.
+// Lit from above and a little in front, the same on both faces, so that winding never hides a face;
+// billboards (lit = 0) show their colour flat.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
 uniform vec4 color;
+uniform float lit;
 out vec4 fragment;
 void main() {
     vec3 light = normalize(vec3(0.3, 1.0, -0.4));
     float diffuse = abs(dot(normalize(worldNormal), light));
-    fragment = vec4(color.rgb * (0.45 + 0.55 * diffuse), color.a);
+    fragment = vec4(color.rgb * mix(1.0, 0.45 + 0.55 * diffuse, lit), color.a);
 })";
+
+// An effect shows this many billboards of this size around its object while particles are out.
+constexpr int kBillboards = 6;
+constexpr float kBillboardSize = 0.25f;
+constexpr float kBillboardSpread = 0.5f;
 
 // The sky behind every scene; cameras carry no clear colour of their own.
 constexpr std::array<float, 4> kSky = {0.55f, 0.75f, 0.95f, 1.0f};
@@ -73,6 +83,7 @@ WorldRenderer::WorldRenderer() {
     modelLocation_ = glGetUniformLocation(program_, "model");
     viewProjectionLocation_ = glGetUniformLocation(program_, "viewProjection");
     colorLocation_ = glGetUniformLocation(program_, "color");
+    litLocation_ = glGetUniformLocation(program_, "lit");
     for (const std::string& name : PrimitiveMesh::Names()) {
         const std::vector<PrimitiveMesh::Vertex> vertices = PrimitiveMesh::Build(name)->vertices;
         Mesh& mesh = meshes_[name];
@@ -130,19 +141,41 @@ void WorldRenderer::Draw(int width, int height) {
             DrawRenderer(*renderer);
         }
     }
+    for (const ParticleSystem* effect : Object::FindObjectsOfType<ParticleSystem>()) {
+        if (effect->hasParticles()) {
+            DrawParticles(*effect, *camera);
+        }
+    }
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
 }
 
 void WorldRenderer::DrawRenderer(const Renderer& renderer) {
-    const Mesh& mesh = MeshFor(renderer);
-    const Color color = ColorOf(renderer);
-    Upload(modelLocation_, renderer.transform().localToWorldMatrix());
+    DrawMesh(MeshFor(renderer), renderer.transform().localToWorldMatrix(), ColorOf(renderer), true);
+    ++drawn_;
+}
+
+void WorldRenderer::DrawParticles(const ParticleSystem& effect, const Camera& camera) {
+    const Vector3 centre = effect.transform().position();
+    const Quaternion facing = camera.transform().rotation();
+    // The ring turns with the effect's cycle, so that a playing effect is seen to move.
+    const float turn = effect.time() * 2.0f;
+    for (int i = 0; i < kBillboards; ++i) {
+        const float angle = turn + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kBillboards;
+        const Vector3 offset = facing * Vector3(std::cos(angle), std::sin(angle), 0.0f) * kBillboardSpread;
+        DrawMesh(meshes_.at("Quad"), Matrix4x4::TRS(centre + offset, facing, Vector3::one() * kBillboardSize),
+                 Color(1.0f, 0.95f, 0.6f, 0.9f), false);
+    }
+    ++drawn_;
+}
+
+void WorldRenderer::DrawMesh(const Mesh& mesh, const Matrix4x4& model, const Color& color, bool lit) {
+    Upload(modelLocation_, model);
+    glUniform1f(litLocation_, lit ? 1.0f : 0.0f);
     glUniform4f(colorLocation_, color.r, color.g, color.b, color.a);
     glBindVertexArray(mesh.vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
-    ++drawn_;
 }
 
 const WorldRenderer::Mesh& WorldRenderer::MeshFor(const Renderer& renderer) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/PlatformTypes.h"
@@ -26,8 +27,9 @@ struct Pixel {
     int b = 0;
 };
 
-// One camera looking along +Z at a red cube, a blue sphere and a green mesh the front end does not know,
-// with a yellow swatch in the screen's lower-left corner.
+// One camera looking along +Z at a red cube, a blue sphere, a green mesh the front end does not know and a
+// playing effect above them, with a yellow swatch in the screen's lower-left corner and a label whose
+// digits are tagged red in the upper-left one.
 constexpr const char* kScene = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "platform.Camera"}]},
   {"name": "Crate", "scale": [2, 2, 2], "components": [
@@ -39,7 +41,12 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Teapot", "position": [-3, 0, 0], "components": [
     {"type": "platform.MeshFilter", "fields": {"mesh": "Teapot"}},
     {"type": "platform.MeshRenderer", "fields": {"materials": [{"colors": {"_Color": [0, 1, 0, 1]}}]}}]},
+  {"name": "Sparkle", "position": [0, 3, 0], "components": [{"type": "platform.ParticleSystem"}]},
   {"name": "Hud", "components": [{"type": "platform.RectTransform"}, {"type": "platform.Canvas"}], "children": [
+    {"name": "Money", "components": [
+      {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1],
+                                                    "sizeDelta": [300, 100], "anchoredPosition": [160, -60]}},
+      {"type": "platform.TextMeshProUGUI", "fields": {"text": "<color=#FF0000>888</color>", "fontSize": 80}}]},
     {"name": "Swatch", "components": [
       {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
                                                     "sizeDelta": [100, 100], "anchoredPosition": [60, 60]}},
@@ -81,6 +88,20 @@ protected:
         const int y = frontend_->window().height() - 1 - static_cast<int>(screen.y);
         const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
         return {picture[at], picture[at + 1], picture[at + 2]};
+    }
+    // How many pixels within `radius` of a screen point `match` takes.
+    int CountNear(const std::vector<std::uint8_t>& picture, Vector2 centre, int radius,
+                  const std::function<bool(Pixel)>& match) {
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                count +=
+                    match(At(picture, {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)}))
+                        ? 1
+                        : 0;
+            }
+        }
+        return count;
     }
     Vector2 Projected(const char* object) {
         const Vector3 point = platform::Camera::main()->WorldToScreenPoint(
@@ -126,7 +147,22 @@ TEST_F(FrontendTest, EachRendererShowsInItsColourWhereTheCameraProjectsIt) {
     const Pixel teapot = At(picture, Projected("Teapot"));
     EXPECT_GT(teapot.g, 100);
     EXPECT_LT(teapot.r + teapot.b, 60);
-    EXPECT_EQ(frontend().world().drawnLastFrame(), 3);
+    EXPECT_EQ(frontend().world().drawnLastFrame(), 4);
+}
+
+TEST_F(FrontendTest, APlayingEffectShowsBillboardsAroundItsObject) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Vector2 centre = Projected("Sparkle");
+    EXPECT_GT(CountNear(picture, centre, 40, [](Pixel p) { return p.r > 200 && p.g > 200 && p.b < 180; }),
+              20);
+}
+
+TEST_F(FrontendTest, ALabelDrawsItsTextInItsRichTextColourInsideItsRectangle) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const float top = static_cast<float>(frontend().window().height());
+    const auto red = [](Pixel p) { return p.r > 180 && p.g < 80 && p.b < 80; };
+    EXPECT_GT(CountNear(picture, {160.0f, top - 60.0f}, 50, red), 100);
+    EXPECT_EQ(CountNear(picture, {160.0f, top - 200.0f}, 50, red), 0);
 }
 
 TEST_F(FrontendTest, ACanvasImageDrawsOverTheWorldAtItsRectangle) {
