@@ -55,13 +55,11 @@ constexpr const char* kScene = R"({"objects": [
 
 class FrontendTest : public testing_support::EngineFixture {
 protected:
-    static void SetUpTestSuite() { display_ = std::make_unique<testing_support::VirtualDisplay>(); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
         EngineFixture::SetUp();
-        if (!display_->ready()) {
-            GTEST_SKIP() << "no display for the window tests: " << display_->why();
+        if (!testing_support::VirtualDisplay::Shared().ready()) {
+            GTEST_SKIP() << "no display for the window tests: "
+                         << testing_support::VirtualDisplay::Shared().why();
         }
         platform::PlatformTypes::Register();
         try {
@@ -123,7 +121,6 @@ protected:
         return event;
     }
 
-    static inline std::unique_ptr<testing_support::VirtualDisplay> display_;
     std::unique_ptr<platform::Frontend> frontend_;
 };
 

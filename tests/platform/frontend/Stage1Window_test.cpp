@@ -24,17 +24,13 @@ constexpr int kBootFrames = 60 * 30;
 // The whole game booted in a hidden window over a private X server, as `jubilora --screenshot` runs it.
 class Stage1WindowPlay : public testing_support::GameTest {
 protected:
-    static void SetUpTestSuite() { display_ = std::make_unique<testing_support::VirtualDisplay>(); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
         GameTest::SetUp();
-        if (!display_->ready()) {
-            GTEST_SKIP() << "no display for the window tests: " << display_->why();
+        if (!testing_support::VirtualDisplay::Shared().ready()) {
+            GTEST_SKIP() << "no display for the window tests: "
+                         << testing_support::VirtualDisplay::Shared().why();
         }
     }
-
-    static inline std::unique_ptr<testing_support::VirtualDisplay> display_;
 };
 
 // Whether the picture shows `image`'s colour at `centre`, the middle of its rectangle.

@@ -15,9 +15,17 @@ namespace testing_support {
 class VirtualDisplay {
 private:
     pid_t server_ = -1;
+    // Only the process that started the server stops it, not a test's forked child.
+    pid_t owner_ = getpid();
     std::string why_;
 
 public:
+    // The test program's one server, started on first use and stopped when the program ends.
+    static VirtualDisplay& Shared() {
+        static VirtualDisplay display;
+        return display;
+    }
+
     VirtualDisplay() {
         int pipe[2];
         if (::pipe(pipe) != 0) {
@@ -37,7 +45,7 @@ public:
         close(pipe[0]);
     }
     ~VirtualDisplay() {
-        if (server_ > 0) {
+        if (server_ > 0 && getpid() == owner_) {
             kill(server_, SIGTERM);
             waitpid(server_, nullptr, 0);
         }
