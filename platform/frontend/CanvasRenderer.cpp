@@ -81,9 +81,10 @@ void CanvasRenderer::DrawTree(const Transform& node) {
     if (!object.activeInHierarchy()) {
         return;
     }
+    const auto* mask = object.GetComponent<Mask>();
+    const bool masks = mask != nullptr && mask->isActiveAndEnabled();
     if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->isActiveAndEnabled()) {
-        const auto* mask = object.GetComponent<Mask>();
-        if (mask == nullptr || mask->showMaskGraphic()) {
+        if (!masks || mask->showMaskGraphic()) {
             DrawImage(*image);
         }
     }
@@ -91,12 +92,11 @@ void CanvasRenderer::DrawTree(const Transform& node) {
         label != nullptr && label->isActiveAndEnabled()) {
         DrawLabel(*label);
     }
-    const auto* mask = object.GetComponent<Mask>();
     const auto* rectMask = object.GetComponent<RectMask2D>();
-    const bool clips = (mask != nullptr && mask->isActiveAndEnabled()) ||
-                       (rectMask != nullptr && rectMask->isActiveAndEnabled());
+    const auto* rect = object.GetComponent<RectTransform>();
+    const bool clips = rect != nullptr && (masks || (rectMask != nullptr && rectMask->isActiveAndEnabled()));
     if (clips) {
-        const std::array<Vector2, 4> c = WindowCorners(*object.GetComponent<RectTransform>());
+        const std::array<Vector2, 4> c = WindowCorners(*rect);
         list_->PushClipRect(ImVec2(std::min(c[0].x, c[1].x), std::min(c[1].y, c[2].y)),
                             ImVec2(std::max(c[2].x, c[3].x), std::max(c[0].y, c[3].y)), true);
     }

@@ -29,7 +29,8 @@ struct Pixel {
 
 // One camera looking along +Z at a red cube, a blue sphere, a green mesh the front end does not know and a
 // playing effect above them, with a yellow swatch in the screen's lower-left corner and a label whose
-// digits are tagged red in the upper-left one.
+// digits are tagged red in the upper-left one, and a magenta image three times the size of the masked
+// rectangle it sits in, in the lower-right one.
 constexpr const char* kScene = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "platform.Camera"}]},
   {"name": "Crate", "scale": [2, 2, 2], "components": [
@@ -43,6 +44,13 @@ constexpr const char* kScene = R"({"objects": [
     {"type": "platform.MeshRenderer", "fields": {"materials": [{"colors": {"_Color": [0, 1, 0, 1]}}]}}]},
   {"name": "Sparkle", "position": [0, 3, 0], "components": [{"type": "platform.ParticleSystem"}]},
   {"name": "Hud", "components": [{"type": "platform.RectTransform"}, {"type": "platform.Canvas"}], "children": [
+    {"name": "Clip", "components": [
+      {"type": "platform.RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0],
+                                                    "sizeDelta": [100, 100], "anchoredPosition": [-60, 60]}},
+      {"type": "platform.RectMask2D"}], "children": [
+      {"name": "Spill", "components": [
+        {"type": "platform.RectTransform", "fields": {"sizeDelta": [300, 300]}},
+        {"type": "platform.Image", "fields": {"color": [1, 0, 1, 1]}}]}]},
     {"name": "Money", "components": [
       {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1],
                                                     "sizeDelta": [300, 100], "anchoredPosition": [160, -60]}},
@@ -170,6 +178,15 @@ TEST_F(FrontendTest, ACanvasImageDrawsOverTheWorldAtItsRectangle) {
     EXPECT_LT(swatch.b, 40);
     const Pixel beside = At(picture, {140.0f, 60.0f});
     EXPECT_LT(beside.r, 200);
+}
+
+TEST_F(FrontendTest, AMaskClipsWhatIsBelowItToItsRectangle) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const float right = static_cast<float>(frontend().window().width());
+    const auto magenta = [](Pixel p) { return p.r > 200 && p.g < 40 && p.b > 200; };
+    EXPECT_TRUE(magenta(At(picture, {right - 60.0f, 60.0f})));
+    EXPECT_FALSE(magenta(At(picture, {right - 180.0f, 60.0f})));
+    EXPECT_FALSE(magenta(At(picture, {right - 60.0f, 180.0f})));
 }
 
 TEST_F(FrontendTest, AScreenshotIsAPngOfTheLastFrame) {
