@@ -9,7 +9,7 @@ SECONDS    ?= 30
 # Debian packages the build links against or runs.
 PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev googletest \
             libbenchmark-dev libcurl4-openssl-dev libssl-dev libgmp-dev librecast-dev \
-            libcpp-httplib-dev libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev xvfb
+            libcpp-httplib-dev libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev xvfb xauth
 
 .PHONY: all deps build run test test-normal test-asan bench format clean
 

@@ -111,11 +111,6 @@ void Window::PollEvents() {
 }
 
 void Window::Handle(const SDL_Event& event) {
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    const float scaleX = static_cast<float>(width_) / static_cast<float>(std::max(windowWidth, 1));
-    const auto mousePoint = [&](int x, int y) { return Vector2(static_cast<float>(x) * scaleX, ScreenY(y)); };
     const auto fingerPoint = [&](float x, float y) {
         return Vector2(x * static_cast<float>(width_), static_cast<float>(height_) * (1.0f - y));
     };
@@ -134,19 +129,9 @@ void Window::Handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                Input::PointerDown(mousePoint(event.button.x, event.button.y));
-            }
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                Input::PointerUp(mousePoint(event.button.x, event.button.y));
-            }
-            break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::PointerMove(mousePoint(event.motion.x, event.motion.y));
-            }
+            HandleMouse(event);
             break;
         case SDL_FINGERDOWN:
             Input::PointerDown(fingerPoint(event.tfinger.x, event.tfinger.y));
@@ -171,6 +156,30 @@ void Window::Handle(const SDL_Event& event) {
         }
         default:
             break;
+    }
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID ||
+        (!motion && event.button.button != SDL_BUTTON_LEFT)) {
+        return;
+    }
+    mouseX_ = static_cast<float>(motion ? event.motion.x : event.button.x);
+    mouseY_ = static_cast<float>(motion ? event.motion.y : event.button.y);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const Vector2 point(mouseX_ * static_cast<float>(width_) / static_cast<float>(std::max(windowWidth, 1)),
+                        ScreenY(mouseY_));
+    if (motion) {
+        Input::PointerMove(point);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseHeld_ = true;
+        Input::PointerDown(point);
+    } else {
+        mouseHeld_ = false;
+        Input::PointerUp(point);
     }
 }
 
@@ -205,6 +214,9 @@ void Window::BeginFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = ImVec2(mouseX_, mouseY_);
+    io.MouseDown[0] = io.MouseDown[0] || mouseHeld_;
     ImGui::NewFrame();
 }
 

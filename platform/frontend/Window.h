@@ -25,6 +25,11 @@ private:
     int height_ = 0;
     ImFont* font_ = nullptr;
     bool closed_ = false;
+    // The mouse as the window's events left it, in window coordinates, handed to ImGui each frame, as
+    // its back end reads the mouse only while the window has the keyboard focus.
+    float mouseX_ = -1.0f;
+    float mouseY_ = -1.0f;
+    bool mouseHeld_ = false;
 
 public:
     // Opens a resizable portrait window, the 1080 x 1920 reference screen scaled down to fit the display,
@@ -52,6 +57,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
     // The reference screen's size scaled down to fit the display's usable area.
     static std::pair<int, int> FitPortrait();
     void Resize(int width, int height);

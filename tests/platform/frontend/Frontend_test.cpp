@@ -10,8 +10,10 @@
 #include "platform/PlatformTypes.h"
 #include "platform/core/input/Input.h"
 #include "platform/core/loop/Screen.h"
+#include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/gui/GUI.h"
 #include "tests/platform/frontend/VirtualDisplay.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -60,6 +62,17 @@ constexpr const char* kScene = R"({"objects": [
                                                     "sizeDelta": [100, 100], "anchoredPosition": [60, 60]}},
       {"type": "platform.Image", "fields": {"color": [1, 1, 0, 1]}}]}]}
 ]})";
+
+// An OnGUI button that counts its presses.
+class PressCounter : public platform::Behaviour {
+public:
+    int presses = 0;
+    void OnGUI() override {
+        if (platform::GUI::Button(platform::Rect(100, 300, 200, 80), "Press me")) {
+            ++presses;
+        }
+    }
+};
 
 class FrontendTest : public testing_support::EngineFixture {
 protected:
@@ -242,6 +255,18 @@ TEST_F(FrontendTest, AResizedWindowResizesTheScreen) {
         << "waited for the resize to reach the screen";
     EXPECT_EQ(platform::Screen::height(), 700);
     EXPECT_EQ(frontend().window().ReadPixels().size(), 400u * 700u * 4u);
+}
+
+TEST_F(FrontendTest, AClickOnAnOnGuiButtonPressesItInTheNextPass) {
+    auto* counter = platform::GameObject::Create("Debug")->AddComponent<PressCounter>();
+    engine().RunFrames(2);
+    Push(Mouse(SDL_MOUSEMOTION, 200, 340));
+    engine().RunFrames(2);
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 200, 340));
+    engine().RunFrames(2);
+    Push(Mouse(SDL_MOUSEBUTTONUP, 200, 340));
+    engine().RunFrames(3);
+    EXPECT_EQ(counter->presses, 1);
 }
 
 TEST_F(FrontendTest, ClosingTheWindowPausesAndQuitsTheApplication) {
