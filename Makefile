@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 # Debian packages the build links against or runs.
 PACKAGES := cmake g++ make pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev googletest \
             libbenchmark-dev libcurl4-openssl-dev libssl-dev libgmp-dev librecast-dev \
-            libcpp-httplib-dev libpng-dev
+            libcpp-httplib-dev libpng-dev libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev xvfb xauth
 
 # Only `make fuzz` needs these: libFuzzer comes with clang.
 FUZZ_PACKAGES := clang

@@ -41,6 +41,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
             options.help = true;
             continue;
         }
+        if (flag == "--window") {
+            options.window = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value after " + flag;
             return std::nullopt;
@@ -54,6 +58,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             options.seconds = *seconds;
+            options.secondsGiven = true;
         } else if (flag == "--data-dir") {
             // An empty folder name would quietly fall back to the user's real data folder.
             if (value.empty()) {
@@ -61,6 +66,8 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             options.dataDir = value;
+        } else if (flag == "--screenshot") {
+            options.screenshotFile = value;
         } else if (flag == "--input") {
             options.inputFile = value;
         } else if (flag == "--log-level") {
@@ -82,7 +89,9 @@ const char* Options::Usage() {
     return "Usage: jubilora [options]\n"
            "Runs the park game headless for a while and prints what happened.\n"
            "\n"
-           "  --seconds N        game time to run (default 30)\n"
+           "  --seconds N        game time to run (default 30; a window stays open until closed)\n"
+           "  --window           show the park in a window, played with the mouse\n"
+           "  --screenshot FILE  write the last frame as a PNG (in a hidden window without --window)\n"
            "  --data-dir DIR     folder for saves and preferences (default: the user's data folder)\n"
            "  --input FILE       scripted input to replay (JSON lines; see assets/README.md)\n"
            "  --log-level LEVEL  info, warning, error or exception (default: errors only in a release "

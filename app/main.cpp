@@ -16,6 +16,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Paths.h"
+#include "platform/frontend/Frontend.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ int Run(const jubilora::Options& options) {
     Orrivane::UI::UiKitTypes::Register();
     GameTypes::Register();
     platform::Engine engine;
+    std::unique_ptr<platform::Frontend> frontend;
+    if (options.window || options.screenshotFile) {
+        frontend = std::make_unique<platform::Frontend>(engine, options.window);
+    }
     if (options.inputFile) {
         auto script = platform::InputScript::Load(*options.inputFile);
         if (!script) {
@@ -67,7 +72,14 @@ int Run(const jubilora::Options& options) {
         std::fprintf(stderr, "jubilora: the scene \"Loader\" could not be loaded\n");
         return 1;
     }
-    engine.RunFor(options.seconds);
+    if (options.window) {
+        frontend->Run(options.secondsGiven ? std::optional(options.seconds) : std::nullopt);
+    } else {
+        engine.RunFor(options.seconds);
+    }
+    if (options.screenshotFile && !frontend->WriteScreenshot(*options.screenshotFile)) {
+        return 1;
+    }
     engine.Quit();
 
     std::printf("Frames: %d\n", platform::Time::frameCount());

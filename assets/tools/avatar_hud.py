@@ -88,6 +88,10 @@ def patch(path):
     for o in objects:
         if o["name"] == "HUD":
             o["children"] = hud_children()
+            # The HUD is laid out for the 1080 x 1920 reference screen and scales with the window.
+            if not any(c["type"] == "platform.CanvasScaler" for c in o["components"]):
+                o["components"].insert(2, {"id": 55, "type": "platform.CanvasScaler", "fields": {
+                    "uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}})
             for c in o["components"]:
                 if c["type"] == "TALMERIX.Component.UI.UIIndicator":
                     c["fields"].update({"CamChange": {"ref": 380}, "_arrow2DObj": {"ref": 372}})

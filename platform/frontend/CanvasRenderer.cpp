@@ -1,0 +1,201 @@
+#include "platform/frontend/CanvasRenderer.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/core/objects/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/TextMeshProUGUI.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Mask.h"
+#include "platform/ui/widgets/RectMask2D.h"
+
+namespace platform {
+
+namespace {
+
+ImU32 Packed(const Color& color, float alpha) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a * alpha));
+}
+
+ImVec2 Im(Vector2 point) {
+    return {point.x, point.y};
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+// The corners of a rectangle cut down to `amount` of its width or height, from the fill's origin edge.
+std::array<Vector2, 4> Cut(std::array<Vector2, 4> c, Image::FillMethod method, int origin, float amount) {
+    if (method == Image::FillMethod::Horizontal) {
+        if (origin == 0) {
+            c[2] = Lerp(c[1], c[2], amount);
+            c[3] = Lerp(c[0], c[3], amount);
+        } else {
+            c[1] = Lerp(c[2], c[1], amount);
+            c[0] = Lerp(c[3], c[0], amount);
+        }
+    } else {
+        if (origin == 0) {
+            c[1] = Lerp(c[0], c[1], amount);
+            c[2] = Lerp(c[3], c[2], amount);
+        } else {
+            c[0] = Lerp(c[1], c[0], amount);
+            c[3] = Lerp(c[2], c[3], amount);
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+void CanvasRenderer::Draw(ImDrawList& list, ImFont& font, float screenHeight) {
+    list_ = &list;
+    font_ = &font;
+    screenHeight_ = screenHeight;
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+            roots.push_back(canvas);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (const Canvas* canvas : roots) {
+        canvas_ = canvas;
+        DrawTree(canvas->transform());
+    }
+}
+
+void CanvasRenderer::DrawTree(const Transform& node) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const auto* mask = object.GetComponent<Mask>();
+    const bool masks = mask != nullptr && mask->isActiveAndEnabled();
+    if (const auto* image = object.GetComponent<Image>(); image != nullptr && image->isActiveAndEnabled()) {
+        if (!masks || mask->showMaskGraphic()) {
+            DrawImage(*image);
+        }
+    }
+    if (const auto* label = object.GetComponent<TextMeshProUGUI>();
+        label != nullptr && label->isActiveAndEnabled()) {
+        DrawLabel(*label);
+    }
+    const auto* rectMask = object.GetComponent<RectMask2D>();
+    const auto* rect = object.GetComponent<RectTransform>();
+    const bool clips = rect != nullptr && (masks || (rectMask != nullptr && rectMask->isActiveAndEnabled()));
+    if (clips) {
+        const std::array<Vector2, 4> c = WindowCorners(*rect);
+        list_->PushClipRect(ImVec2(std::min(c[0].x, c[1].x), std::min(c[1].y, c[2].y)),
+                            ImVec2(std::max(c[2].x, c[3].x), std::max(c[0].y, c[3].y)), true);
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        DrawTree(*node.GetChild(i));
+    }
+    if (clips) {
+        list_->PopClipRect();
+    }
+}
+
+void CanvasRenderer::DrawImage(const Image& image) {
+    const RectTransform* rect = image.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const ImU32 color = Packed(image.color(), image.effectiveAlpha() / std::max(image.color().a, 1e-6f));
+    std::array<Vector2, 4> c = WindowCorners(*rect);
+    if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
+        list_->AddQuadFilled(Im(c[0]), Im(c[1]), Im(c[2]), Im(c[3]), color);
+        return;
+    }
+    const Image::FillMethod method = image.fillMethod();
+    if (method == Image::FillMethod::Horizontal || method == Image::FillMethod::Vertical) {
+        c = Cut(c, method, image.fillOrigin(), image.fillAmount());
+        list_->AddQuadFilled(Im(c[0]), Im(c[1]), Im(c[2]), Im(c[3]), color);
+        return;
+    }
+    // Radial fills sweep clockwise from the top; drawn as a fan inside the rectangle's ellipse.
+    const Vector2 centre = Lerp(c[0], c[2], 0.5f);
+    const float rx = std::abs(c[2].x - c[0].x) / 2.0f;
+    const float ry = std::abs(c[0].y - c[2].y) / 2.0f;
+    const float sweep = 2.0f * std::numbers::pi_v<float> * image.fillAmount();
+    constexpr int kSteps = 48;
+    list_->PathLineTo(Im(centre));
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = sweep * static_cast<float>(step) / kSteps;
+        list_->PathLineTo(ImVec2(centre.x + rx * std::sin(angle), centre.y - ry * std::cos(angle)));
+    }
+    list_->PathFillConvex(color);
+}
+
+void CanvasRenderer::DrawLabel(const TextMeshProUGUI& label) {
+    const RectTransform* rect = label.gameObject().GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const std::array<Vector2, 4> c = WindowCorners(*rect);
+    const float scale = std::abs(c[2].x - c[1].x) / std::max(rect->rect().width, 1e-6f);
+    const RichText text = RichText::Parse(label.text(), label.fontSize(), label.color(), label.richText());
+    const float alpha = label.effectiveAlpha() / std::max(label.color().a, 1e-6f);
+    std::vector<std::vector<const RichText::Glyph*>> lines(1);
+    for (const RichText::Glyph& glyph : text.glyphs()) {
+        if (glyph.code == U'\n') {
+            lines.emplace_back();
+        } else {
+            lines.back().push_back(&glyph);
+        }
+    }
+    const auto width = [&](const RichText::Glyph& glyph) {
+        return font_->GetCharAdvance(static_cast<ImWchar>(glyph.code)) * glyph.size * scale / font_->FontSize;
+    };
+    const float lineHeight = label.fontSize() * scale * 1.2f;
+    const int anchor = static_cast<int>(label.alignment());
+    const float column = static_cast<float>(anchor % 3) / 2.0f;
+    const float row = static_cast<float>(anchor / 3) / 2.0f;
+    const float boxWidth = c[2].x - c[1].x;
+    const float boxHeight = c[0].y - c[1].y;
+    float y = c[1].y + (boxHeight - lineHeight * static_cast<float>(lines.size())) * row;
+    for (const auto& line : lines) {
+        float lineWidth = 0.0f;
+        for (const RichText::Glyph* glyph : line) {
+            lineWidth += width(*glyph);
+        }
+        float x = c[1].x + (boxWidth - lineWidth) * column;
+        for (const RichText::Glyph* glyph : line) {
+            char utf8[5] = {};
+            ImTextCharToUtf8(utf8, static_cast<unsigned>(glyph->code));
+            const float size = glyph->size * scale;
+            list_->AddText(font_, size, ImVec2(x, y + lineHeight - size * 1.1f), Packed(glyph->color, alpha),
+                           utf8);
+            x += width(*glyph);
+        }
+        y += lineHeight;
+    }
+}
+
+std::array<Vector2, 4> CanvasRenderer::WindowCorners(const RectTransform& rect) const {
+    const std::array<Vector3, 4> world = rect.GetWorldCorners();
+    return {ToWindow(world[0]), ToWindow(world[1]), ToWindow(world[2]), ToWindow(world[3])};
+}
+
+Vector2 CanvasRenderer::ToWindow(const Vector3& world) const {
+    Vector3 screen = world;
+    const Camera* camera = Camera::main();
+    if (canvas_->renderMode() == RenderMode::WorldSpace && camera != nullptr) {
+        screen = camera->WorldToScreenPoint(world);
+    }
+    return {screen.x, screenHeight_ - screen.y};
+}
+
+}  // namespace platform
