@@ -20,9 +20,9 @@
 #include "platform/core/storage/Paths.h"
 #include "platform/frontend/Frontend.h"
 #include "platform/frontend/PrimitiveMesh.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/cameras/Camera.h"
+#include "platform/render/renderers/MeshFilter.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/widgets/Image.h"
 

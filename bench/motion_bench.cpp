@@ -9,7 +9,7 @@
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Image.h"

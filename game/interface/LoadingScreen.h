@@ -3,7 +3,7 @@
 #include "game/interface/LoadingState.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/ui/widgets/Image.h"
 
 // The stage-change curtain: a progress bar and the animations that bring it in and take it away.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/text/RichText.h"

@@ -13,11 +13,11 @@
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/frontend/PrimitiveMesh.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/cameras/Camera.h"
+#include "platform/render/renderers/MeshFilter.h"
+#include "platform/render/renderers/ParticleSystem.h"
+#include "platform/render/renderers/Renderer.h"
+#include "platform/render/renderers/SpriteRenderer.h"
 
 namespace platform {
 

@@ -1,16 +1,16 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/core/objects/TypeRegistry.h"
-#include "platform/render/Animation.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
-#include "platform/render/CameraBrain.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/VirtualCamera.h"
+#include "platform/render/animation/Animation.h"
+#include "platform/render/animation/Animator.h"
+#include "platform/render/cameras/Camera.h"
+#include "platform/render/cameras/CameraBrain.h"
+#include "platform/render/cameras/VirtualCamera.h"
+#include "platform/render/renderers/MeshFilter.h"
+#include "platform/render/renderers/MeshRenderer.h"
+#include "platform/render/renderers/ParticleSystem.h"
+#include "platform/render/renderers/SkinnedMeshRenderer.h"
+#include "platform/render/renderers/SpriteRenderer.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/tween/WidgetTweens.h"
 
-#include "platform/render/Renderer.h"
+#include "platform/render/renderers/Renderer.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Graphic.h"

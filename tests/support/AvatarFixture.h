@@ -24,7 +24,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"

@@ -7,7 +7,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/routines/RoutineWaits.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/runtime/maths/Quaternion.h"
 #include "platform/runtime/maths/Vector3.h"
 

@@ -5,9 +5,9 @@
 #include "framework/util/textures/TextureScaleUtil.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/storage/Files.h"
-#include "platform/render/ImageConversion.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/ImageConversion.h"
+#include "platform/render/textures/RenderTexture.h"
+#include "platform/render/textures/Texture2D.h"
 
 namespace Orrivane::Util {
 

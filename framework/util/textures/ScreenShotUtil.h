@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 
 namespace Orrivane::Util {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/render/Texture2D.h"
+#include "platform/render/cameras/Camera.h"
+#include "platform/render/textures/RenderTexture.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/runtime/maths/Rect.h"
 
 namespace Orrivane::Util {

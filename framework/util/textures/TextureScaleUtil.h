@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/Texture2D.h"
+#include "platform/render/textures/Texture2D.h"
 #include "platform/runtime/maths/Color.h"
 #include "platform/runtime/maths/Vector2.h"
 

@@ -4,8 +4,8 @@
 
 #include "framework/util/tween/ITweenJob.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/Material.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/renderers/Material.h"
+#include "platform/render/renderers/SpriteRenderer.h"
 #include "platform/runtime/maths/Color.h"
 #include "platform/ui/widgets/Graphic.h"
 

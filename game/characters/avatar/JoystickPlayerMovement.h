@@ -4,7 +4,7 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/runtime/maths/Vector3.h"
 
 namespace TALMERIX::Component::Players {

@@ -10,8 +10,8 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
+#include "platform/render/animation/Animator.h"
+#include "platform/render/cameras/Camera.h"
 
 namespace TALMERIX::Component::Stackable {
 class ObjShaker;

@@ -6,7 +6,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 
 namespace TALMERIX {
 class Chair;

@@ -1,7 +1,7 @@
 #include "game/characters/workers/WorkerStaff.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
 namespace TALMERIX::Component::Worker {
 

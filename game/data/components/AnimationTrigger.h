@@ -3,7 +3,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
 // Relays an effect's animation: its own animator starts when the object is enabled (if it is a starter),
 // and an event of that animation starts the other animator.

@@ -5,7 +5,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
 namespace TALMERIX {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 #include "platform/ui/widgets/Image.h"
 
 // An inverted mask: under a mask it shows only where the mask's stencil is not written, so it cuts a

@@ -7,7 +7,7 @@
 #include "game/data/vocabulary/Singleton.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
-#include "platform/render/VirtualCamera.h"
+#include "platform/render/cameras/VirtualCamera.h"
 
 namespace TALMERIX {
 

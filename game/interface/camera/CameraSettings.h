@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/VirtualCamera.h"
+#include "platform/render/cameras/VirtualCamera.h"
 
 namespace TALMERIX {
 

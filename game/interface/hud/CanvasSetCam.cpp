@@ -7,7 +7,7 @@
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/widgets/SpriteFieldIO.h"
 

@@ -7,7 +7,7 @@
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/runtime/maths/Quaternion.h"
 
 using platform::Vector2;

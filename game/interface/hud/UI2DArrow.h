@@ -3,7 +3,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
 

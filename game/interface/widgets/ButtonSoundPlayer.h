@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/ui/widgets/Button.h"
 
 namespace TALMERIX::Sound {

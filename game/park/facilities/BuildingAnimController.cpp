@@ -10,7 +10,7 @@
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
-#include "platform/render/AnimationClip.h"
+#include "platform/render/animation/AnimationClip.h"
 
 namespace {
 using Kind = FacilityAttraction::Kind;

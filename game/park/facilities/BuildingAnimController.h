@@ -7,7 +7,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
 namespace TALMERIX::Component::GameObjects::Buildings {
 class Building;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/widgets/Graphic.h"
 

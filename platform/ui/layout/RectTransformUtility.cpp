@@ -1,7 +1,7 @@
 #include "platform/ui/layout/RectTransformUtility.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/runtime/maths/Mathf.h"
 #include "platform/runtime/maths/Ray.h"
 #include "platform/ui/layout/RectTransform.h"

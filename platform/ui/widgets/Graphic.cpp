@@ -2,7 +2,7 @@
 
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 #include "platform/runtime/maths/Rect.h"
 #include "platform/ui/events/ICanvasRaycastFilter.h"
 #include "platform/ui/layout/Canvas.h"

@@ -8,7 +8,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/TypeRegistry.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -12,7 +12,7 @@
 #include "platform/core/loop/Screen.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/ui/gui/GUI.h"
 #include "tests/platform/frontend/VirtualDisplay.h"
 #include "tests/support/CoreFixture.h"

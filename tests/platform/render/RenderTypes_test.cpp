@@ -4,11 +4,11 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/TypeRegistry.h"
-#include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
-#include "platform/render/CameraBrain.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/VirtualCamera.h"
+#include "platform/render/animation/Animator.h"
+#include "platform/render/cameras/Camera.h"
+#include "platform/render/cameras/CameraBrain.h"
+#include "platform/render/cameras/VirtualCamera.h"
+#include "platform/render/renderers/MeshFilter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

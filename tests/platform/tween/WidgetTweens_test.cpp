@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/renderers/MeshRenderer.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/CanvasGroup.h"
 #include "platform/ui/widgets/Image.h"

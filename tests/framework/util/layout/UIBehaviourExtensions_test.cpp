@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/runtime/maths/Quaternion.h"
 #include "tests/framework/util/movers/MoverSceneFixture.h"
 

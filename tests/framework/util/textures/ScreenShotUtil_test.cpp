@@ -9,7 +9,7 @@
 #include "platform/core/loop/SystemInfo.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/storage/Files.h"
-#include "platform/render/ImageConversion.h"
+#include "platform/render/textures/ImageConversion.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -6,7 +6,7 @@
 
 #include "platform/core/loop/SystemInfo.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/Graphics.h"
+#include "platform/render/textures/Graphics.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Orrivane::Util {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Camera.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
 #include "platform/ui/events/IEndDragHandler.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scenes/SceneManager.h"
-#include "platform/render/Material.h"
+#include "platform/render/renderers/Material.h"
 #include "platform/ui/widgets/SpriteLibrary.h"
 #include "tests/platform/ui/UiFixture.h"
 

@@ -1,0 +1,75 @@
+#include "platform/render/textures/Texture2D.h"
+
+#include <cmath>
+
+#include "platform/render/textures/RenderTexture.h"
+
+namespace platform {
+
+namespace {
+
+std::size_t Area(int width, int height) {
+    return width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : Texture(width, height), format_(format), mipChain_(mipChain), pixels_(Area(width, height)) {}
+
+bool Texture2D::SetPixels(std::vector<Color> pixels) {
+    if (pixels.size() != pixels_.size()) {
+        return false;
+    }
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) {
+        return Color();
+    }
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                   static_cast<std::size_t>(x)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x >= 0 && y >= 0 && x < width() && y < height()) {
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                static_cast<std::size_t>(x)] = color;
+    }
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    Resized(width, height);
+    pixels_.assign(Area(width, height), Color());
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculateMipMaps*/) {
+    const RenderTexture* from = RenderTexture::active().get();
+    if (from == nullptr) {
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(source.x));
+    const int y0 = static_cast<int>(std::floor(source.y));
+    const int columns = static_cast<int>(source.width);
+    const int rows = static_cast<int>(source.height);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int sx = x0 + column;
+            const int sy = y0 + row;
+            if (sx >= 0 && sy >= 0 && sx < from->width() && sy < from->height()) {
+                SetPixel(destX + column, destY + row, from->GetPixel(sx, sy));
+            }
+        }
+    }
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+    ++applyCount_;
+    if (makeNoLongerReadable) {
+        readable_ = false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/render/animation/AnimatorController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/animation/Animator.h"
+#include "tests/support/CoreFixture.h"
+
+namespace {
+
+using platform::Animator;
+using platform::AnimatorController;
+using platform::LogType;
+using platform::testing::LogRecorder;
+
+class AnimatorControllerTest : public platform::testing::CoreTest {};
+
+TEST_F(AnimatorControllerTest, ReadsParametersStatesTransitionsAndClips) {
+    const auto controller = AnimatorController::Parse(R"({
+      "parameters": [{"name": "State", "type": "Float", "default": 1}, {"name": "Dirt", "type": "Bool", "default": true}],
+      "clips": [{"name": "Spin", "length": 2, "loop": true, "speed": 0.5}],
+      "layers": [{"name": "Base", "defaultState": "Idle",
+                  "states": [{"name": "Birth"}, {"name": "Idle", "clip": "Spin", "speedParameter": "State"}],
+                  "transitions": [{"from": "Idle", "to": "Birth", "conditions": [{"parameter": "Dirt", "mode": "If"}]},
+                                  {"to": "Idle", "hasExitTime": true, "exitTime": 0.5}]}]})",
+                                                      "Ride.json");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->parameters().size(), 2u);
+    EXPECT_FLOAT_EQ(controller->parameters()[1].defaultValue, 1.0f);
+    const auto& layer = controller->layers().at(0);
+    EXPECT_EQ(layer.defaultState, 1);
+    EXPECT_EQ(layer.states[1].clip, controller->FindClip("Spin"));
+    EXPECT_EQ(layer.states[1].speedParameter, 0);
+    EXPECT_EQ(layer.states[1].transitions.size(), 1u);
+    EXPECT_EQ(layer.anyStateTransitions.size(), 1u);
+    EXPECT_EQ(controller->FindState(0, Animator::StringToHash("Base.Birth")), 0);
+    EXPECT_FLOAT_EQ(controller->FindClip("Spin")->speed(), 0.5f);
+}
+
+TEST_F(AnimatorControllerTest, ADamagedOrMissingFileIsReportedAndGivesNoController) {
+    LogRecorder log;
+    EXPECT_EQ(AnimatorController::Parse(R"({"layers": [)", "Broken.json"), nullptr);
+    EXPECT_EQ(AnimatorController::Parse(R"({"layers": [{"states": [{"clip": "NoName"}]}]})", "Nameless.json"),
+              nullptr);
+    EXPECT_EQ(AnimatorController::Load("Nowhere"), nullptr);
+    EXPECT_EQ(log.count(LogType::Error), 3);
+}
+
+TEST_F(AnimatorControllerTest, EntriesItCannotUseAreReportedAndLeftOutWhileTheRestStands) {
+    LogRecorder log;
+    const auto controller = AnimatorController::Parse(R"({
+      "parameters": [{"name": "Odd", "type": "Vector"}, {"name": "Go", "type": "Trigger"}],
+      "clips": [{"name": "Zero", "length": 0, "events": [{"time": 0.5}],
+                 "curves": [{"path": "Seat", "property": "colour", "keys": [{"time": 0, "value": [0, 0, 0]}]}]}],
+      "layers": [{"defaultState": "Gone",
+                  "states": [{"name": "Idle", "clip": "Missing"}, {"name": "Run", "clip": "Zero"}],
+                  "transitions": [{"from": "Idle", "to": "Nowhere", "conditions": [{"parameter": "Go"}]},
+                                  {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Odd"}]},
+                                  {"from": "Idle", "to": "Run"},
+                                  {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Go"}]}]}]})",
+                                                      "Content.json");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->parameters().size(), 1u);
+    const auto* zero = controller->FindClip("Zero");
+    EXPECT_FLOAT_EQ(zero->length(), 1.0f);
+    EXPECT_TRUE(zero->events().empty());
+    EXPECT_TRUE(zero->curves().empty());
+    const auto& layer = controller->layers().at(0);
+    EXPECT_EQ(layer.defaultState, 0);
+    EXPECT_EQ(layer.states[0].clip, nullptr);
+    EXPECT_EQ(layer.states[0].transitions.size(), 1u);
+    // The parameter type, the clip length, event, curve, default state, missing clip and three transitions.
+    EXPECT_EQ(log.count(LogType::Error), 9);
+}
+
+}  // namespace
