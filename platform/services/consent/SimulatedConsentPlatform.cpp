@@ -7,7 +7,10 @@ namespace platform {
 SimulatedConsentPlatform::SimulatedConsentPlatform() : SimulatedService("ConsentPlatform") {}
 
 void SimulatedConsentPlatform::Update(const ConsentRequest& request, ConsentPlatform::Answer done) {
-    Record("Update", request);
+    // Test-device ids are secrets: the journal tells only how many were given.
+    Record("Update", {{"tagForUnderAgeOfConsent", request.tagForUnderAgeOfConsent},
+                      {"debugGeographyEea", request.debugGeographyEea},
+                      {"testDeviceCount", request.testDeviceIds.size()}});
     const auto status = nlohmann::json(Setting<std::string>("status", "NotRequired")).get<ConsentStatus>();
     Answer(Delay("updateDelay"), "OnUpdated", ConfiguredError("updateError"), std::move(done),
            [this, status] { status_ = status; });
