@@ -2,18 +2,23 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 
+#include "platform/core/log/LogType.h"
 #include "platform/core/loop/RuntimePlatform.h"
 #include "platform/core/objects/Behaviour.h"
+#include "platform/core/objects/Event.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
 #include "platform/core/routines/RoutineHandle.h"
+#include "platform/runtime/time/DateTime.h"
 
 namespace Orrivane::Core {
 
-// The framework's one component that lives for the whole process: it sits in the scene "Loader", loads
-// the publisher profile, fixes the frame rate and the log filter when it wakes, and hosts the
-// frame-stepped routines of framework code that has no component of its own, so that they go on across
+// The framework's one component that lives for the whole process: it sits in the scene "Loader", starts
+// the consent step, loads the publisher profile, fixes the frame rate and the log filter and hands logged
+// errors to the crash reporter when it wakes, then brings the framework up one step per frame, and hosts
+// the frame-stepped routines of framework code that has no component of its own, so that they go on across
 // scene loads. It also keeps the language setting and the initialisation mark that the loading screen
 // waits for.
 class App : public platform::Behaviour {
@@ -25,8 +30,14 @@ public:
     static inline platform::Ref<App> singleton;
     // Set once the app-analytics back end reported itself available; written by its check's worker.
     static inline std::atomic<bool> IsInitedFirebase = false;
+    // Set from wake-up until the consent step has called back.
+    static inline std::atomic<bool> IsWaitingUMPProc = false;
     // False from wake-up until the start-up sequence has passed its last wait.
     bool _isInitialized = false;
+    // The social SDK step has run in this process.
+    static inline bool _initFB = false;
+    // Local time of the last pause.
+    platform::DateTime _pausedTime;
     // The game's start-up hook, run at every wake-up once the app object is registered. The game installs
     // it at boot, as the framework knows no game code; empty, nothing runs.
     static inline std::function<void()> startUpHook;
@@ -53,20 +64,54 @@ public:
 
     // Activates the app object and keeps it through scene loads.
     static void RegistDontDestroy();
+    // Raised when the A/B service changed remote-configuration values.
+    static platform::Event<>& OnChangedRemoteConfig() { return _onChangedRemoteConfig; }
 
-    // Loads the profile, sets the log filter and frame rate, and registers the single app object.
+    // Starts the consent step, loads the profile, sets the log filter and frame rate, registers the single
+    // app object and installs the error hook.
     void Awake() override;
     // Runs the start-up sequence (StartUp) on the app object.
     void Start() override;
-    // Pauses the session count while the application is in the background and resumes it after.
+    // Pauses the session count while the application is in the background and resumes it after; a return
+    // after more than 5 s reports an app activation to the social SDK.
     void OnApplicationPause(bool pauseStatus) override;
     // Stops the session count and saves the session.
     void OnApplicationQuit() override;
+    // The registered app object takes its error hook along.
+    void OnDestroy() override;
 
 private:
     // The start-up sequence: brings the framework up one step per frame and finally marks the
     // application initialised.
     platform::Routine StartUp();
+    // Waits, a frame at a time, for the consent step; says so once it has waited 30 s.
+    platform::Routine WaitForConsent();
+    // The session, installation and device records.
+    static void InitRecords();
+    // The social SDK, once per process: started, or told of an activation when it runs already.
+    static void InitSocial();
+    // Loads the static remote tables through the parser named in the build.
+    static platform::Routine InitStatics();
+    // The ad manager's start, which answers before it returns.
+    static platform::Routine InitAdManager();
+    // The second ads SDK and its native in-game ads.
+    static void InitSecondAds();
+    // Advertiser tracking on in the social SDK.
+    static void EnableAdvertiserTracking();
+    // The live-ops A/B values over the remote configuration, for at most 5 s in all.
+    static platform::Routine Co_UpdateRemoteConfigWithByteBrew();
+    // Asks for the notification permission and schedules the game's notifications.
+    static platform::Routine InitNotifications();
+    // Release builds refuse a version that is not "x.y.0": they report it and quit.
+    static void GuardReleaseVersion();
+    // The play-time beacon of development builds: one PUT once 600 s of game time have passed.
+    platform::Routine Co_SendPlayTime();
+    // An info line of the start-up sequence.
+    static void Log(const std::string& text);
+    // The device record is ready: development builds print the records' figures.
+    static void OnDeviceInfoReady();
+    // Hands an error or exception line to the crash reporter's log, on the main thread.
+    static void OnLogMessage(const std::string& text, const std::string& stackTrace, platform::LogType type);
     // The back-end check: waits up to 15 s for the app-analytics back end's dependency check; when it
     // answers available, marks it (IsInitedFirebase) and sets the "version" user property.
     platform::Routine InitFirebase();
@@ -74,6 +119,9 @@ private:
     static App* Registered(const char* operation);
 
     static inline platform::SystemLanguage language_ = platform::SystemLanguage::Unknown;
+    static inline platform::Event<> _onChangedRemoteConfig;
+    // The error hook's id, while installed.
+    static inline int logHook_ = 0;
 };
 
 }  // namespace Orrivane::Core

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/app/App.h"
+#include "framework/app/FileSaveUtil.h"
 #include "framework/app/ShellTypes.h"
+#include "framework/app/consent/UMPHelper.h"
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/ServicesFixture.h"
 
@@ -17,7 +19,18 @@ protected:
         Orrivane::Core::ShellTypes::Register();
         WriteAsset("Resources/Orrivane/BuildSetting.json",
                    R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": true}})");
+        // The consent service keeps its answer back, so that the consent step stays out of the tests' logs.
+        ShipSettings({{"ConsentPlatform", {{"updateDelay", 86400}}}});
+        // A returning player: the consent step's first-run funnel would start the analytics hub at once.
+        Orrivane::Core::FileSaveUtil::Save(Orrivane::Ads::UMPHelper::SAVE_FILE_NAME, "notfirst", true, true);
         app_ = platform::GameObject::Create("App")->AddComponent<Orrivane::Core::App>();
+    }
+
+    void TearDown() override {
+        Orrivane::Ads::UMPHelper::set_IsInited(false);
+        Orrivane::Core::App::IsWaitingUMPProc = false;
+        Orrivane::Core::App::_initFB = false;
+        ServicesFixture::TearDown();
     }
 
     Orrivane::Core::App& app() { return *app_; }

@@ -17,8 +17,10 @@
 #include "framework/app/FileSaveUtil.h"
 #include "framework/app/LogClassPrinter.h"
 #include "framework/app/ShellTypes.h"
+#include "framework/app/consent/UMPHelper.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/QualitySettings.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/scenes/SceneManager.h"
@@ -59,10 +61,16 @@ protected:
             {"id": 1, "name": "App", "components": [{"id": 2, "type": "Orrivane.Core.App"}]}]})");
         WriteAsset("Scenes/Stage1.json", R"({"name": "Stage1", "objects": [{"id": 1, "name": "Park"}]})");
         WriteBuildSetting(false, false);
+        // The tables' list and the live-ops SDK's template, which the start-up loads.
+        WriteAsset("Resources/text/statics/versions.json", "{}");
+        WriteAsset("Resources/ByteBrew.json", R"({"object": {"id": 1, "name": "ByteBrew"}})");
     }
     void TearDown() override {
         App::startUpHook = nullptr;
         App::IsInitedFirebase = false;
+        App::IsWaitingUMPProc = false;
+        App::_initFB = false;
+        Orrivane::Ads::UMPHelper::set_IsInited(false);
         platform::Clock::Reset();
         platform::Log::SetFilter(LogType::Info);
         EngineFixture::TearDown();
@@ -94,6 +102,11 @@ protected:
         }
         return properties;
     }
+    // Ships `settings` as the services' settings and starts them afresh.
+    void ShipServices(const nlohmann::json& settings) {
+        WriteAsset("Settings/services.json", settings.dump());
+        platform::Services::Reset();
+    }
     // Loads the scene "Loader" and runs its first frame.
     App* StartApp() {
         EXPECT_TRUE(engine().scenes().LoadNow("Loader"));
@@ -120,35 +133,61 @@ TEST_F(AppTest, RoutinesOnTheHostSurviveASceneLoad) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
-// The start-up sequence takes one step per frame: the app survives loads from the first frame, the session
-// and installation records start in the second, the analytics hub in the third; then the back-end check
-// waits for the app-analytics back end's answer, and the step after it marks the application initialised.
-TEST_F(AppTest, StartUpTakesOneStepPerFrameAndEndsInitialised) {
+// The start-up waits for the consent step, then takes one step per frame: the records in the frame of the
+// consent answer, attribution, the social SDK, purchases, tables and the audio line, the analytics hub and
+// the ad manager one frame each, four idle frames, the second ads SDK, advertiser tracking, the unused
+// remote configuration, the A/B values, the notifications, the app-open load and the back-end check.
+TEST_F(AppTest, TheStartUpTakesOneStepPerFrameFromTheConsentAnswerOn) {
     WriteBuildSetting(true, false);
+    ShipServices({{"ConsentPlatform", {{"updateDelay", 0.5}, {"status", "NotRequired"}}},
+                  {"LiveOps", {{"readyDelay", 0.0}, {"remoteConfigDelay", 0.0}}},
+                  {"AppAnalytics", {{"checkDelay", 0.1}}},
+                  {"secrets", {{"attributionAppToken", "test-token"}}}});
     LogRecorder log;
     StartApp();
-    EXPECT_THROW(SessionTimeTracker::GetSessionCount(), std::logic_error);
-    engine().Tick();
+    ASSERT_TRUE(engine().RunUntil(60, [] { return !App::IsWaitingUMPProc; }))
+        << "waited for the consent answer";
+    const int consentFrame = platform::Time::frameCount();
     EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
-    EXPECT_TRUE(platform::Files::Exists(DeviceInstallationInfo::FilePath()));
-    EXPECT_FALSE(App::IsInitialized());
+    ASSERT_TRUE(engine().RunUntil(120, &App::IsInitialized)) << "waited for the initialised mark";
     engine().Tick();
-    EXPECT_TRUE(Orrivane::Core::AnalyticsV2::AnalyticsSender::IsInited);
-    EXPECT_FALSE(App::IsInitialized());
-    engine().Tick();
-    EXPECT_FALSE(App::IsInitedFirebase);
-    EXPECT_FALSE(App::IsInitialized());
-    ASSERT_TRUE(engine().RunUntil(10, [] { return App::IsInitedFirebase.load(); }))
-        << "waited for the back end's answer";
-    EXPECT_FALSE(App::IsInitialized());
-    ASSERT_TRUE(engine().RunUntil(10, &App::IsInitialized)) << "waited for the initialised mark";
-    engine().Tick();
-    EXPECT_THAT(LinesOf(log, "[Orrivane.App.Start]"),
-                ElementsAre("[Orrivane.App.Start] Begin", "[Orrivane.App.Start] Proc Analytics v2. Begin",
-                            "[Orrivane.App.Start] Proc Analytics v2. End",
-                            "[Orrivane.App.Start] Proc Init Firebase. Begin",
-                            "[Orrivane.App.Start] Proc Init Firebase. End",
-                            "[Orrivane.App.Start] Proc. Foot tail", "[Orrivane.App.Start] End"));
+    const auto frameOf = [](const std::string& service, const std::string& call) {
+        for (const auto& entry : platform::Journal::EntriesFor(service)) {
+            if (entry["call"] == call) {
+                return entry["frame"].get<int>();
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(frameOf("Attribution", "Start"), consentFrame + 1);
+    EXPECT_EQ(frameOf("SocialSdk", "Init"), consentFrame + 2);
+    EXPECT_EQ(frameOf("AppOpenAds", "Initialize"), consentFrame + 10);
+    EXPECT_EQ(frameOf("SocialSdk", "SetAdvertiserTrackingEnabled"), consentFrame + 11);
+    EXPECT_EQ(frameOf("LiveOps", "Initialize"), consentFrame + 13);
+    const int notifications = frameOf("Notifications", "RegisterNotificationChannel");
+    EXPECT_TRUE(notifications == -1 || notifications > consentFrame + 13);
+    EXPECT_GT(frameOf("AppOpenAds", "LoadAd"), consentFrame + 13);
+    EXPECT_GT(frameOf("AppAnalytics", "CheckDependencies"), frameOf("AppOpenAds", "LoadAd"));
+    EXPECT_THAT(
+        LinesOf(log, "[Orrivane.App.Start]"),
+        ElementsAre(
+            "[Orrivane.App.Start] Begin", "[Orrivane.App.Start] Proc Facebook. Begin",
+            "[Orrivane.App.Start] Proc Facebook. End", "[Orrivane.App.Start] Proc PaymentManager. Begin",
+            "[Orrivane.App.Start] Proc PaymentManager. End", "[Orrivane.App.Start] Proc Statics. Begin",
+            "[Orrivane.App.Start] Proc Statics. End",
+            "[Orrivane.App.Start] Proc AudioManager. Use CustomSoundManager",
+            "[Orrivane.App.Start] Proc Analytics v2. Begin", "[Orrivane.App.Start] Proc Analytics v2. End",
+            "[Orrivane.App.Start] Proc AdManager. Begin", "[Orrivane.App.Start] Proc AdManager. End",
+            "[Orrivane.App.Start] Proc Pangle. Begin", "[Orrivane.App.Start] Proc Pangle. End",
+            "[Orrivane.App.Start] Proc Facebook SetAdvertiserTrackingEnabled(True). Begin",
+            "[Orrivane.App.Start] Proc Facebook SetAdvertiserTrackingEnabled(True). End",
+            "[Orrivane.App.Start] Proc Facebook Audience Network. Not used",
+            "[Orrivane.App.Start] Proc RemoteConfig. GameAnalytics remote config is not used",
+            "[Orrivane.App.Start] Proc MobileNotification. Begin",
+            "[Orrivane.App.Start] Proc MobileNotification. End", "[Orrivane.App.Start] Proc AppOpenAd. Begin",
+            "[Orrivane.App.Start] Proc AppOpenAd. End", "[Orrivane.App.Start] Proc Init Firebase. Begin",
+            "[Orrivane.App.Start] Proc Init Firebase. End", "[Orrivane.App.Start] Proc. Foot tail",
+            "[Orrivane.App.Start] End"));
     EXPECT_EQ(UserProperties(), (std::vector<std::string>{"version=" + platform::Application::version()}));
 }
 
@@ -193,8 +232,11 @@ TEST_F(AppTest, PauseAndQuitReachTheSessionTracker) {
     WriteBuildSetting(true, false);
     platform::Clock::PinUtcTicks(
         platform::DateTime(2024, 5, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks());
+    ShipServices({{"ConsentPlatform", {{"updateDelay", 0.0}}},
+                  {"LiveOps", {{"readyDelay", 0.0}, {"remoteConfigDelay", 0.0}}},
+                  {"AppAnalytics", {{"checkDelay", 0.0}}}});
     StartApp();
-    ASSERT_TRUE(engine().RunUntil(10, &App::IsInitialized));
+    ASSERT_TRUE(engine().RunUntil(120, &App::IsInitialized));
     for (int i = 0; i < 300 && SessionTimeTracker::GetTotalPlayTimeSeconds() < 1.0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

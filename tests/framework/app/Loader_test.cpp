@@ -361,6 +361,9 @@ TEST_F(LoaderTest, SceneFieldsSetTheReferences) {
                R"({"type": "Orrivane.Core.AnalyticsV2.AnalyticsV2Settings", "fields": {}})");
     WriteAsset("Resources/Orrivane/AdjustEventSettings.json",
                R"({"type": "Orrivane.Core.AnalyticsCommon.AdjustEventSettings", "fields": {}})");
+    // So do the static tables' list and the live-ops SDK's template.
+    WriteAsset("Resources/text/statics/versions.json", "{}");
+    WriteAsset("Resources/ByteBrew.json", R"({"object": {"id": 1, "name": "ByteBrew"}})");
     // The loading picture fixes the app language for the process, so the scene runs in a child.
     EXPECT_EQ(RunInChild([this] {
                   if (!engine().scenes().LoadNow("Loader")) {

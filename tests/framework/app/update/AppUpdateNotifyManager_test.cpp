@@ -36,7 +36,8 @@ protected:
     }
     void TearDown() override {
         AppUpdateNotifyManager::set_IsVisiblePopup(false);
-        App::set_Language(SystemLanguage::English);
+        // Back to "not read yet", so that later tests read their own preference.
+        App::set_Language(SystemLanguage::Unknown);
         UiFixture::TearDown();
     }
     // Asks for the popup; its answers land in `answers`.
