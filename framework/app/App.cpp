@@ -426,14 +426,16 @@ platform::Routine App::Co_SendPlayTime() {
         co_await platform::NextFrame{};
         played += platform::Time::deltaTime();
     }
-    const std::string host =
-        platform::ServiceSettings::Get<std::string>("endpoints/realtimeDatabaseHost", "");
-    if (host.empty()) {
+    std::string root = platform::ServiceSettings::Get<std::string>("endpoints/realtimeDatabase", "");
+    if (root.empty()) {
         co_return;
+    }
+    if (root.back() != '/') {
+        root.push_back('/');
     }
     platform::HttpRequest request;
     request.method = "PUT";
-    request.url = host + "/test_log/" + Underscored(platform::Application::identifier()) + "/" +
+    request.url = root + "test_log/" + Underscored(platform::Application::identifier()) + "/" +
                   (platform::Application::platform() == platform::RuntimePlatform::Android ? "aos" : "ios") +
                   "/" + Underscored(platform::Application::version()) + ".json";
     request.bodyKind = platform::HttpBodyKind::Text;

@@ -34,8 +34,12 @@ protected:
     }
 
     Orrivane::Core::App& app() { return *app_; }
-    // Runs frames until the start-up sequence has marked the app initialised.
-    void StartUp() { RunUntil(&Orrivane::Core::App::IsInitialized); }
+    // Runs frames until the start-up sequence has marked the app initialised. The consent service keeps
+    // its answer back (the consent step has tests of its own), so the start-up is let past its wait.
+    void StartUp() {
+        Orrivane::Core::App::IsWaitingUMPProc = false;
+        RunUntil(&Orrivane::Core::App::IsInitialized);
+    }
     // Keeps the start-up sequence from running; the test sets `_isInitialized` itself.
     void HoldStartUp() { app_->set_enabled(false); }
 

@@ -18,6 +18,8 @@
 #include "framework/app/LogClassPrinter.h"
 #include "framework/app/ShellTypes.h"
 #include "framework/app/consent/UMPHelper.h"
+#include "framework/app/statics/DataBase.h"
+#include "framework/app/statics/RemoteConfig.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/QualitySettings.h"
 #include "platform/core/loop/Time.h"
@@ -189,6 +191,91 @@ TEST_F(AppTest, TheStartUpTakesOneStepPerFrameFromTheConsentAnswerOn) {
             "[Orrivane.App.Start] Proc Init Firebase. End", "[Orrivane.App.Start] Proc. Foot tail",
             "[Orrivane.App.Start] End"));
     EXPECT_EQ(UserProperties(), (std::vector<std::string>{"version=" + platform::Application::version()}));
+}
+
+// The A/B step gives the live-ops service 5 s in all: a service that never gets ready, or one ready at 4 s
+// that answers 2 s later, lets the start-up go on at 5 s; the late answer still overwrites the sheet.
+TEST_F(AppTest, TheABStepGivesUpAfterFiveSecondsAndALateAnswerStillOverwrites) {
+    struct Case {
+        const char* name;
+        nlohmann::json liveOps;
+        const char* valueAtTheEnd;
+    };
+    for (const Case& c :
+         {Case{"never ready", {{"readyDelay", 600.0}}, "60"},
+          Case{"ready at 4 s, answering 2 s later",
+               {{"readyDelay", 4.0}, {"remoteConfigDelay", 2.0}, {"remoteConfig", {{"IS_INTERVAL", "45"}}}},
+               "45"}}) {
+        EXPECT_EQ(
+            RunInChild([&] {
+                WriteAsset("Resources/text/statics/versions.json", R"({"RemoteConfig": 1})");
+                WriteAsset(
+                    "Resources/text/statics/RemoteConfig_1.json",
+                    R"([{"id": 0, "key": "", "value": ""}, {"id": 7, "key": "IS_INTERVAL", "value": "60"}])");
+                ShipServices({{"ConsentPlatform", {{"updateDelay", 0.0}}},
+                              {"LiveOps", c.liveOps},
+                              {"AppAnalytics", {{"checkDelay", 0.0}}}});
+                StartApp();
+                const auto timeOf = [](const std::string& call) {
+                    for (const auto& entry : platform::Journal::EntriesFor("AppAnalytics")) {
+                        if (entry["call"] == call && entry["details"]["trace"] == "OV_RemoteConfig_b") {
+                            return entry["time"].get<double>();
+                        }
+                    }
+                    return -1.0;
+                };
+                if (!engine().RunUntil(60 * 8, &App::IsInitialized)) {
+                    return 1;
+                }
+                const double traced = timeOf("StopTrace") - timeOf("StartTrace");
+                if (timeOf("StartTrace") < 0.0 || traced < 4.95 || traced > 5.1) {
+                    return 2;
+                }
+                engine().RunFrames(60 * 3);
+                const auto* row =
+                    Orrivane::Statics::DataBase::Get<Orrivane::Statics::RemoteConfig>("IS_INTERVAL");
+                return row != nullptr && row->value == c.valueAtTheEnd ? 0 : 3;
+            }),
+            0)
+            << c.name;
+    }
+}
+
+// Release builds take only versions "x.y.0"; another is reported as "invalid_ver" and quits the
+// application. Development builds never check.
+TEST_F(AppTest, ReleaseBuildsRefuseAVersionThatIsNotXY0) {
+    struct Case {
+        const char* version;
+        bool dev;
+        bool refused;
+    };
+    for (const Case& c : {Case{"1.4.0", false, false}, Case{"1.4.1", false, true}, Case{"1.4", false, true},
+                          Case{"1.4.0.1", false, true}, Case{"1.4.1", true, false}}) {
+        EXPECT_EQ(RunInChild([&] {
+                      platform::Application::SetIdentity(c.version, platform::Application::identifier(),
+                                                         platform::Application::productName());
+                      WriteAsset("Resources/Orrivane/BuildSetting.json",
+                                 R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": )" +
+                                     std::string(c.dev ? "true" : "false") + R"(, "_bundleId": ")" +
+                                     platform::Application::identifier() + R"("}})");
+                      ShipServices({{"ConsentPlatform", {{"updateDelay", 0.0}}},
+                                    {"LiveOps", {{"readyDelay", 0.0}, {"remoteConfigDelay", 0.0}}},
+                                    {"AppAnalytics", {{"checkDelay", 0.0}}}});
+                      StartApp();
+                      if (!engine().RunUntil(600, &App::IsInitialized)) {
+                          return 1;
+                      }
+                      engine().RunFrames(2);
+                      bool reported = false;
+                      for (const auto& entry : platform::Journal::EntriesFor("AppAnalytics")) {
+                          reported = reported || (entry["call"] == "LogEvent" &&
+                                                  entry["details"]["name"] == "invalid_ver");
+                      }
+                      return reported == c.refused && engine().quitRequested() == c.refused ? 0 : 2;
+                  }),
+                  0)
+            << c.version << (c.dev ? " (development)" : "");
+    }
 }
 
 // A back end that answers "not available" is logged and stays unmarked; one that never answers is given up
