@@ -1,21 +1,30 @@
 #include "framework/app/Loader.h"
 
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/ads/AppOpenAdManager.h"
+#include "framework/analytics/AnalyticsSender.h"
 #include "framework/app/App.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/User.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
+#include "framework/app/update/AppUpdateNotifyManager.h"
+#include "framework/util/CollectionExtensions.h"
+#include "framework/util/StringExtension.h"
 #include "platform/core/log/Log.h"
+#include "platform/core/loop/Application.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/routines/RoutineWaits.h"
 #include "platform/runtime/maths/Random.h"
 #include "platform/runtime/text/Number.h"
+#include "platform/runtime/text/Text.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/SpriteFieldIO.h"
 
@@ -108,6 +117,15 @@ void Loader::OnDestroy() {
     if (BuildTools::BuildSetting::IS_DEV()) {
         return;
     }
+    // A release whose last version part is not 0 is a promotion build that should not have shipped.
+    const std::string& version = platform::Application::version();
+    const std::size_t dot = version.rfind('.');
+    const std::string_view last =
+        dot == std::string::npos ? std::string_view(version) : std::string_view(version).substr(dot + 1);
+    if (Util::CollectionExtensions::IntValue(last, -1) != 0) {
+        Core::AnalyticsV2::AnalyticsSender::CustomEvent().Send("last_promo_fail", {{"version", version}}, {},
+                                                               {}, false, false);
+    }
     Log::Info("[Orrivane.Loader.OnDestroy] End");
 }
 
@@ -118,6 +136,56 @@ platform::Routine Loader::Opening() {
     Log::Info("[Orrivane.Loader.Start] Proc Co_Loading");
     co_await Loading();
     Complete();
+    RunVersionGate();
+}
+
+void Loader::RunVersionGate() {
+    const std::string minimum =
+        LaunchOps::Util::StringExtension::RemoteConfigToString(Statics::RemoteConfig::AO_MV);
+    const std::string storePage = LaunchOps::Util::StringExtension::RemoteConfigToString("USPATH_A");
+    const std::optional<bool> older =
+        minimum.empty() || minimum == "0" || storePage.empty() || storePage == "0"
+            ? std::nullopt
+            : IsOlderThan(platform::Application::version(), minimum);
+    if (!older) {
+        Close();
+        return;
+    }
+    if (!*older) {
+        Close();
+        Log::Info("[Orrivane.Loader.Start] End");
+        return;
+    }
+    AppUpdateNotify::AppUpdateNotifyManager::ShowPopup(
+        [loader = platform::Ref<Loader>(this),
+         storePage](AppUpdateNotify::AppUpdateNotifyManager::EResult result) {
+            if (result == AppUpdateNotify::AppUpdateNotifyManager::EResult::Update) {
+                platform::Application::OpenURL(storePage);
+            }
+            if (loader) {
+                loader->Close();
+            }
+            Log::Info("[Orrivane.Loader.Start] End");
+        });
+}
+
+std::optional<bool> Loader::IsOlderThan(const std::string& version, const std::string& minimum) {
+    const std::vector<std::string_view> have = platform::Text::Split(version, '.');
+    const std::vector<std::string_view> need = platform::Text::Split(minimum, '.');
+    if (have.size() != need.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t part = 0; part < have.size(); ++part) {
+        const int mine = Util::CollectionExtensions::IntValue(have[part], 0);
+        const int least = Util::CollectionExtensions::IntValue(need[part], 0);
+        if (mine != least) {
+            return mine < least;
+        }
+    }
+    return false;
+}
+
+void Loader::Close() {
     ShowAppOpenAdIfAvailable();
     platform::Object::Destroy(&gameObject());
     if (!User::IsOnOpenAppAds()) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/app/LoadingGauge.h"
@@ -111,6 +112,14 @@ private:
     void SetGaugeSize(platform::Vector2 size);
     // Invokes and drops OnLoadComplete, then marks the loading screen done.
     static void Complete();
+    // The minimum-version gate ("AO_MV"): an older application asks for the update popup, whose answer
+    // Update opens the store page ("USPATH_A"); then, or at once, the closing steps.
+    void RunVersionGate();
+    // Whether `version` is older than `minimum`, part by part as numbers; none when the two have different
+    // numbers of parts.
+    static std::optional<bool> IsOlderThan(const std::string& version, const std::string& minimum);
+    // The closing steps: the app-open ad when allowed, the loading screen's removal and the profile's mark.
+    void Close();
     // Shows the app-open ad unless ads are removed, the profile does not allow it or the A/B test is off.
     static void ShowAppOpenAdIfAvailable();
     // Logs the references the scene left unset; the steps that need them are skipped.

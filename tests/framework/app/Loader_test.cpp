@@ -1,5 +1,7 @@
 #include "framework/app/Loader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,13 +11,20 @@
 
 #include "framework/ads/AppOpenAdManager.h"
 #include "framework/ads/AppOpenAdapter/AdmobAdapter.h"
+#include "framework/analytics/AnalyticsSender.h"
+#include "framework/analytics/Handlers/ICustomEventHandler.h"
 #include "framework/app/App.h"
 #include "framework/app/ShellTypes.h"
 #include "framework/app/User.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
+#include "framework/app/update/AppUpdateNotifyManager.h"
+#include "framework/app/update/AppUpdateNotifyPopupView.h"
+#include "platform/core/loop/Application.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/scenes/SceneManager.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Journal.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/events/EventSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -44,6 +53,26 @@ public:
     bool IsShowingAd() const override { return false; }
     void LoadAd() override {}
     void ShowAdIfAvailable() override { ++shows; }
+};
+
+// Writes down the custom events that reach the analytics hub, as "name:parameter=value".
+class CustomEventRecorder : public Orrivane::Core::AnalyticsV2::Handlers::ICustomEventHandler {
+public:
+    explicit CustomEventRecorder(std::vector<std::string>& sent) : sent_(sent) {}
+    void SendCustomEvent(
+        const std::string& name,
+        const std::vector<Orrivane::Core::AnalyticsV2::CustomEventStringParam>& strings,
+        const std::vector<Orrivane::Core::AnalyticsV2::CustomEventLongParam>& /*longs*/,
+        const std::vector<Orrivane::Core::AnalyticsV2::CustomEventDoubleParam>& /*doubles*/) override {
+        std::string line = name;
+        for (const auto& parameter : strings) {
+            line += ":" + parameter.Name + "=" + parameter.Value;
+        }
+        sent_.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& sent_;
 };
 
 std::shared_ptr<const Sprite> Picture(const std::string& path) {
@@ -297,6 +326,94 @@ TEST_F(LoaderTest, ClosingStepsShowTheAppOpenAdOnlyWhenAllowed) {
             }),
             0)
             << c.line;
+    }
+}
+
+// An application older than "AO_MV" (part by part, as numbers) asks for the update popup before the
+// closing steps; its Update answer opens the store page of "USPATH_A". Equal or newer versions, a missing
+// or "0" minimum and a minimum with another number of parts go straight on.
+TEST_F(LoaderTest, AnOlderApplicationIsAskedToUpdateBeforeTheClosingSteps) {
+    struct Case {
+        const char* version;
+        const char* minimum;
+        bool asked;
+    };
+    const Case cases[] = {{"1.2.9", "1.3.0", true}, {"1.4.0", "1.3.0", false}, {"1.2.10", "1.2.9", false},
+                          {"1.2.9", "1.2", false},  {"1.2.9", "0", false},     {"1.3.0", "1.3.0", false},
+                          {"1.2.9", "1.2.10", true}};
+    const auto shipped = std::filesystem::path(JUBILORA_FIXTURES_DIR).parent_path().parent_path() /
+                         "assets/Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json";
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            RunInChild([&] {
+                platform::UiTypes::Register();
+                Orrivane::Core::ShellTypes::Register();
+                WriteAsset("Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json",
+                           platform::Files::ReadAllText(shipped).value_or(""));
+                platform::Application::SetIdentity(c.version, platform::Application::identifier(),
+                                                   platform::Application::productName());
+                Orrivane::Statics::DataBase::Parse<Orrivane::Statics::RemoteConfig>(
+                    std::string(R"([{"id":0,"key":"","value":""},{"id":1,"key":"AO_MV","value":")") +
+                    c.minimum + R"("},{"id":2,"key":"USPATH_A","value":"https://store.example/jubilora"}])");
+                const Ref<Loader> loader = &MakeLoader();
+                RunToTheEnd();
+                const bool asked = Orrivane::Core::AppUpdateNotify::AppUpdateNotifyManager::IsVisiblePopup();
+                if (asked != c.asked || loader.IsDestroyed() == c.asked) {
+                    return 1;
+                }
+                if (!asked) {
+                    return 0;
+                }
+                auto* view = platform::Object::FindObjectOfType<
+                    Orrivane::Core::AppUpdateNotify::AppUpdateNotifyPopupView>();
+                view->BTN_Update->onClick().Invoke();
+                engine().Tick();
+                const auto opened = platform::Journal::EntriesFor("application");
+                return loader.IsDestroyed() && opened.size() == 1 &&
+                               opened[0]["details"]["url"] == "https://store.example/jubilora"
+                           ? 0
+                           : 2;
+            }),
+            0)
+            << c.version << " against " << c.minimum;
+    }
+}
+
+// A release build whose version does not end in ".0" reports "last_promo_fail" when the loading screen
+// goes; development builds and x.y.0 releases send nothing.
+TEST_F(LoaderTest, AReleaseBuildNotEndingInZeroReportsItsVersionOnDestruction) {
+    struct Case {
+        const char* version;
+        bool dev;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"1.2.0", false, false}, {"1.2.3", false, true}, {"1.2.x", false, true}, {"1.2.3", true, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunInChild([&] {
+                      platform::Application::SetIdentity(c.version, platform::Application::identifier(),
+                                                         platform::Application::productName());
+                      WriteAsset("Resources/Orrivane/BuildSetting.json",
+                                 R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": )" +
+                                     std::string(c.dev ? "true" : "false") + R"(, "_bundleId": ")" +
+                                     platform::Application::identifier() + R"("}})");
+                      std::vector<std::string> sent;
+                      Orrivane::Core::AnalyticsV2::AnalyticsSender::CustomEvent().AddHandler(
+                          std::make_unique<CustomEventRecorder>(sent));
+                      MakeLoader();
+                      RunToTheEnd();
+                      // The app's own start-up reports the version its way; only the loading screen's
+                      // report counts here.
+                      const bool reported =
+                          std::count(sent.begin(), sent.end(),
+                                     "last_promo_fail:version=" + std::string(c.version)) == 1 &&
+                          std::count_if(sent.begin(), sent.end(), [](const std::string& line) {
+                              return line.starts_with("last_promo_fail");
+                          }) == 1;
+                      return reported == c.reported ? 0 : 1;
+                  }),
+                  0)
+            << c.version << (c.dev ? " (development)" : "");
     }
 }
 
