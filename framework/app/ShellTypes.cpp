@@ -6,6 +6,7 @@
 #include "framework/app/BuildSetting.h"
 #include "framework/app/Loader.h"
 #include "framework/app/update/AppUpdateNotifyPopupView.h"
+#include "framework/app/update/UpdateNotifySettings.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 namespace Orrivane::Core {
@@ -16,6 +17,7 @@ void ShellTypes::Register() {
     platform::TypeRegistry::Register<Loader>("Orrivane.Core.Loader");
     platform::TypeRegistry::Register<AppUpdateNotify::AppUpdateNotifyPopupView>(
         "Orrivane.Core.AppUpdateNotify.AppUpdateNotifyPopupView");
+    platform::TypeRegistry::Register<UpdateNotifySettings>("Orrivane.Core.UpdateNotifySettings");
     platform::TypeRegistry::Register<BrightData::ReservedManager>(
         "Orrivane.BrightData.BrightDataHelper._ReservedManager");
     Analytics::AnalyticsTypes::Register();
