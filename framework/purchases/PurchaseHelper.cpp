@@ -204,6 +204,8 @@ bool PurchaseHelper::OnUnsolicitedPurchase(const std::string& productId) {
         log.Stop("no listener yet. productId: " + productId);
         return false;
     }
+    // The record names the purchase currency, as a requested purchase's does.
+    InitCurrencyCode(nullptr, false);
     LoadFromLocal();
     if (item->CategoryEnum == EProductCategory::Nonconsumable) {
         AddPurchasedInfo(item, true);
