@@ -12,6 +12,7 @@
 #include "framework/purchases/IapManager.h"
 #include "framework/util/StringExtension.h"
 #include "platform/core/loop/Application.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/runtime/records/Enum.h"
 #include "platform/runtime/text/Number.h"
 
@@ -103,16 +104,16 @@ const PaymentManager::Kind PaymentManager::kNonConsumable = {"PurchaseNonConsuma
 
 void PaymentManager::Replace(std::optional<std::vector<std::string>>& list,
                              const std::vector<std::string>& items) {
-    static const bool resets = [] {
+    if (!runScoped_ && platform::Engine::HasCurrent()) {
+        runScoped_ = true;
         AnalyticsV2::ResetAtShutdown([] {
+            runScoped_ = false;
             for (auto* each : {&_consumable, &_nonConsumable, &_subscription, &_adjust_consumable,
                                &_adjust_nonConsumable, &_adjust_subscription}) {
                 each->reset();
             }
         });
-        return true;
-    }();
-    (void)resets;
+    }
     list = items;
 }
 

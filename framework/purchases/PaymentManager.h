@@ -89,6 +89,8 @@ private:
     static inline std::optional<std::vector<std::string>> _adjust_consumable;
     static inline std::optional<std::vector<std::string>> _adjust_nonConsumable;
     static inline std::optional<std::vector<std::string>> _adjust_subscription;
+    // Whether the lists are set to start afresh with the next run.
+    static inline bool runScoped_ = false;
 };
 
 }  // namespace Orrivane::Core

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         platform::PlatformTypes::Register();
-        CopyShipped("Resources/Orrivane/ProductCatalogueSettings.json");
+        WriteAsset("Resources/Orrivane/ProductCatalogueSettings.json", Catalogue());
         CopyShipped("Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json");
         Ship({});
         WriteAsset("Scenes/Loader.json", R"({"objects": []})");
@@ -52,6 +52,10 @@ protected:
             std::make_unique<PaymentRecorder>(payments));
     }
 
+    // The catalogue settings the run ships: by default the shipped ones.
+    virtual std::string Catalogue() const {
+        return Shipped("Resources/Orrivane/ProductCatalogueSettings.json");
+    }
     // The shipped services with the store's section changed by `store` (outcomes, delays, failures).
     void Ship(const nlohmann::json& store) {
         nlohmann::json settings = nlohmann::json::parse(Shipped("Settings/services.json"));
