@@ -9,6 +9,7 @@
 #include "framework/purchases/ProductCatalogueSettings.h"
 #include "platform/runtime/records/Enum.h"
 #include "platform/runtime/text/Number.h"
+#include "platform/runtime/text/Text.h"
 
 namespace Orrivane::LaunchOps::IAP_v2 {
 
@@ -20,18 +21,6 @@ std::string RemoveAll(std::string text, std::string_view what) {
         text.erase(at, what.size());
     }
     return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
 }
 
 // The text in ASCII lower case: product ids are ASCII.
@@ -161,7 +150,7 @@ const PurchaseItem* DataBase::TryAddItemToSet(const RawData* rawData) {
 const PurchaseItem* DataBase::AddParsed(const RawData& rawData, std::string_view rest,
                                         const std::string& price) {
     const Util::FuncLogPrinter& log = Printer().GetFuncPrinter("TryAddItemToSet");
-    const std::vector<std::string_view> parts = Split(rest, '.');
+    const std::vector<std::string_view> parts = platform::Text::Split(rest, '.');
     if (parts.size() < 3) {
         log.Error("invlaid infomation. infomation: " + std::string(rest));
         return nullptr;

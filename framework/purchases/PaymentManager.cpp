@@ -15,6 +15,7 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/runtime/records/Enum.h"
 #include "platform/runtime/text/Number.h"
+#include "platform/runtime/text/Text.h"
 
 namespace Orrivane::Core {
 
@@ -24,18 +25,6 @@ using AppUpdateNotify::AppUpdateNotifyManager;
 
 // What a product id costs when the price cannot be read from it: 2.99.
 constexpr int kFallbackCents = 299;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end = text.find(separator); end != std::string::npos;
-         end = text.find(separator, start)) {
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -212,8 +201,8 @@ void PaymentManager::CheckMinimumVersion(const std::string& function, const std:
         log.End("OPTION OFF");
         return;
     }
-    const std::vector<std::string> minimumParts = Split(minimum, '.');
-    const std::vector<std::string> currentParts = Split(current, '.');
+    const std::vector<std::string_view> minimumParts = platform::Text::Split(minimum, '.');
+    const std::vector<std::string_view> currentParts = platform::Text::Split(current, '.');
     if (minimumParts.size() != currentParts.size()) {
         purchase();
         log.End("INVALID OPTION");
@@ -244,8 +233,8 @@ void PaymentManager::CheckMinimumVersion(const std::string& function, const std:
         });
 }
 
-bool PaymentManager::IsNewer(const std::vector<std::string>& minimum,
-                             const std::vector<std::string>& current) {
+bool PaymentManager::IsNewer(const std::vector<std::string_view>& minimum,
+                             const std::vector<std::string_view>& current) {
     for (std::size_t i = 0; i < minimum.size(); ++i) {
         const int wanted = platform::Number::ParseInteger<int>(minimum[i]).value_or(0);
         const int have = platform::Number::ParseInteger<int>(current[i]).value_or(0);
@@ -324,7 +313,7 @@ void PaymentManager::SendPurchaseAnalytics(const std::string& productId, const s
     if (productId.empty() || adjustToken.empty() || purchaseType.empty()) {
         return;
     }
-    const std::vector<std::string> parts = Split(productId, '_');
+    const std::vector<std::string_view> parts = platform::Text::Split(productId, '_');
     float amount = static_cast<float>(kFallbackCents);
     if (parts.size() > 1) {
         const std::optional<float> price = platform::Number::ParseFloat(parts.back());

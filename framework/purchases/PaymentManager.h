@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orrivane::Util {
@@ -67,7 +68,8 @@ private:
     static void CheckMinimumVersion(const std::string& function, const std::string& productId,
                                     const std::function<void()>& purchase, const PurchaseCallback& callback);
     // Whether `minimum` names a newer version than `current` (same part count).
-    static bool IsNewer(const std::vector<std::string>& minimum, const std::vector<std::string>& current);
+    static bool IsNewer(const std::vector<std::string_view>& minimum,
+                        const std::vector<std::string_view>& current);
     static void Purchase(const Kind& kind, PurchaseCallback callback, const std::string& productId);
     static void Buy(const Kind& kind, PurchaseCallback callback, const std::string& productId);
     static void OnComplete(const Kind& kind, const std::string& productId, const PurchaseCallback& callback,

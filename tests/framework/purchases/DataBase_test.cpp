@@ -92,11 +92,8 @@ TEST_F(CatalogueTest, TheParserRefusesMalformedIdsWithTheirLines) {
         LogRecorder log;
         const RawData entry{c.id, "abc123"};
         EXPECT_EQ(DataBase::TryAddItemToSet(&entry), nullptr) << c.id;
-        bool logged = false;
-        for (const auto& message : log.messages()) {
-            logged |= message.text == std::string("[Orrivane.IAP_v2.DataBase.TryAddItemToSet] ") + c.line;
-        }
-        EXPECT_TRUE(logged) << c.line;
+        EXPECT_TRUE(Logged(log, std::string("[Orrivane.IAP_v2.DataBase.TryAddItemToSet] ") + c.line))
+            << c.line;
     }
     const RawData upper{"jubilora.con.USD.passtickettier1_0.33", "abc123"};
     const PurchaseItem* item = DataBase::TryAddItemToSet(&upper);

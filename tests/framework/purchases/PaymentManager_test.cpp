@@ -33,14 +33,6 @@ protected:
                                    {{"id", 2}, {"key", "USPATH_A"}, {"value", storePage}}})
                 .dump());
     }
-    static bool Logged(const LogRecorder& log, const std::string& line) {
-        for (const auto& message : log.messages()) {
-            if (message.text == line) {
-                return true;
-            }
-        }
-        return false;
-    }
     // The addresses opened in the browser.
     static std::vector<std::string> Opened() {
         std::vector<std::string> urls;

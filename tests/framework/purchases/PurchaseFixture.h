@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -84,6 +85,11 @@ protected:
             << "waited for the answer";
         engine().RunFrames(120);
         return *answers;
+    }
+    // Whether `log` holds the whole line `line`.
+    static bool Logged(const platform::testing::LogRecorder& log, const std::string& line) {
+        return std::ranges::any_of(log.messages(),
+                                   [&line](const auto& message) { return message.text == line; });
     }
     // The owned-items file as text; empty when there is none.
     static std::string OwnedFile() { return Orrivane::Core::FileSaveUtil::Load("iapv2_ph", true, true); }

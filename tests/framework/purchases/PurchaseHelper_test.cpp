@@ -24,15 +24,6 @@ const std::string kNoAds = "jubilora.non.usd.noads_6.99";
 const std::string kNoAdsRecord =
     R"([{"c":"Nonconsumable","is":[{"p_ct":"Nonconsumable","p_nm":"NoAds","p_cc":"usd"}]}])";
 
-bool Logged(const LogRecorder& log, const std::string& text) {
-    for (const auto& message : log.messages()) {
-        if (message.text.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class PurchaseHelperTest : public testing_support::PurchaseFixture {};
 
 // A bought non-consumable answers Success once, is written to the owned-items file and is reported with
@@ -125,7 +116,9 @@ TEST_F(PurchaseHelperTest, AnUnknownProductFailsAtOnce) {
     PurchaseHelper::TryBuy(EProductCategory::Consumable, EProductName::NoAds,
                            [&answers](EBuyResult result) { answers.push_back(result); });
     EXPECT_THAT(answers, ElementsAre(EBuyResult::Fail));
-    EXPECT_TRUE(Logged(log, "not found purchaseItem.  category: Consumable,  name: NoAds"));
+    EXPECT_TRUE(Logged(log,
+                       "[Orrivane.PurchaseHelper.TryBuy] STOP | not found purchaseItem.  category: "
+                       "Consumable,  name: NoAds"));
     EXPECT_FALSE(PurchaseHelper::IsProcessing);
 }
 
@@ -210,7 +203,8 @@ TEST_F(PurchaseHelperTest, ASettledCurrencyStaysUnlessForcedAndTheCallbackIsStil
     int calls = 0;
     PurchaseHelper::InitCurrencyCode([&calls] { ++calls; }, false);
     EXPECT_EQ(PurchaseHelper::CurrencyCodeEnum, ECurrencyCode::idr);
-    EXPECT_TRUE(Logged(log, "Already inited and not forced"));
+    EXPECT_TRUE(
+        Logged(log, "[Orrivane.PurchaseHelper.InitCurrencyCode] STOP | Already inited and not forced"));
     PurchaseHelper::InitCurrencyCode(nullptr, true);
     EXPECT_EQ(PurchaseHelper::CurrencyCodeEnum, ECurrencyCode::idr);
     EXPECT_EQ(calls, 1);
