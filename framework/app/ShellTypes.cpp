@@ -7,6 +7,7 @@
 #include "framework/app/Loader.h"
 #include "framework/app/update/AppUpdateNotifyPopupView.h"
 #include "framework/app/update/UpdateNotifySettings.h"
+#include "framework/purchases/PurchaseTypes.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 namespace Orrivane::Core {
@@ -21,6 +22,7 @@ void ShellTypes::Register() {
     platform::TypeRegistry::Register<BrightData::ReservedManager>(
         "Orrivane.BrightData.BrightDataHelper._ReservedManager");
     Analytics::AnalyticsTypes::Register();
+    LaunchOps::IAP_v2::PurchaseTypes::Register();
 }
 
 }  // namespace Orrivane::Core

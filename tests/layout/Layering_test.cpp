@@ -29,6 +29,11 @@ const std::vector<AllowedLoop> kAllowedLoops = {
      "the shell registers the ads and shows the app-open ad at loading; the ads read its build settings"},
     {"framework/app", "framework/analytics",
      "the app's start-up starts the session and the sender; the analytics queue waits for the app to start"},
+    {"framework/app", "framework/purchases",
+     "the start-up starts the purchase facade and registers its types; a purchase runs on the app's routine "
+     "host, keeps its owned items in the app's files and reads its remote configuration and update popup"},
+    {"framework/analytics", "framework/purchases",
+     "the purchase report names the facade's purchase category; the facade reports each purchase"},
     {"framework/app", "framework/util",
      "the shell uses the collection and text helpers; the time and scene helpers read the app and its "
      "tables"},

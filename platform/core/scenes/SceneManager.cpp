@@ -9,6 +9,7 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/scenes/SceneSerializer.h"
+#include "platform/core/scenes/StartHooks.h"
 #include "platform/core/scenes/World.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Paths.h"
@@ -175,6 +176,10 @@ bool SceneManager::LoadNow(const std::string& name) {
         world_.Activate(*root);
     }
     Notify(false, *active_);
+    if (!startHooksRan_) {
+        startHooksRan_ = true;
+        StartHooks::Run();
+    }
     return true;
 }
 

@@ -17,7 +17,7 @@ class World;
 // The loaded scenes: the active one and the one of objects that survive scene loads. A load replaces the
 // active scene at the end of the frame it was asked in: the old scene's objects are destroyed, the new
 // file's objects are created, and every Awake and OnEnable of the new scene runs, in file order, before
-// any Start.
+// any Start. After the first load the start hooks (StartHooks) run, still before any Start.
 class SceneManager {
 public:
     using SceneLoaded = std::function<void(Scene&)>;
@@ -37,6 +37,8 @@ private:
     };
     std::map<int, Listener> listeners_;
     int nextListenerId_ = 1;
+    // Whether the start hooks ran: after this engine's first scene load.
+    bool startHooksRan_ = false;
 
 public:
     explicit SceneManager(World& world);
