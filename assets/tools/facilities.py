@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the facilities of a stage into its scene, one per row of the stage's facility table (ids 1000 and
-up of the file are theirs): the facility root with its view points, the building with its level models
-(one model at level 0, three variants at levels 1 and 2, the premium one being variant 2), waiting line,
+"""Writes the facilities of a stage into its scene, one per row of the stage's facility table (ids 1000 to
+9999 of the file are theirs; every other object, and whatever other generators hang on ours, is kept):
+the facility root with its view points, the building with its level models (one model at level 0, three variants at levels 1 and 2, the premium one being variant 2), waiting line,
 entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
 animator, the staff template "Worker", the candy pile "TriggerMoney" and the facility icons.
 Run from assets/: python3 tools/facilities.py Stage1"""
@@ -16,6 +16,7 @@ FACILITY_KEYS = [
     "GoodsShop_03", "MainPlace", "Area", "Office", "SnackShop02"]
 PLAYER_TRIGGER_LAYER = 15
 FIRST_ID = 1000
+LAST_ID = 9999
 IDS_PER_FACILITY = 200
 # Facilities without a serving counter: no pad, no gauge, no staff.
 NO_COUNTER = {"MainPlace", "Office"}
@@ -164,13 +165,46 @@ def facilities(stage):
     return manager
 
 
+def ours(entry):
+    return FIRST_ID <= entry["id"] <= LAST_ID
+
+
+def foreign_parts(entries, found):
+    """Collects, by the id of the entry of ours they hang on, the children and components other generators
+    added to our objects; the walk goes through their own children too."""
+    for entry in entries:
+        if ours(entry):
+            found[entry["id"]] = {
+                "children": [c for c in entry.get("children", []) if not ours(c)],
+                "components": [c for c in entry.get("components", []) if not ours(c)]}
+        foreign_parts(entry.get("children", []), found)
+    return found
+
+
+def graft(entries, found):
+    """Hangs the collected foreign parts back on the regenerated objects with the same ids."""
+    for entry in entries:
+        graft(entry.get("children", []), found)
+        parts = found.get(entry["id"])
+        if not parts:
+            continue
+        for field in ("children", "components"):
+            if parts[field]:
+                entry[field] = entry.get(field, []) + parts[field]
+
+
 def patch_scene(stage):
     path = f"Scenes/{stage}.json"
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = [o for o in scene["objects"] if o["id"] < FIRST_ID]
-    at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
-    objects[at:at] = [facilities(stage)]
+    found = foreign_parts(scene["objects"], {})
+    objects = [o for o in scene["objects"] if not ours(o)]
+    at = next((i for i, o in enumerate(scene["objects"]) if ours(o)), None)
+    if at is None:
+        at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
+    manager = facilities(stage)
+    graft([manager], found)
+    objects[at:at] = [manager]
     scene["objects"] = objects
     write(path, scene)
 
