@@ -17,6 +17,7 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/upgrade/FacilityUpgradeUI.h"
+#include "game/park/chairs/Chair.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/facilities/Facility.h"
@@ -187,6 +188,12 @@ void BuildingSetController::Upgrade(int getexp, std::function<void()> Upgrade) {
     const int level = std::clamp(_buildingDatas()->Level + 1, 0, 2);
     if (_facility) {
         _facility->Activate_SelectedBuildingWithAnimation(level, _buildingDatas()->ModelingIndex, true);
+    }
+    if (_building->_Chair) {
+        _building->_Chair->ChairDirtyClear();
+    }
+    if (_facility) {
+        _facility->MaintenanceClear();
     }
     if (_facility && _facility->_dynamicViewpoint) {
         _facility->_dynamicViewpoint->DynamicViewPointChange(level, _buildingDatas()->ModelingIndex,

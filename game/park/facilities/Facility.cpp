@@ -16,6 +16,8 @@
 #include "game/park/facilities/BuildingSetController.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/income/BuildingMoneySpawner.h"
+#include "game/park/maintenance/MaintenanceSystem.h"
+#include "game/park/maintenance/MaintenanceTrigger.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -38,6 +40,7 @@ void Facility::Awake() {
         return;
     }
     FacilityManager::Instance().Add(_FacilityKey, *_building);
+    _maintenanceSystem = gameObject().GetComponent<Maintenance::MaintenanceSystem>();
     _dynamicViewpoint = gameObject().GetComponent<DynamicViewpoint>();
     auto& records = DB::DataManager::stageData().buildingDatas;
     if (records.find(_FacilityKey) == records.end()) {
@@ -47,6 +50,21 @@ void Facility::Awake() {
     _buildingSetController =
         std::make_unique<BuildingSetController>(*_buildingParentTransform, _buildingViewPoint.Get(), *this);
     _building->Init(*this);
+    InitMaintenance();
+}
+
+void Facility::InitMaintenance() {
+    if (_maintenanceSystem) {
+        _maintenanceSystem->Initialize(*this);
+    } else if (auto* pad = gameObject().GetComponentInChildren<Maintenance::MaintenanceTrigger>(true)) {
+        pad->gameObject().SetActive(false);
+    }
+}
+
+void Facility::MaintenanceClear() {
+    if (_maintenanceSystem) {
+        _maintenanceSystem->MaintenanceClear();
+    }
 }
 
 void Facility::Start() {
@@ -142,6 +160,7 @@ void Facility::ConfirmUpgrade(int index, int _getexp) {
             animation->SetAnim(BuildingAnimState::Idle);
         }
     }
+    MaintenanceClear();
     if (_building->_moneySpawner) {
         _building->_moneySpawner->IncomeSetting(record->ModelingIndex);
     }

@@ -13,6 +13,9 @@
 namespace TALMERIX {
 class DynamicViewpoint;
 }
+namespace TALMERIX::Maintenance {
+class MaintenanceSystem;
+}
 
 namespace TALMERIX::Component::GameObjects::Buildings {
 
@@ -36,6 +39,8 @@ public:
     platform::Ref<platform::Transform> _buildingParentTransform;
     // The life cycle of the facility.
     std::unique_ptr<BuildingSetController> _buildingSetController;
+    // The breakdown logic, when the object carries one.
+    platform::Ref<Maintenance::MaintenanceSystem> _maintenanceSystem;
     // The easing of a model's grow-in, as keys (time, value, in tangent, out tangent).
     std::vector<platform::Vector4> Previewcurve;
     // The scales a model grows in from and to.
@@ -61,10 +66,15 @@ public:
     // The first shown variant under level `level`; the variant count when none is shown.
     int GetCurrentModelingIndex(int level) const;
     platform::Transform* BuildingViewPoint() const { return _buildingViewPoint.Get(); }
+    // Repairs the facility when it can break.
+    void MaintenanceClear();
     // The grow-in's easing.
     platform::AnimationCurve PreviewCurve() const;
 
     void Serialize(platform::FieldVisitor& visitor) override;
+
+private:
+    void InitMaintenance();
 };
 
 }  // namespace TALMERIX::Component::GameObjects::Buildings
