@@ -114,6 +114,9 @@ void BuildingSetController::Restore() {
     if (_staff) {
         HireStaff(_staff, 0, false).Forget();
     }
+    if (_facility) {
+        _facility->ColSizeUp();
+    }
     if (_building && _building->_buildingAnimController) {
         _building->_buildingAnimController->SetLevel(_buildingDatas()->Level);
         _building->_buildingAnimController->SetAnim(BuildingAnimState::Idle);
@@ -209,6 +212,9 @@ void BuildingSetController::Upgrade(int getexp, std::function<void()> Upgrade) {
     _buildingDatas()->Level = level;
     if (onBuildingLvChanged) {
         onBuildingLvChanged();
+    }
+    if (_facility) {
+        _facility->ColSizeUp();
     }
     GrantStars(_buildingDatas()->Level, _buildingDatas()->ModelingIndex, getexp);
     if (_facilityKey == FacilityKeys::TicketOffice) {

@@ -11,6 +11,7 @@
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/camera/DynamicViewpoint.h"
 #include "game/interface/popups/SnsPopUp.h"
+#include "game/park/facades/FacilityBehindSystem.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/facilities/BuildingSetController.h"
@@ -39,6 +40,10 @@ void Facility::Awake() {
         platform::Log::Error("Facility " + gameObject().name() + " has no building; it is left out");
         return;
     }
+    facilityBehindSys = gameObject().GetComponent<FacilityBehindSystem>();
+    if (facilityBehindSys) {
+        facilityBehindSys->Init(*this);
+    }
     FacilityManager::Instance().Add(_FacilityKey, *_building);
     _maintenanceSystem = gameObject().GetComponent<Maintenance::MaintenanceSystem>();
     _dynamicViewpoint = gameObject().GetComponent<DynamicViewpoint>();
@@ -58,6 +63,12 @@ void Facility::InitMaintenance() {
         _maintenanceSystem->Initialize(*this);
     } else if (auto* pad = gameObject().GetComponentInChildren<Maintenance::MaintenanceTrigger>(true)) {
         pad->gameObject().SetActive(false);
+    }
+}
+
+void Facility::ColSizeUp() {
+    if (facilityBehindSys) {
+        facilityBehindSys->ColSizeUp();
     }
 }
 
@@ -164,6 +175,7 @@ void Facility::ConfirmUpgrade(int index, int _getexp) {
     if (_building->_moneySpawner) {
         _building->_moneySpawner->IncomeSetting(record->ModelingIndex);
     }
+    ColSizeUp();
     ProductionManager::Instance().isBuildingChoise = true;
     // The camera is released when it waits; freeing the avatar, the stars and the saves happen either way.
     CameraManager::Instance().ReleaseWaitCam(nullptr);

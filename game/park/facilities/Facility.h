@@ -12,7 +12,8 @@
 
 namespace TALMERIX {
 class DynamicViewpoint;
-}
+class FacilityBehindSystem;
+}  // namespace TALMERIX
 namespace TALMERIX::Maintenance {
 class MaintenanceSystem;
 }
@@ -41,6 +42,8 @@ public:
     std::unique_ptr<BuildingSetController> _buildingSetController;
     // The breakdown logic, when the object carries one.
     platform::Ref<Maintenance::MaintenanceSystem> _maintenanceSystem;
+    // The fading of the parts that hide the avatar, when the object carries it.
+    platform::Ref<FacilityBehindSystem> facilityBehindSys;
     // The easing of a model's grow-in, as keys (time, value, in tangent, out tangent).
     std::vector<platform::Vector4> Previewcurve;
     // The scales a model grows in from and to.
@@ -68,6 +71,8 @@ public:
     platform::Transform* BuildingViewPoint() const { return _buildingViewPoint.Get(); }
     // Repairs the facility when it can break.
     void MaintenanceClear();
+    // Sizes the see-through volume for the level, when the facility has one.
+    void ColSizeUp();
     // The grow-in's easing.
     platform::AnimationCurve PreviewCurve() const;
 
