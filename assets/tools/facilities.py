@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the facilities of a stage into its scene, one per row of the stage's facility table (ids 1000 to
 9999 of the file are theirs; every other object, and whatever other generators hang on ours, is kept):
-the facility root with its view points, the building with its level models (one model at level 0, three variants at levels 1 and 2, the premium one being variant 2), waiting line,
-entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
+the facility root with its view points, the building with its level models (one model at level 0, three
+variants at levels 1 and 2, the premium one being variant 2, each with walls that fade when they hide the
+avatar), waiting line, entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
 animator, the staff template "Worker", the candy pile "TriggerMoney" and the facility icons.
 Run from assets/: python3 tools/facilities.py Stage1"""
 import csv
@@ -15,6 +16,11 @@ FACILITY_KEYS = [
     "Viking", "DropTower", "Playground01", "SnackShop", "PhotoZone", "GoodsShop_01", "GoodsShop_02",
     "GoodsShop_03", "MainPlace", "Area", "Office", "SnackShop02"]
 PLAYER_TRIGGER_LAYER = 15
+# The see-through volumes' layer: the occlusion check's ray looks for it.
+FACILITY_BEHIND_LAYER = 18
+# The walls of every model fade when they hide the avatar: a fading toon shader in the transparent queue.
+FACADE_MATERIAL = {"name": "Facade", "shader": "HybridToon/Lit", "renderQueue": 3000,
+                   "colors": {"_Color": [0.85, 0.8, 0.75, 1]}, "floats": {"_RenderingMode": 3}}
 FIRST_ID = 1000
 LAST_ID = 9999
 IDS_PER_FACILITY = 200
@@ -54,7 +60,8 @@ def levels(ids, max_level):
     for level in range(max_level + 1):
         variants = 1 if level == 0 else 3
         tree.append(obj(ids, f"Level{level}", active=False, children=[
-            obj(ids, f"Variant{v}", active=False, components=[comp(ids, "platform.MeshRenderer")])
+            obj(ids, f"Variant{v}", active=False, components=[comp(ids, "platform.MeshRenderer")], children=[
+                obj(ids, "Walls", components=[comp(ids, "platform.MeshRenderer", materials=[FACADE_MATERIAL])])])
             for v in range(variants)]))
     return tree
 
@@ -138,7 +145,7 @@ def facility(ids, key, max_level, position):
         comp(ids, "TALMERIX.Component.GameObjects.Buildings.Facility", _FacilityKey=FACILITY_KEYS.index(key),
              _building={"ref": building["id"]}, _buildingViewPoint=points[0][0], Previewcurve=PREVIEW_CURVE),
         comp(ids, "TALMERIX.DynamicViewpoint", **{f"level{level}": refs for level, refs in points.items()})]
-    return obj(ids, key, position=position, components=root_components,
+    return obj(ids, key, position=position, layer=FACILITY_BEHIND_LAYER, components=root_components,
                children=[building_object, *line, enter, leave, pile, *extra_children, *point_children])
 
 
