@@ -28,6 +28,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/tween/Tweens.h"
 
 namespace TALMERIX::Component::GameObjects::Buildings {
@@ -173,6 +174,13 @@ void BuildingSetController::UnLock(int getexp) {
         HireStaff(_staff, 0, false).Forget();
     } else if (_building && _building->serveTrigger) {
         _building->serveTrigger->TriggerSet();
+    }
+    const FacilityAttraction* ride =
+        _building && _building->_attractionComponent ? _building->_attraction : nullptr;
+    if (ride && ride->AttractionKind() == FacilityAttraction::Kind::Type4) {
+        if (auto* animator = _building->gameObject().GetComponent<platform::Animator>()) {
+            animator->SetFloat("State", 0.0f);
+        }
     }
     CheckMaximumCount(_facilityKey);
     FacilityManager::Instance().BuildingSort();

@@ -170,6 +170,9 @@ void Facility::ConfirmUpgrade(int index, int _getexp) {
         if (!ride || ride->AttractionKind() != FacilityAttraction::Kind::Type2) {
             animation->SetAnim(BuildingAnimState::Idle);
         }
+        if (ride && ride->AttractionKind() == FacilityAttraction::Kind::Type4) {
+            animation->UpgradeAfter();
+        }
     }
     MaintenanceClear();
     if (_building->_moneySpawner) {
