@@ -4,7 +4,8 @@
 the facility root with its view points, the building with its level models (one model at level 0, three
 variants at levels 1 and 2, the premium one being variant 2, each with walls that fade when they hide the
 avatar), waiting line, entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
-animator, the staff template "Worker", the candy pile "TriggerMoney" and the facility icons.
+animator, the staff template "Worker" with its hire effect "WorkerUpgradeParticle", the candy pile "TriggerMoney"
+and the facility icons.
 Run from assets/: python3 tools/facilities.py Stage1"""
 import csv
 import json
@@ -253,6 +254,9 @@ def templates():
         {"id": 3, "type": "platform.NavMeshAgent", "fields": {"speed": 2}},
         {"id": 4, "type": "platform.Animator", "fields": {"controller": "Characters/Worker"}},
         {"id": 5, "type": "TALMERIX.Component.Worker.WorkerStaff"}]}})
+    write("Resources/Pools/Obj/WorkerUpgradeParticle.json", {"object": {
+        "name": "WorkerUpgradeParticle", "tag": "ObjectPool", "children": [
+            {"id": 10, "name": "Sparkle", "components": [{"id": 11, "type": "platform.ParticleSystem"}]}]}})
     write("Resources/Pools/Obj/TriggerMoney.json", {"object": {
         "name": "TriggerMoney", "tag": "ObjectPool", "layer": PLAYER_TRIGGER_LAYER, "components": [
             {"id": 2, "type": "platform.BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 1]}},

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/characters/avatar/Player.h"
+#include "game/characters/workers/WorkerManager.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/pools/EffectGenerator.h"
@@ -266,8 +267,8 @@ void BuildingSetController::ReturnVisitor(bool preview) {
     }
 }
 
-platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffController> _staffContr,
-                                                      int /*_getexp*/, bool /*cammove*/) {
+platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffController> _staffContr, int _getexp,
+                                                      bool cammove) {
     if (_building && _building->serveTrigger) {
         _building->serveTrigger->TriggerSet();
     }
@@ -291,8 +292,21 @@ platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffControl
     platform::Vector3 look = base + _staffContr->_staffLookAtPos;
     look.y = spot.y;
     worker->transform().LookAt(look);
-    worker->SetActive(true);
-    auto* staff = worker->GetComponent<Worker::WorkerStaff>();
+    platform::Ref<Worker::WorkerStaff> staff = worker->GetComponent<Worker::WorkerStaff>();
+    if (staff) {
+        WorkerManager::Instance().allStaff.push_back(staff);
+    }
+    if (cammove && staff) {
+        // The staging takes seconds; the facility (and this controller with it) may end with its scene.
+        const platform::Ref<Facility> owner = _facility;
+        const platform::Ref<platform::GameObject> placed = worker;
+        co_await WorkerManager::Instance().StaffWorkerProduction(*staff, true, _getexp, _facilityKey);
+        if (!owner || !placed || !_staffContr) {
+            co_return;
+        }
+    } else {
+        worker->SetActive(true);
+    }
     if (_facilityKey == FacilityKeys::TicketOffice) {
         if (staff) {
             staff->SetAnim(Worker::AnimState::isTyping);
