@@ -264,15 +264,20 @@ def templates():
         "children": [{"id": 10, "name": "Candy", "components": [{"id": 11, "type": "platform.MeshRenderer"}]}]}})
 
 
-def sprites():
+def list_global_sprites(names):
+    """Adds the sprites `names` to the global sprite list unless it has them."""
     path = "Resources/Pools/Sprites/Global/sprites.json"
     with open(path, encoding="utf-8") as sprite_file:
         listed = json.load(sprite_file)
-    names = {s["name"] for s in listed["sprites"]}
-    for name in ("Icon_Camera", "Icon_Ticket", "Icon_Counter"):
-        if name not in names:
+    known = {s["name"] for s in listed["sprites"]}
+    for name in names:
+        if name not in known:
             listed["sprites"].append({"name": name, "size": [128, 128]})
     write(path, listed, indent=2)
+
+
+def sprites():
+    list_global_sprites(("Icon_Camera", "Icon_Ticket", "Icon_Counter"))
     write("Resources/UI/Facility/sprites.json", {"sprites": [
         {"name": "ServeTrigger_On", "size": [256, 256]}, {"name": "ServeTrigger_Off", "size": [256, 256]}]})
 

@@ -9,6 +9,8 @@ import csv
 import json
 import sys
 
+from facilities import Ids, comp, list_global_sprites, obj, write
+
 FIRST_ID = 20000
 LAST_ID = 24999
 MAINTENANCE_TRIGGER_LAYER = 12
@@ -23,15 +25,6 @@ REPAIR_PAD_OFFSET = (0, 0, -4)
 # Ids per facility for its parts, from FIRST_ID on; the park-wide objects come after the facilities.
 IDS_PER_FACILITY = 40
 PARK_IDS = FIRST_ID + 3000
-
-
-class Ids:
-    def __init__(self, first):
-        self.next = first
-
-    def __call__(self):
-        self.next += 1
-        return self.next
 
 
 def ours(entry):
@@ -60,20 +53,6 @@ def find(entries, name):
         if found:
             return found
     return None
-
-
-def comp(ids, kind, **fields):
-    return {"id": ids(), "type": kind, "fields": fields}
-
-
-def obj(ids, name, position=(0, 0, 0), components=(), children=(), **extra):
-    entry = {"id": ids(), "name": name, "position": list(position)}
-    entry.update(extra)
-    if components:
-        entry["components"] = list(components)
-    if children:
-        entry["children"] = list(children)
-    return entry
 
 
 def hang(target, components=(), children=()):
@@ -184,22 +163,7 @@ def patch_scene(stage):
     write(path, scene)
 
 
-def write(path, content, indent=1):
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(content, out, indent=indent)
-        out.write("\n")
-
-
-def sprites():
-    path = "Resources/Pools/Sprites/Global/sprites.json"
-    with open(path, encoding="utf-8") as sprite_file:
-        listed = json.load(sprite_file)
-    if "UI_System_Repair" not in {s["name"] for s in listed["sprites"]}:
-        listed["sprites"].append({"name": "UI_System_Repair", "size": [128, 128]})
-    write(path, listed, indent=2)
-
-
 if __name__ == "__main__":
     for stage_name in sys.argv[1:]:
         patch_scene(stage_name)
-    sprites()
+    list_global_sprites(("UI_System_Repair",))

@@ -1,10 +1,10 @@
 #include "game/park/maintenance/MaintenanceShadow.h"
 
 #include "game/data/vocabulary/KeyStore.h"
+#include "game/park/shadows/ShadowScale.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/tween/Tweens.h"
 
 namespace TALMERIX::Maintenance {
 
@@ -33,14 +33,9 @@ void MaintenanceShadow::ResetScale() {
 }
 
 void MaintenanceShadow::ScaleBetween(platform::Vector3 from, platform::Vector3 to) {
-    if (!shadow) {
-        return;
+    if (shadow) {
+        ShadowScale::Between(*shadow, from, to, scaleTween);
     }
-    scaleTween.Kill();
-    shadow->set_localScale(from);
-    scaleTween = platform::Tweens::DOScale(*shadow, to, KeyStore::SCALE_TRANSIT_DURATION)
-                     .SetEase(platform::Ease::OutQuint)
-                     .SetLink(&shadow->gameObject());
 }
 
 void MaintenanceShadow::Serialize(platform::FieldVisitor& visitor) {

@@ -9,6 +9,7 @@
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
 #include "game/data/vocabulary/KeyStore.h"
+#include "game/park/shadows/ShadowScale.h"
 #include "game/park/trash/TrashManager.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -16,7 +17,6 @@
 #include "platform/core/tasks/Tasks.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/tween/Tweens.h"
 
 namespace TALMERIX {
 
@@ -52,14 +52,9 @@ bool TrashBox::IsAvatar(const platform::Collider& other) const {
 }
 
 void TrashBox::ShadowBetween(platform::Vector3 from, platform::Vector3 to) {
-    if (!shadow) {
-        return;
+    if (shadow) {
+        ShadowScale::Between(*shadow, from, to, scaleTween);
     }
-    scaleTween.Kill();
-    shadow->set_localScale(from);
-    scaleTween = platform::Tweens::DOScale(*shadow, to, KeyStore::SCALE_TRANSIT_DURATION)
-                     .SetEase(platform::Ease::OutQuint)
-                     .SetLink(&shadow->gameObject());
 }
 
 void TrashBox::OnTriggerEnter(platform::Collider& other) {

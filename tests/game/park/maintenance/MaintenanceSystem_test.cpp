@@ -79,6 +79,17 @@ protected:
     }
 
     MaintenanceTrigger& pad() { return *system_->_maintenaceTrigger; }
+    // A repair worker named `name` standing on the pad.
+    MoveWorker& WorkerOnPad(const std::string& name) {
+        platform::GameObject* object = platform::GameObject::Create(name);
+        object->set_layer(platform::LayerMask::NameToLayer("Worker"));
+        object->AddComponent<platform::CapsuleCollider>();
+        object->AddComponent<platform::Rigidbody>()->set_isKinematic(true);
+        auto* worker = object->AddComponent<MoveWorker>();
+        worker->workType = Enums::WorkType::Repair;
+        object->transform().set_position(pad().transform().position());
+        return *worker;
+    }
     bool HeaderShows(const std::string& count) {
         return button_->gameObject().activeSelf() && button_->maintenaceUItxt->text() == count;
     }
@@ -175,15 +186,9 @@ TEST_F(MaintenanceTest, TwoBrokenRidesCountTwoThenOneThenHide) {
 // three repair times.
 TEST_F(MaintenanceTest, AWalkingRepairWorkerAddsNothing) {
     Ride(10);
-    platform::GameObject* object = platform::GameObject::Create("RepairWorker");
-    object->set_layer(platform::LayerMask::NameToLayer("Worker"));
-    object->AddComponent<platform::CapsuleCollider>();
-    object->AddComponent<platform::Rigidbody>()->set_isKinematic(true);
-    auto* worker = object->AddComponent<MoveWorker>();
-    worker->workType = Enums::WorkType::Repair;
+    MoveWorker* worker = &WorkerOnPad("RepairWorker");
     worker->actualPower = 2.0f;
     worker->moving = true;
-    object->transform().set_position(pad().transform().position());
     engine().RunFor(1.0);
     EXPECT_TRUE(pad().isManintenancing);
     EXPECT_EQ(pad().Progress(), 0.0f);
@@ -191,19 +196,14 @@ TEST_F(MaintenanceTest, AWalkingRepairWorkerAddsNothing) {
     engine().RunFor(4.5);
     EXPECT_NEAR(pad().Progress(), 4.5f / 9.0f, 0.02f);
     // The worker vanishes inside the volume (back to its pool): no exit comes, the pad frees itself.
-    object->SetActive(false);
+    worker->gameObject().SetActive(false);
     engine().RunFrames(3);
     EXPECT_FALSE(pad().isManintenancing);
 }
 
 TEST_F(MaintenanceTest, TheMascotIsNeverCounted) {
     Ride(10);
-    platform::GameObject* object = platform::GameObject::Create("Mascot_Worker_st1");
-    object->set_layer(platform::LayerMask::NameToLayer("Worker"));
-    object->AddComponent<platform::CapsuleCollider>();
-    object->AddComponent<platform::Rigidbody>()->set_isKinematic(true);
-    object->AddComponent<MoveWorker>()->workType = Enums::WorkType::Repair;
-    object->transform().set_position(pad().transform().position());
+    WorkerOnPad("Mascot_Worker_st1");
     engine().RunFor(1.0);
     EXPECT_FALSE(pad().isManintenancing);
 }
