@@ -147,13 +147,12 @@ void MaintenanceTrigger::FixedUpdate() {
     if (others.empty()) {
         return;
     }
-    const std::size_t before = others.size();
     std::erase_if(others,
                   [](const platform::Ref<platform::Collider>& collider) { return !Present(collider); });
     if (currentWorker && !currentWorker->gameObject().activeInHierarchy()) {
         currentWorker = nullptr;
     }
-    if (others.empty() && before > 0) {
+    if (others.empty()) {
         ClearOccupancy();
     }
 }
