@@ -5,6 +5,7 @@
 #include "game/characters/workers/MoveWorker.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/park/facilities/BuildingAnimController.h"
+#include "game/park/maintenance/MaintenanceCamMover.h"
 #include "game/park/maintenance/MaintenanceManager.h"
 #include "game/park/maintenance/MaintenanceShadow.h"
 #include "game/park/maintenance/MaintenanceTrigger.h"
@@ -17,6 +18,7 @@ namespace {
 
 using TALMERIX::GameInfo;
 using TALMERIX::Component::Worker::MoveWorker;
+using TALMERIX::Maintenance::MaintenanceCamMover;
 using TALMERIX::Maintenance::MaintenanceManager;
 using TALMERIX::Maintenance::MaintenanceShadow;
 using TALMERIX::Maintenance::MaintenanceSystem;
@@ -215,6 +217,28 @@ TEST_F(MaintenanceTest, UpgradingABrokenRideRepairsIt) {
     EXPECT_FALSE(ride_.building->isBroken);
     EXPECT_FALSE(pad().gameObject().activeSelf());
     EXPECT_FALSE(button_->gameObject().activeSelf());
+}
+
+// Without a broken ride the button tours nothing; while a tour runs a press queues no second one.
+TEST_F(MaintenanceTest, TheTourStartsOnlyWithABrokenRideAndNotTwice) {
+    auto& queue = TALMERIX::CameraManager::Instance()._cameraMoveQueue;
+    MaintenanceCamMover::isCamMoving = false;
+    const std::size_t before = queue.size();
+    button_->OnClick();
+    EXPECT_FALSE(MaintenanceCamMover::isCamMoving);
+    EXPECT_EQ(queue.size(), before) << "nothing is broken";
+    Ride(10);
+    MaintenanceCamMover::isCamMoving = true;
+    button_->OnClick();
+    EXPECT_EQ(queue.size(), before) << "a tour runs already";
+    MaintenanceCamMover::isCamMoving = false;
+}
+
+// A tour cut short by a stage change never ran its completion: the next stage's manager frees the button.
+TEST_F(MaintenanceTest, ANewStageSceneStartsWithTheTourButtonWorking) {
+    MaintenanceCamMover::isCamMoving = true;
+    platform::GameObject::Create("NextStage")->AddComponent<MaintenanceManager>();
+    EXPECT_FALSE(MaintenanceCamMover::isCamMoving);
 }
 
 }  // namespace
