@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the facilities of a stage into its scene, one per row of the stage's facility table (ids 1000 and
-up of the file are theirs): the facility root with its view points, the building with its level models
-(one model at level 0, three variants at levels 1 and 2, the premium one being variant 2), waiting line,
-entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
-animator, the staff template "Worker", the candy pile "TriggerMoney" and the facility icons.
+"""Writes the facilities of a stage into its scene, one per row of the stage's facility table (ids 1000 to
+9999 of the file are theirs; every other object, and whatever other generators hang on ours, is kept):
+the facility root with its view points, the building with its level models (one model at level 0, three
+variants at levels 1 and 2, the premium one being variant 2, each with walls that fade when they hide the
+avatar), waiting line, entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
+animator, the staff template "Worker" with its hire effect "WorkerUpgradeParticle", the candy pile "TriggerMoney"
+and the facility icons.
 Run from assets/: python3 tools/facilities.py Stage1"""
 import csv
 import json
@@ -15,7 +17,13 @@ FACILITY_KEYS = [
     "Viking", "DropTower", "Playground01", "SnackShop", "PhotoZone", "GoodsShop_01", "GoodsShop_02",
     "GoodsShop_03", "MainPlace", "Area", "Office", "SnackShop02"]
 PLAYER_TRIGGER_LAYER = 15
+# The see-through volumes' layer: the occlusion check's ray looks for it.
+FACILITY_BEHIND_LAYER = 18
+# The walls of every model fade when they hide the avatar: a fading toon shader in the transparent queue.
+FACADE_MATERIAL = {"name": "Facade", "shader": "HybridToon/Lit", "renderQueue": 3000,
+                   "colors": {"_Color": [0.85, 0.8, 0.75, 1]}, "floats": {"_RenderingMode": 3}}
 FIRST_ID = 1000
+LAST_ID = 9999
 IDS_PER_FACILITY = 200
 # Facilities without a serving counter: no pad, no gauge, no staff.
 NO_COUNTER = {"MainPlace", "Office"}
@@ -53,7 +61,8 @@ def levels(ids, max_level):
     for level in range(max_level + 1):
         variants = 1 if level == 0 else 3
         tree.append(obj(ids, f"Level{level}", active=False, children=[
-            obj(ids, f"Variant{v}", active=False, components=[comp(ids, "platform.MeshRenderer")])
+            obj(ids, f"Variant{v}", active=False, components=[comp(ids, "platform.MeshRenderer")], children=[
+                obj(ids, "Walls", components=[comp(ids, "platform.MeshRenderer", materials=[FACADE_MATERIAL])])])
             for v in range(variants)]))
     return tree
 
@@ -137,7 +146,7 @@ def facility(ids, key, max_level, position):
         comp(ids, "TALMERIX.Component.GameObjects.Buildings.Facility", _FacilityKey=FACILITY_KEYS.index(key),
              _building={"ref": building["id"]}, _buildingViewPoint=points[0][0], Previewcurve=PREVIEW_CURVE),
         comp(ids, "TALMERIX.DynamicViewpoint", **{f"level{level}": refs for level, refs in points.items()})]
-    return obj(ids, key, position=position, components=root_components,
+    return obj(ids, key, position=position, layer=FACILITY_BEHIND_LAYER, components=root_components,
                children=[building_object, *line, enter, leave, pile, *extra_children, *point_children])
 
 
@@ -164,13 +173,46 @@ def facilities(stage):
     return manager
 
 
+def ours(entry):
+    return FIRST_ID <= entry["id"] <= LAST_ID
+
+
+def foreign_parts(entries, found):
+    """Collects, by the id of the entry of ours they hang on, the children and components other generators
+    added to our objects; the walk goes through their own children too."""
+    for entry in entries:
+        if ours(entry):
+            found[entry["id"]] = {
+                "children": [c for c in entry.get("children", []) if not ours(c)],
+                "components": [c for c in entry.get("components", []) if not ours(c)]}
+        foreign_parts(entry.get("children", []), found)
+    return found
+
+
+def graft(entries, found):
+    """Hangs the collected foreign parts back on the regenerated objects with the same ids."""
+    for entry in entries:
+        graft(entry.get("children", []), found)
+        parts = found.get(entry["id"])
+        if not parts:
+            continue
+        for field in ("children", "components"):
+            if parts[field]:
+                entry[field] = entry.get(field, []) + parts[field]
+
+
 def patch_scene(stage):
     path = f"Scenes/{stage}.json"
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = [o for o in scene["objects"] if o["id"] < FIRST_ID]
-    at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
-    objects[at:at] = [facilities(stage)]
+    found = foreign_parts(scene["objects"], {})
+    objects = [o for o in scene["objects"] if not ours(o)]
+    at = next((i for i, o in enumerate(scene["objects"]) if ours(o)), None)
+    if at is None:
+        at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
+    manager = facilities(stage)
+    graft([manager], found)
+    objects[at:at] = [manager]
     scene["objects"] = objects
     write(path, scene)
 
@@ -212,6 +254,9 @@ def templates():
         {"id": 3, "type": "platform.NavMeshAgent", "fields": {"speed": 2}},
         {"id": 4, "type": "platform.Animator", "fields": {"controller": "Characters/Worker"}},
         {"id": 5, "type": "TALMERIX.Component.Worker.WorkerStaff"}]}})
+    write("Resources/Pools/Obj/WorkerUpgradeParticle.json", {"object": {
+        "name": "WorkerUpgradeParticle", "tag": "ObjectPool", "children": [
+            {"id": 10, "name": "Sparkle", "components": [{"id": 11, "type": "platform.ParticleSystem"}]}]}})
     write("Resources/Pools/Obj/TriggerMoney.json", {"object": {
         "name": "TriggerMoney", "tag": "ObjectPool", "layer": PLAYER_TRIGGER_LAYER, "components": [
             {"id": 2, "type": "platform.BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 1]}},
@@ -219,15 +264,20 @@ def templates():
         "children": [{"id": 10, "name": "Candy", "components": [{"id": 11, "type": "platform.MeshRenderer"}]}]}})
 
 
-def sprites():
+def list_global_sprites(names):
+    """Adds the sprites `names` to the global sprite list unless it has them."""
     path = "Resources/Pools/Sprites/Global/sprites.json"
     with open(path, encoding="utf-8") as sprite_file:
         listed = json.load(sprite_file)
-    names = {s["name"] for s in listed["sprites"]}
-    for name in ("Icon_Camera", "Icon_Ticket", "Icon_Counter"):
-        if name not in names:
+    known = {s["name"] for s in listed["sprites"]}
+    for name in names:
+        if name not in known:
             listed["sprites"].append({"name": name, "size": [128, 128]})
     write(path, listed, indent=2)
+
+
+def sprites():
+    list_global_sprites(("Icon_Camera", "Icon_Ticket", "Icon_Counter"))
     write("Resources/UI/Facility/sprites.json", {"sprites": [
         {"name": "ServeTrigger_On", "size": [256, 256]}, {"name": "ServeTrigger_Off", "size": [256, 256]}]})
 

@@ -7,6 +7,7 @@
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/camera/CameraSettings.h"
 #include "game/interface/camera/DynamicViewpoint.h"
+#include "game/interface/camera/RayCasterTransparencyController.h"
 #include "game/interface/currency/MoneyUI.h"
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/CanvasSetCam.h"
@@ -30,6 +31,8 @@ void InterfaceTypes::Register() {
         "TALMERIX.Component.UI.UIIndicator");
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
+    platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
+        "RayCasterTransparencyController");
     platform::TypeRegistry::Register<TALMERIX::DynamicViewpoint>("TALMERIX.DynamicViewpoint");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UI_MapBTN>("TALMERIX.Component.UI.UI_MapBTN");
     platform::TypeRegistry::Register<UIManager>("UIManager");

@@ -3,6 +3,7 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/TutorialOrder.h"
+#include "game/park/maintenance/MaintenanceManager.h"
 
 namespace TALMERIX {
 
@@ -21,6 +22,10 @@ bool IsBuilt(FacilityKeys key) {
 void ProductionManager::Awake() {
     Singleton::Awake();
     tutorialOrder = DataManager::tutorialData.TutorialCount;
+    // Until the tutorial has taught the repair, the next ride to reach its cycle breaks for the lesson.
+    if (tutorialOrder <= static_cast<int>(TutorialOrder::Maintenance_Attraction01)) {
+        Maintenance::MaintenanceManager::ForcedFlag = true;
+    }
 }
 
 void ProductionManager::OrderCheck() {

@@ -28,6 +28,8 @@ public:
     platform::Ref<platform::Image> Arrow2DImage;
     // False while a celebration, a level-up or the upgrade tutorial holds the tutorial's stagings.
     bool tutorialPlay = true;
+    // False while a staff member's hire is staged with the camera.
+    bool staffCamMove = true;
 
     // Registers the director and takes the saved tutorial order.
     void Awake() override;

@@ -2,6 +2,10 @@
 
 #include "game/park/TriggerManager.h"
 #include "game/park/chairs/Chair.h"
+#include "game/park/doors/Door.h"
+#include "game/park/facades/FacilityBehindSubSystem.h"
+#include "game/park/facades/FacilityBehindSystem.h"
+#include "game/park/facades/TargetAlphaController.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/facilities/BuildingOperatingTimer.h"
@@ -10,10 +14,18 @@
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/facilities/ServeTrigger.h"
 #include "game/park/facilities/StaffController.h"
+#include "game/park/facilities/ZoomInOut.h"
 #include "game/park/income/BuildingMoneySpawner.h"
 #include "game/park/income/TriggerMoney.h"
+#include "game/park/maintenance/MaintenanceManager.h"
+#include "game/park/maintenance/MaintenanceShadow.h"
+#include "game/park/maintenance/MaintenanceSystem.h"
+#include "game/park/maintenance/MaintenanceTrigger.h"
+#include "game/park/maintenance/MaintenanceUI.h"
 #include "game/park/rides/Attraction_Type4.h"
 #include "game/park/shops/SnackShopTable.h"
+#include "game/park/trash/TrashBox.h"
+#include "game/park/trash/TrashManager.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void ParkTypes::Register() {
@@ -22,6 +34,17 @@ void ParkTypes::Register() {
         "TALMERIX.Attraction.Attraction_Type4");
     platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");
     platform::TypeRegistry::Register<TALMERIX::SnackShopTable>("TALMERIX.SnackShopTable");
+    platform::TypeRegistry::Register<TALMERIX::TrashBox>("TALMERIX.TrashBox");
+    platform::TypeRegistry::Register<TALMERIX::TrashManager>("TrashManager");
+    platform::TypeRegistry::Register<TALMERIX::FacilityBehindSystem>("TALMERIX.FacilityBehindSystem");
+    platform::TypeRegistry::Register<TALMERIX::FacilityBehindSubSystem>("TALMERIX.FacilityBehindSubSystem");
+    platform::TypeRegistry::Register<TALMERIX::TargetAlphaController>("TALMERIX.TargetAlphaController")
+        .Method("AlphaDown", &TALMERIX::TargetAlphaController::AlphaDown)
+        .Method("AlphaUp", &TALMERIX::TargetAlphaController::AlphaUp);
+    platform::TypeRegistry::Register<TALMERIX::Door>("TALMERIX.Door");
+    platform::TypeRegistry::Register<ZoomInOut>("ZoomInOut")
+        .Method("ZoomOut", &ZoomInOut::ZoomOut)
+        .Method("ZoomReset", &ZoomInOut::ZoomReset);
     using namespace TALMERIX::Component::GameObjects::Buildings;
     platform::TypeRegistry::Register<Facility>("TALMERIX.Component.GameObjects.Buildings.Facility");
     platform::TypeRegistry::Register<Building>("TALMERIX.Component.GameObjects.Buildings.Building");
@@ -34,4 +57,10 @@ void ParkTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::BuildingOperatingUIObj>("TALMERIX.BuildingOperatingUIObj");
     platform::TypeRegistry::Register<BuildingAnimController>("BuildingAnimController");
     platform::TypeRegistry::Register<TriggerMoney>("TriggerMoney");
+    using namespace TALMERIX::Maintenance;
+    platform::TypeRegistry::Register<MaintenanceSystem>("TALMERIX.Maintenance.MaintenanceSystem");
+    platform::TypeRegistry::Register<MaintenanceTrigger>("TALMERIX.Maintenance.MaintenanceTrigger");
+    platform::TypeRegistry::Register<MaintenanceShadow>("TALMERIX.Maintenance.MaintenanceShadow");
+    platform::TypeRegistry::Register<MaintenanceManager>("TALMERIX.Maintenance.MaintenanceManager");
+    platform::TypeRegistry::Register<MaintenanceUI>("TALMERIX.Maintenance.MaintenanceUI");
 }

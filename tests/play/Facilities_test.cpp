@@ -22,14 +22,14 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
+#include "tests/support/StickSteering.h"
 
 namespace {
 
 using TALMERIX::Component::GameObjects::Buildings::Building;
 using TALMERIX::Component::Players::Player;
+using testing_support::WalkTo;
 
-constexpr platform::Vector2 kStick{540.0f, 360.0f};
-constexpr float kStickReach = 120.0f;
 constexpr int kVisitors = 3;
 // The ticket office's service time at level 0, and the income of a Stage1 ticket office at level 0.
 constexpr float kServeSeconds = 1.5f;
@@ -87,29 +87,6 @@ bool Shown(FacilityKeys key, int level, int variant) {
         }
     }
     return true;
-}
-
-// The player steers the stick toward `target` as they watch the avatar, and lets go on arrival.
-// `watch` sees every frame of the walk.
-bool WalkTo(
-    platform::Engine& engine, platform::Vector3 target, const std::function<void()>& watch = [] {}) {
-    platform::Input::PointerDown(kStick);
-    engine.RunFrames(2);
-    const bool arrived = engine.RunUntil(60 * 8, [&target, &watch] {
-        watch();
-        platform::Vector3 way = target - Player::Instance().transform().position();
-        way.y = 0.0f;
-        if (way.magnitude() < 0.15f) {
-            return true;
-        }
-        const platform::Vector3 dir = way.normalized();
-        const float reach = std::min(kStickReach, 40.0f + 200.0f * way.magnitude());
-        platform::Input::PointerMove({kStick.x + dir.x * reach, kStick.y + dir.z * reach});
-        return false;
-    });
-    platform::Input::PointerUp(kStick);
-    engine.RunFrames(3);
-    return arrived;
 }
 
 // Visitor stand-ins with their navigation agents, sent to the ticket office as the spawner sends them.

@@ -55,6 +55,9 @@ protected:
         platform::Vector3 position = {};
         // Adds the facility's ride or shop to the building object before it wakes.
         std::function<void(platform::GameObject&)> kind = nullptr;
+        // Adds what the facility's root carries besides the facility (breakdowns, see-through) before it
+        // wakes.
+        std::function<void(platform::GameObject&)> root = nullptr;
     };
 
     // What the scene holds of one facility.
@@ -138,6 +141,9 @@ protected:
         if (layout.kind) {
             layout.kind(*model);
         }
+        if (layout.root) {
+            layout.root(*root);
+        }
         parts.facility = root->AddComponent<Facility>();
         parts.facility->_FacilityKey = layout.key;
         parts.facility->_building = parts.building;
@@ -175,7 +181,7 @@ protected:
         return false;
     }
 
-private:
+    // A new object `name` under `parent`.
     static platform::GameObject* Child(platform::GameObject& parent, const std::string& name) {
         platform::GameObject* child = platform::GameObject::Create(name);
         child->transform().SetParent(&parent.transform(), false);

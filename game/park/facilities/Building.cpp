@@ -15,6 +15,7 @@
 #include "game/park/facilities/ServeTrigger.h"
 #include "game/park/facilities/StaffController.h"
 #include "game/park/income/BuildingMoneySpawner.h"
+#include "game/park/maintenance/MaintenanceSystem.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -383,6 +384,9 @@ void Building::LeaveVisitorForAttraction(VisitorUnit& visitor) {
 
 void Building::PlayingDone(VisitorUnit& visitor) {
     visitor.visitLevel += 1;
+    if (_facility && _facility->_maintenanceSystem) {
+        _facility->_maintenanceSystem->MaintenaceSystemCount();
+    }
     const FacilityKeys key = visitor.visit;
     if (key == FacilityKeys::TicketOffice) {
         visitor.currentEmotion = Emotion::Null;

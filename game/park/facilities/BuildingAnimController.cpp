@@ -173,11 +173,49 @@ void BuildingAnimController::Upgrade(int index, bool preview) {
     if (!child) {
         return;
     }
-    child->set_enabled(true);
     const float startTime = building->_facility ? building->_facility->startTime : 0.0f;
+    if (HasKind(Bit(Kind::Type3))) {
+        ResumeType3(*child, startTime);
+        return;
+    }
+    child->set_enabled(true);
     child->Play(0, 0, startTime);
     if (HasKind(Bit(Kind::Type4))) {
         Attract();
+    }
+}
+
+void BuildingAnimController::ResumeType3(platform::Animator& child, float startTime) {
+    switch (building->_attraction->attractionStatus()) {
+        case FacilityAttraction::Status::Entrance:
+            if (anim) {
+                anim->set_enabled(true);
+            }
+            break;
+        case FacilityAttraction::Status::Playing:
+            child.set_enabled(true);
+            child.Play(0, 0, startTime);
+            break;
+        case FacilityAttraction::Status::Exit:
+            child.set_enabled(true);
+            child.Play(0, 0, 0.0f);
+            StartCoroutine(DisableNextFrame(&child));
+            break;
+    }
+}
+
+void BuildingAnimController::UpgradeAfter() {
+    if (key == FacilityKeys::SnackShop || !HasKind(Bit(Kind::Type4)) || !buildingData()) {
+        return;
+    }
+    const FacilityAttraction& ride = *building->_attraction;
+    if (ride.attractionStatus() == FacilityAttraction::Status::Playing ||
+        ride.RiderCount() >= ride.MaximumPeople(buildingData()->Level)) {
+        return;
+    }
+    if (platform::Animator* child = GetChildAnimator(buildingData()->Level, buildingData()->ModelingIndex)) {
+        child->Play("AttractionPlay", 0, 0.0f);
+        StartCoroutine(DisableNextFrame(child));
     }
 }
 

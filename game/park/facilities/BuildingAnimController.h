@@ -42,6 +42,9 @@ public:
     bool GetAnim(BuildingAnimState _state);
     // A model variant is shown with its grow-in; `preview` when it belongs to the next level.
     void Upgrade(int index, bool preview);
+    // After a confirmed upgrade of a towel ride: a ride not running and not full shows its model's first
+    // pose.
+    void UpgradeAfter();
     // The animator of variant `index` of `level`: the ride's, else the first shown model's; none out of
     // range.
     platform::Animator* GetChildAnimator(int level, int index);
@@ -59,4 +62,5 @@ private:
     void StopInFirstPose();
     platform::Routine DisableNextFrame(platform::Ref<platform::Animator> child);
     bool HasKind(int kinds) const;
+    void ResumeType3(platform::Animator& child, float startTime);
 };

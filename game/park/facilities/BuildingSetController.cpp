@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/characters/avatar/Player.h"
+#include "game/characters/workers/WorkerManager.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/pools/EffectGenerator.h"
@@ -17,6 +18,7 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/upgrade/FacilityUpgradeUI.h"
+#include "game/park/chairs/Chair.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/facilities/Facility.h"
@@ -27,6 +29,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/tween/Tweens.h"
 
 namespace TALMERIX::Component::GameObjects::Buildings {
@@ -113,6 +116,9 @@ void BuildingSetController::Restore() {
     if (_staff) {
         HireStaff(_staff, 0, false).Forget();
     }
+    if (_facility) {
+        _facility->ColSizeUp();
+    }
     if (_building && _building->_buildingAnimController) {
         _building->_buildingAnimController->SetLevel(_buildingDatas()->Level);
         _building->_buildingAnimController->SetAnim(BuildingAnimState::Idle);
@@ -170,6 +176,13 @@ void BuildingSetController::UnLock(int getexp) {
     } else if (_building && _building->serveTrigger) {
         _building->serveTrigger->TriggerSet();
     }
+    const FacilityAttraction* ride =
+        _building && _building->_attractionComponent ? _building->_attraction : nullptr;
+    if (ride && ride->AttractionKind() == FacilityAttraction::Kind::Type4) {
+        if (auto* animator = _building->gameObject().GetComponent<platform::Animator>()) {
+            animator->SetFloat("State", 0.0f);
+        }
+    }
     CheckMaximumCount(_facilityKey);
     FacilityManager::Instance().BuildingSort();
 }
@@ -188,6 +201,12 @@ void BuildingSetController::Upgrade(int getexp, std::function<void()> Upgrade) {
     if (_facility) {
         _facility->Activate_SelectedBuildingWithAnimation(level, _buildingDatas()->ModelingIndex, true);
     }
+    if (_building->_Chair) {
+        _building->_Chair->ChairDirtyClear();
+    }
+    if (_facility) {
+        _facility->MaintenanceClear();
+    }
     if (_facility && _facility->_dynamicViewpoint) {
         _facility->_dynamicViewpoint->DynamicViewPointChange(level, _buildingDatas()->ModelingIndex,
                                                              _buildingViewPoint);
@@ -202,6 +221,9 @@ void BuildingSetController::Upgrade(int getexp, std::function<void()> Upgrade) {
     _buildingDatas()->Level = level;
     if (onBuildingLvChanged) {
         onBuildingLvChanged();
+    }
+    if (_facility) {
+        _facility->ColSizeUp();
     }
     GrantStars(_buildingDatas()->Level, _buildingDatas()->ModelingIndex, getexp);
     if (_facilityKey == FacilityKeys::TicketOffice) {
@@ -245,8 +267,8 @@ void BuildingSetController::ReturnVisitor(bool preview) {
     }
 }
 
-platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffController> _staffContr,
-                                                      int /*_getexp*/, bool /*cammove*/) {
+platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffController> _staffContr, int _getexp,
+                                                      bool cammove) {
     if (_building && _building->serveTrigger) {
         _building->serveTrigger->TriggerSet();
     }
@@ -270,8 +292,21 @@ platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffControl
     platform::Vector3 look = base + _staffContr->_staffLookAtPos;
     look.y = spot.y;
     worker->transform().LookAt(look);
-    worker->SetActive(true);
-    auto* staff = worker->GetComponent<Worker::WorkerStaff>();
+    platform::Ref<Worker::WorkerStaff> staff = worker->GetComponent<Worker::WorkerStaff>();
+    if (staff) {
+        WorkerManager::Instance().allStaff.push_back(staff);
+    }
+    if (cammove && staff) {
+        // The staging takes seconds; the facility (and this controller with it) may end with its scene.
+        const platform::Ref<Facility> owner = _facility;
+        const platform::Ref<platform::GameObject> placed = worker;
+        co_await WorkerManager::Instance().StaffWorkerProduction(*staff, true, _getexp, _facilityKey);
+        if (!owner || !placed || !_staffContr) {
+            co_return;
+        }
+    } else {
+        worker->SetActive(true);
+    }
     if (_facilityKey == FacilityKeys::TicketOffice) {
         if (staff) {
             staff->SetAnim(Worker::AnimState::isTyping);

@@ -11,11 +11,14 @@
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/camera/DynamicViewpoint.h"
 #include "game/interface/popups/SnsPopUp.h"
+#include "game/park/facades/FacilityBehindSystem.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/facilities/BuildingSetController.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/income/BuildingMoneySpawner.h"
+#include "game/park/maintenance/MaintenanceSystem.h"
+#include "game/park/maintenance/MaintenanceTrigger.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -37,7 +40,12 @@ void Facility::Awake() {
         platform::Log::Error("Facility " + gameObject().name() + " has no building; it is left out");
         return;
     }
+    facilityBehindSys = gameObject().GetComponent<FacilityBehindSystem>();
+    if (facilityBehindSys) {
+        facilityBehindSys->Init(*this);
+    }
     FacilityManager::Instance().Add(_FacilityKey, *_building);
+    _maintenanceSystem = gameObject().GetComponent<Maintenance::MaintenanceSystem>();
     _dynamicViewpoint = gameObject().GetComponent<DynamicViewpoint>();
     auto& records = DB::DataManager::stageData().buildingDatas;
     if (records.find(_FacilityKey) == records.end()) {
@@ -47,6 +55,27 @@ void Facility::Awake() {
     _buildingSetController =
         std::make_unique<BuildingSetController>(*_buildingParentTransform, _buildingViewPoint.Get(), *this);
     _building->Init(*this);
+    InitMaintenance();
+}
+
+void Facility::InitMaintenance() {
+    if (_maintenanceSystem) {
+        _maintenanceSystem->Initialize(*this);
+    } else if (auto* pad = gameObject().GetComponentInChildren<Maintenance::MaintenanceTrigger>(true)) {
+        pad->gameObject().SetActive(false);
+    }
+}
+
+void Facility::ColSizeUp() {
+    if (facilityBehindSys) {
+        facilityBehindSys->ColSizeUp();
+    }
+}
+
+void Facility::MaintenanceClear() {
+    if (_maintenanceSystem) {
+        _maintenanceSystem->MaintenanceClear();
+    }
 }
 
 void Facility::Start() {
@@ -141,10 +170,15 @@ void Facility::ConfirmUpgrade(int index, int _getexp) {
         if (!ride || ride->AttractionKind() != FacilityAttraction::Kind::Type2) {
             animation->SetAnim(BuildingAnimState::Idle);
         }
+        if (ride && ride->AttractionKind() == FacilityAttraction::Kind::Type4) {
+            animation->UpgradeAfter();
+        }
     }
+    MaintenanceClear();
     if (_building->_moneySpawner) {
         _building->_moneySpawner->IncomeSetting(record->ModelingIndex);
     }
+    ColSizeUp();
     ProductionManager::Instance().isBuildingChoise = true;
     // The camera is released when it waits; freeing the avatar, the stars and the saves happen either way.
     CameraManager::Instance().ReleaseWaitCam(nullptr);

@@ -12,6 +12,10 @@
 
 namespace TALMERIX {
 class DynamicViewpoint;
+class FacilityBehindSystem;
+}  // namespace TALMERIX
+namespace TALMERIX::Maintenance {
+class MaintenanceSystem;
 }
 
 namespace TALMERIX::Component::GameObjects::Buildings {
@@ -36,6 +40,10 @@ public:
     platform::Ref<platform::Transform> _buildingParentTransform;
     // The life cycle of the facility.
     std::unique_ptr<BuildingSetController> _buildingSetController;
+    // The breakdown logic, when the object carries one.
+    platform::Ref<Maintenance::MaintenanceSystem> _maintenanceSystem;
+    // The fading of the parts that hide the avatar, when the object carries it.
+    platform::Ref<FacilityBehindSystem> facilityBehindSys;
     // The easing of a model's grow-in, as keys (time, value, in tangent, out tangent).
     std::vector<platform::Vector4> Previewcurve;
     // The scales a model grows in from and to.
@@ -61,10 +69,17 @@ public:
     // The first shown variant under level `level`; the variant count when none is shown.
     int GetCurrentModelingIndex(int level) const;
     platform::Transform* BuildingViewPoint() const { return _buildingViewPoint.Get(); }
+    // Repairs the facility when it can break.
+    void MaintenanceClear();
+    // Sizes the see-through volume for the level, when the facility has one.
+    void ColSizeUp();
     // The grow-in's easing.
     platform::AnimationCurve PreviewCurve() const;
 
     void Serialize(platform::FieldVisitor& visitor) override;
+
+private:
+    void InitMaintenance();
 };
 
 }  // namespace TALMERIX::Component::GameObjects::Buildings

@@ -13,6 +13,8 @@ class FacilityAttraction {
 public:
     // The kinds the building tells apart.
     enum class Kind { Type1, Type2, Type3, Type4, PhotoZone, SnackShop, GoodsShop };
+    // Where a seated ride's cycle stands.
+    enum class Status { Entrance, Playing, Exit };
 
     virtual ~FacilityAttraction() = default;
 
@@ -32,4 +34,8 @@ public:
     virtual platform::Animator* SearchAnim(int level, int index) = 0;
     // Seats of the ride at `level`; 0 for kinds without seats.
     virtual int MaximumPeople(int /*level*/) const { return 0; }
+    // Where the ride's cycle stands; kinds without a cycle always take riders in.
+    virtual Status attractionStatus() const { return Status::Entrance; }
+    // Riders aboard; 0 for kinds without seats.
+    virtual int RiderCount() const { return 0; }
 };

@@ -33,6 +33,7 @@ public:
     void ReturnVisitor(bool /*preview*/) override {}
     platform::Animator* SearchAnim(int /*level*/, int /*index*/) override { return nullptr; }
     int MaximumPeople(int level) const override;
+    int RiderCount() const override { return static_cast<int>(Visitors.size()); }
 
     // A carrier took one of the ride's towels.
     void GetTrash(TALMERIX::Component::Stackable::Trashes& towel);

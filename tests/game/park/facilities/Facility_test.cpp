@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/avatar/Player.h"
+#include "game/characters/workers/WorkerManager.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/camera/CameraManager.h"
@@ -187,6 +189,29 @@ TEST_F(FacilityTest, AConfirmWithTheCameraNotWaitingStillFreesGrantsAndSaves) {
     const auto stage = SavedJson("Stage1");
     ASSERT_TRUE(stage.has_value());
     EXPECT_NE(stage->find(R"("KidsRide01":{"Level":1,"ModelingIndex":1)"), std::string::npos) << *stage;
+}
+
+// The staff pad's hire: the camera visits the new staff member (this scene has no cameras, so the visit
+// itself is over at once), the member appears on the way, the stars are granted and the player record
+// saved; the tutorial's stagings wait until the visit's time is up and the avatar is free again.
+TEST_F(FacilityTest, AStaffPadHireIsStagedWithTheCamera) {
+    Parts ride = Make({.key = FacilityKeys::KidsRide01, .level = 0});
+    ride.record().HireStaff = true;
+    const int stars = Stars();
+    ride.facility->_buildingSetController->HireStaff(ride.staff, 5, true).Forget();
+    ASSERT_EQ(TALMERIX::WorkerManager::Instance().allStaff.size(), 1u);
+    platform::GameObject& member = TALMERIX::WorkerManager::Instance().allStaff[0]->gameObject();
+    engine().RunFor(0.2);
+    EXPECT_FALSE(member.activeSelf()) << "the member appears once the camera is on its way";
+    EXPECT_FALSE(TALMERIX::ProductionManager::Instance().staffCamMove);
+    engine().RunFor(0.25);
+    EXPECT_TRUE(member.activeSelf());
+    EXPECT_EQ(Stars(), stars + 5);
+    EXPECT_TRUE(SavedJson("User").has_value());
+    ASSERT_TRUE(engine().RunUntil(60 * 5, [] {
+        return TALMERIX::ProductionManager::Instance().staffCamMove;
+    })) << "waited for the staging to end";
+    EXPECT_TRUE(stick().isjoyStickMove);
 }
 
 }  // namespace

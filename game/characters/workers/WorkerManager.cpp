@@ -1,0 +1,77 @@
+#include "game/characters/workers/WorkerManager.h"
+
+#include "game/characters/avatar/Player.h"
+#include "game/characters/workers/WorkerStaff.h"
+#include "game/data/boot/DataManager.h"
+#include "game/data/pools/ObjectPool.h"
+#include "game/data/sound/SoundManager.h"
+#include "game/interface/ProductionManager.h"
+#include "game/interface/UIIndicator.h"
+#include "game/interface/camera/CameraManager.h"
+#include "game/interface/hud/UI2DArrow.h"
+#include "game/park/stars/Status.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/tasks/Tasks.h"
+
+namespace TALMERIX {
+
+namespace {
+using TALMERIX::Component::Players::Player;
+using TALMERIX::Component::Worker::AnimState;
+
+// Seconds the upgrade effect shows on a new staff member, and its size there.
+constexpr float kEffectSeconds = 2.0f;
+constexpr float kEffectScale = 0.14f;
+// The staff member appears while the camera is on its way; the arrow comes back after the visit.
+constexpr float kAppearAfter = WorkerManager::kMoveSeconds * 0.7f;
+constexpr float kArrowBackAfter = WorkerManager::kMoveSeconds * 1.4f + WorkerManager::kHoldSeconds + 0.5f;
+}  // namespace
+
+void WorkerManager::ArrowOff(bool off) {
+    const auto* indicator = TALMERIX::Component::UI::UIIndicator::Existing();
+    if (indicator && indicator->_arrow2DObj) {
+        indicator->_arrow2DObj->ArrowOff(off);
+    }
+}
+
+void WorkerManager::Appear(WorkerStaff& worker, bool staff, FacilityKeys facilitykey) {
+    worker.gameObject().SetActive(true);
+    if (staff) {
+        worker.SetAnim(facilitykey == FacilityKeys::TicketOffice ? AnimState::isTyping : AnimState::isGuide);
+    }
+}
+
+platform::Task<void> WorkerManager::StaffWorkerProduction(WorkerStaff& _worker, bool Staff, int getexp,
+                                                          FacilityKeys facilitykey) {
+    platform::Ref<WorkerStaff> worker = &_worker;
+    Player::PlayerMove(false);
+    ProductionManager::Instance().staffCamMove = false;
+    CameraManager::Instance().MoveCamToTargetAddOffset(&_worker.transform(), kMoveSeconds, kHoldSeconds,
+                                                       [] { Player::PlayerMove(true); });
+    ArrowOff(true);
+    co_await platform::Tasks::Delay(kAppearAfter);
+    if (worker) {
+        Sound::SoundManager::Instance().PlaySFXOneShot(Sound::SFX::SE_Upgrade).Forget();
+        WorkerParticle(worker->transform(), kEffectSeconds);
+        Appear(*worker, Staff, facilitykey);
+        Status::StarPointProduction(worker->transform(), getexp);
+        DB::DataManager::SaveUser_Data(true);
+    }
+    co_await platform::Tasks::Delay(kArrowBackAfter);
+    ArrowOff(false);
+    ProductionManager::Instance().staffCamMove = true;
+}
+
+void WorkerManager::WorkerParticle(platform::Transform& _worker, float duration) {
+    platform::GameObject* effect = ObjectPool::Instance().GetObjectFromPool("WorkerUpgradeParticle");
+    if (!effect) {
+        return;
+    }
+    effect->transform().SetParent(&_worker, false);
+    effect->transform().set_localPosition({});
+    effect->transform().set_localScale({kEffectScale, kEffectScale, kEffectScale});
+    effect->SetActive(true);
+    ObjectPool::Instance().ReturnObjectToPool(effect, duration);
+}
+
+}  // namespace TALMERIX
