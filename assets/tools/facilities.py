@@ -89,7 +89,7 @@ def facility(ids, key, max_level, position):
     extra_children = []
     building = comp(ids, "TALMERIX.Component.GameObjects.Buildings.Building",
                     _moneySpawner={"ref": pile_spawner["id"]}, attractionUsingTimer=USE_SECONDS,
-                    _maxWaitingVisitor=WAITING if counter else 0, _colWaitingVisitor=1,
+                    _maxWaitingVisitor=WAITING, _colWaitingVisitor=1,
                     _enterPos={"ref": enter["id"]}, _leavePos={"ref": leave["id"]},
                     line1Point=[{"ref": point["id"]} for point in line])
     building_components.append(building)
