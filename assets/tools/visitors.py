@@ -7,8 +7,9 @@ object is kept). Run from assets/ after facilities.py: python3 tools/visitors.py
 import csv
 import json
 import os
-
 import sys
+
+from facilities import write
 
 FIRST_ID = 15000
 LAST_ID = 19999
@@ -31,15 +32,6 @@ ATTACH_POINTS = [
 SPAWNER_POSITION = [6, 0, -14]
 ENTER_OFFSET = [0, 0, 0]
 EXIT_OFFSET = [-12, 0, 0]
-
-
-def write(path, content, indent=2):
-    folder = os.path.dirname(path)
-    if folder:
-        os.makedirs(folder, exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(content, out, indent=indent)
-        out.write("\n")
 
 
 def model_fields(first_point):
@@ -101,16 +93,17 @@ def animator():
                             {"parameter": "AnimState", "mode": "Greater", "threshold": value - 0.5},
                             {"parameter": "AnimState", "mode": "Less", "threshold": value + 0.5}]}
                         for value, state in enumerate(ANIM_STATES)]}],
-        "clips": [{"name": state, "length": 1, "loop": True} for state in ANIM_STATES]}, indent=1)
+        "clips": [{"name": state, "length": 1, "loop": True} for state in ANIM_STATES]})
 
 
 def templates():
-    write("Resources/Pools/Obj/Visitor.json", visitor("Visitor"))
-    write("Resources/Pools/Obj/MascotVisitor.json", visitor("MascotVisitor"))
+    write("Resources/Pools/Obj/Visitor.json", visitor("Visitor"), indent=2)
+    write("Resources/Pools/Obj/MascotVisitor.json", visitor("MascotVisitor"), indent=2)
     with open("StreamingAssets/StageData/SkinSetting_Visitor.csv", encoding="utf-8") as table:
         codes = [row["SkinCode"] for row in csv.DictReader(table)]
+    os.makedirs("Resources/Pools/Skins_Visitor", exist_ok=True)
     for code in codes:
-        write(f"Resources/Pools/Skins_Visitor/{code}.json", skin(code))
+        write(f"Resources/Pools/Skins_Visitor/{code}.json", skin(code), indent=2)
 
 
 def sprites():
@@ -121,7 +114,7 @@ def sprites():
     for name in BUBBLE_SPRITES:
         if name not in names:
             listed["sprites"].append({"name": name, "size": [128, 128]})
-    write(path, listed)
+    write(path, listed, indent=2)
 
 
 def spawner():
@@ -139,7 +132,7 @@ def patch_scene(stage):
     at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
     objects[at:at] = [spawner()]
     scene["objects"] = objects
-    write(path, scene, indent=1)
+    write(path, scene)
 
 
 if __name__ == "__main__":

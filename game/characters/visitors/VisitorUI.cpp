@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/data/components/MainCamera.h"
 #include "game/data/pools/ResourcesPoolingManager.h"
 #include "game/interface/ProductionManager.h"
@@ -60,11 +61,6 @@ std::string_view SpriteKey(IconType type) {
             return "Mascot_Worker_Emoji";
     }
     return {};
-}
-
-bool IsGoodsShop(FacilityKeys key) {
-    return key == FacilityKeys::GoodsShop_01 || key == FacilityKeys::GoodsShop_02 ||
-           key == FacilityKeys::GoodsShop_03;
 }
 }  // namespace
 
@@ -255,8 +251,8 @@ bool VisitorUI::IsNeglected(const Building& building) {
     if (building.isNeedClear()) {
         return true;
     }
-    return IsGoodsShop(building._facilityKey) && building._attraction && building._attractionComponent &&
-           building._attraction->IsServeBlocked();
+    return VisitorUnit::IsGoodsShop(building._facilityKey) && building._attraction &&
+           building._attractionComponent && building._attraction->IsServeBlocked();
 }
 
 IconType VisitorUI::WaitIcon(const Building& building, IconType elsewhere) {

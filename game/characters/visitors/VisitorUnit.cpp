@@ -31,11 +31,6 @@ constexpr float kArrivalDistance = 0.2f;
 constexpr float kPlazaRadius = 2.75f;
 constexpr float kPlazaRadiusStage3 = 2.0f;
 
-bool IsGoodsShop(FacilityKeys key) {
-    return key == FacilityKeys::GoodsShop_01 || key == FacilityKeys::GoodsShop_02 ||
-           key == FacilityKeys::GoodsShop_03;
-}
-
 bool IsRideOfType123(const VisitorUnit::Building& building) {
     if (!building._attraction || !building._attractionComponent) {
         return false;
@@ -59,6 +54,11 @@ Enums::Stage SelectedStage() {
     return TALMERIX::DB::DataManager::user.SelectedStage;
 }
 }  // namespace
+
+bool VisitorUnit::IsGoodsShop(FacilityKeys key) {
+    return key == FacilityKeys::GoodsShop_01 || key == FacilityKeys::GoodsShop_02 ||
+           key == FacilityKeys::GoodsShop_03;
+}
 
 void VisitorUnit::Awake() {
     if (defaultModeling) {

@@ -100,6 +100,9 @@ public:
     // Rolls a skin: a whole number from 0 to 99; tests put a fixed source here.
     static inline std::function<int()> skinRoll;
 
+    // One of the three goods shops.
+    static bool IsGoodsShop(FacilityKeys key);
+
     void Awake() override;
     void OnDisable() override;
 
