@@ -89,7 +89,7 @@ void VisitorUI::IconOnOff(bool isOn) {
     }
     platform::Tweens::DOScale(bubble, 1.0f, kPopSeconds)
         .SetEase(platform::Ease::OutCubic)
-        .SetLink(&gameObject());
+        .SetLink(&gameObject(), platform::LinkBehaviour::KillOnDisable);
     StopCoroutine(camCo);
     camCo = StartCoroutine(FaceCamera());
 }

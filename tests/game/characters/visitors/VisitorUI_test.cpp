@@ -7,6 +7,7 @@
 
 #include "game/park/shops/SnackShopTable.h"
 #include "platform/core/loop/Time.h"
+#include "platform/tween/Tweens.h"
 #include "tests/game/characters/visitors/VisitorFixture.h"
 
 namespace {
@@ -157,16 +158,23 @@ TEST_F(VisitorUITest, AScareRestoresTheEmotionAndHappinessStays) {
     EXPECT_EQ(Bubble(happy).currentEmotion, Emotion::Happy);
 }
 
-// A visitor given back to the pool mid-wait carries nothing of it into its next life.
+// A visitor given back to the pool mid-wait, its bubble popping in, carries nothing of it into its next
+// life.
 TEST_F(VisitorUITest, DeactivationEndsTheBubblesRoutines) {
     Parts ride = Make({.key = FacilityKeys::KidsRide01, .level = 0});
     VisitorUnit& visitor = Bubbled();
     Bubble(visitor).AngryEmotion(*ride.building);
     engine().RunFor(1.0);
+    Bubble(visitor).SetIcon(IconType::VisitorHappyIcon);
+    engine().RunFrames(3);
+    ASSERT_TRUE(platform::Tweens::IsTweening(Bubble(visitor).canvas->transform()));
     visitor.gameObject().SetActive(false);
     engine().RunFrames(1);
     EXPECT_FALSE(Bubble(visitor).CancelToken.has_value());
+    EXPECT_FALSE(platform::Tweens::IsTweening(Bubble(visitor).canvas->transform())) << "the pop-in ended";
+    // Handed out again: the set-up hides the bubble and clears the emotion.
     visitor.gameObject().SetActive(true);
+    Bubble(visitor).IconOnOff(false);
     Bubble(visitor).currentEmotion = Emotion::Null;
     engine().RunFor(20.0);
     EXPECT_EQ(Bubble(visitor).currentEmotion, Emotion::Null);
