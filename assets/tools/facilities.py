@@ -30,6 +30,8 @@ NO_COUNTER = {"MainPlace", "Office"}
 # The grow-in easing: a small overshoot before it settles.
 PREVIEW_CURVE = [[0, 0, 0, 2.5], [0.7, 1.08, 0, 0], [1, 1, 0, 0]]
 WAITING = 6
+# The ticket office holds more: the visitor spawner waits only once 15 stand in its lines.
+TICKET_OFFICE_WAITING = 15
 USE_SECONDS = 6
 
 
@@ -98,7 +100,8 @@ def facility(ids, key, max_level, position):
     extra_children = []
     building = comp(ids, "TALMERIX.Component.GameObjects.Buildings.Building",
                     _moneySpawner={"ref": pile_spawner["id"]}, attractionUsingTimer=USE_SECONDS,
-                    _maxWaitingVisitor=WAITING if counter else 0, _colWaitingVisitor=1,
+                    _maxWaitingVisitor=TICKET_OFFICE_WAITING if key == "TicketOffice" else WAITING,
+                    _colWaitingVisitor=1,
                     _enterPos={"ref": enter["id"]}, _leavePos={"ref": leave["id"]},
                     line1Point=[{"ref": point["id"]} for point in line])
     building_components.append(building)

@@ -5,6 +5,12 @@
 #include "game/characters/avatar/UIJoystick.h"
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/Trashes.h"
+#include "game/characters/visitors/NavMeshAreaMaskModifier.h"
+#include "game/characters/visitors/UsableObjController.h"
+#include "game/characters/visitors/VisitorAnimController.h"
+#include "game/characters/visitors/VisitorRotate.h"
+#include "game/characters/visitors/VisitorSpawner.h"
+#include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "platform/core/objects/TypeRegistry.h"
@@ -19,5 +25,12 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<Stackable::ObjShaker>("TALMERIX.Component.Stackable.ObjShaker");
     platform::TypeRegistry::Register<Stackable::Trashes>("TALMERIX.Component.Stackable.Trashes");
     platform::TypeRegistry::Register<VisitorUnit>("VisitorUnit");
+    platform::TypeRegistry::Register<Visitors::VisitorSpawner>("TALMERIX.Component.Visitors.VisitorSpawner");
+    platform::TypeRegistry::Register<VisitorUI>("VisitorUI");
+    platform::TypeRegistry::Register<UsableObjController>("UsableObjController");
+    platform::TypeRegistry::Register<TALMERIX::Animation::Customer::VisitorAnimController>(
+        "TALMERIX.Animation.Customer.VisitorAnimController");
+    platform::TypeRegistry::Register<NavMeshAreaMaskModifier>("NavMeshAreaMaskModifier");
+    platform::TypeRegistry::Register<VisitorRotate>("VisitorRotate");
     platform::TypeRegistry::Register<Worker::WorkerStaff>("TALMERIX.Component.Worker.WorkerStaff");
 }

@@ -9,6 +9,9 @@
 namespace TALMERIX::Component::Cameras {
 class MainCamera;
 }
+namespace TALMERIX::Component::Visitors {
+class VisitorSpawner;
+}
 
 namespace TALMERIX {
 
@@ -24,6 +27,8 @@ public:
     int _currentNum = 0;
     // The stage's main camera marker; set by the marker when it is created.
     platform::Ref<TALMERIX::Component::Cameras::MainCamera> mainCamera;
+    // The stage's visitor spawner; set by the spawner when it is created.
+    platform::Ref<TALMERIX::Component::Visitors::VisitorSpawner> _visitorSpawner;
     // The image of the tutorial's screen-edge arrow, hidden while the camera director is busy; may be empty.
     platform::Ref<platform::Image> Arrow2DImage;
     // False while a celebration, a level-up or the upgrade tutorial holds the tutorial's stagings.

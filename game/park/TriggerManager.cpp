@@ -3,6 +3,7 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/ProductionManager.h"
+#include "game/park/VisitorSpawnEventSubscriber.h"
 
 namespace TALMERIX::Azurel {
 
@@ -19,6 +20,7 @@ void TriggerManager::SceneAwake() {
 
 void TriggerManager::SceneStart() {
     StartTriggerProduction();
+    VisitorSpawnEventSubscriber().SubscribeProcess();
 }
 
 void TriggerManager::SaveTriggerData() {

@@ -8,7 +8,6 @@
 
 #include "game/characters/avatar/Player.h"
 #include "game/characters/avatar/UIJoystick.h"
-#include "game/characters/visitors/VisitorUnit.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/loading/SceneChanger.h"
 #include "game/park/facilities/Building.h"
@@ -19,7 +18,6 @@
 #include "platform/core/input/Input.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/scenes/SceneManager.h"
-#include "platform/nav/NavMeshAgent.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
@@ -60,7 +58,7 @@ constexpr std::array<const char*, 12> kWaitedFor = {
     "",
     "Stage1 to become playable",
     "the saved ticket office and ride to show their level and variant",
-    "the visitor stand-ins to queue at the ticket office",
+    "visitors to arrive and queue at the ticket office",
     "the avatar to walk onto the ticket office's service pad",
     "the service gauge to show while the avatar stands on the pad",
     "a visitor served 1.5 s after the gauge showed, paying the table income into the pile",
@@ -89,23 +87,12 @@ bool Shown(FacilityKeys key, int level, int variant) {
     return true;
 }
 
-// Visitor stand-ins with their navigation agents, sent to the ticket office as the spawner sends them.
-void QueueVisitors() {
-    for (int i = 0; i < kVisitors; ++i) {
-        platform::GameObject* object = platform::GameObject::Create("Visitor" + std::to_string(i));
-        object->transform().set_position({3.0f + static_cast<float>(i), 0.0f, -8.0f});
-        object->AddComponent<platform::NavMeshAgent>()->set_speed(3.0f);
-        object->AddComponent<VisitorUnit>()->SetVisit();
-    }
-}
-
 bool GaugeShown() {
     return Office()._staffController->staffCanvas->activeSelf();
 }
 
 int Serve(platform::Engine& engine) {
-    QueueVisitors();
-    if (!engine.RunUntil(60 * 6, [] { return Office()._currentPlayingVisitor == kVisitors; })) {
+    if (!engine.RunUntil(60 * 15, [] { return Office()._currentPlayingVisitor >= kVisitors; })) {
         return kQueued;
     }
     if (!WalkTo(engine, Office().serveTrigger->transform().position())) {
@@ -169,7 +156,7 @@ int Collect(platform::Engine& engine) {
 
 class FacilitiesPlay : public testing_support::GameTest {};
 
-// A park whose save holds the ticket office built: visitor stand-ins queue at it; with the avatar on its
+// A park whose save holds the ticket office built: arriving visitors queue at it; with the avatar on its
 // service pad one is served every 1.5 s and its income goes to the pile; stepping off resets the gauge;
 // walking onto the pile pays it; a reload shows each saved level and variant.
 TEST_F(FacilitiesPlay, TheAvatarServesTheTicketOfficeAndCollectsItsPile) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/data/boot/DataManager.h"
 #include "game/interface/camera/CameraManager.h"
@@ -153,9 +154,13 @@ protected:
         return parts;
     }
 
-    // A visitor stand-in without an agent: it stays where the building's calls leave it.
+    // A visitor stand-in without an agent: it stays where the building's calls leave it. Its bubble has
+    // no canvas, so it shows nothing, but keeps the emotion.
     VisitorUnit& Visitor(const std::string& name = "Visitor") {
-        return *platform::GameObject::Create(name)->AddComponent<VisitorUnit>();
+        platform::GameObject* object = platform::GameObject::Create(name);
+        auto* visitor = object->AddComponent<VisitorUnit>();
+        visitor->_visitorUI = object->AddComponent<VisitorUI>();
+        return *visitor;
     }
 
     static FacilityManager& manager() { return FacilityManager::Instance(); }

@@ -27,6 +27,7 @@ public:
     std::vector<int> numbers;
     platform::Ref<platform::GameObject> partner;
     platform::Ref<Recorder> peer;
+    platform::Ref<platform::Transform> anchor;
     platform::Event<> onPing;
     int updates = 0;
 
@@ -38,6 +39,7 @@ public:
         visitor.Field("numbers", numbers);
         visitor.Field("partner", partner);
         visitor.Field("peer", peer);
+        visitor.Field("anchor", anchor);
         visitor.Field("onPing", onPing);
     }
 

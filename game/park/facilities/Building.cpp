@@ -230,8 +230,8 @@ void Building::LeaveVisitor(VisitorUnit& visitor) {
 void Building::Service(VisitorUnit& visitor) {
     if (!isWaitingVisitor) {
         isWaitingVisitor = true;
-        visitor.currentEmotion = Emotion::Null;
-        VisitorUI::AngryEmotion(visitor);
+        visitor._visitorUI->currentEmotion = Emotion::Null;
+        visitor._visitorUI->AngryEmotion(*this);
     }
     service = StartCoroutine(ServiceCo(&visitor));
 }
@@ -308,7 +308,7 @@ bool Building::CheckIsCanServe(VisitorUnit& visitor) {
             return CloseDecision(visitor, true);
         }
         if (AvatarServes()) {
-            VisitorUI::HappyEmotion(visitor);
+            visitor._visitorUI->HappyEmotion();
             PlaySound(SFX::SE_CashRegister_v3);
             return isBuilt();
         }
@@ -323,7 +323,7 @@ bool Building::CheckIsCanServe(VisitorUnit& visitor) {
             return CloseDecision(visitor, true);
         }
         if (AvatarServes()) {
-            VisitorUI::HappyEmotion(visitor);
+            visitor._visitorUI->HappyEmotion();
             return isBuilt();
         }
         return CloseDecision(visitor, false);
@@ -332,16 +332,16 @@ bool Building::CheckIsCanServe(VisitorUnit& visitor) {
         return CloseDecision(visitor, true);
     }
     if (visitor.currentWaitingListCount == 0) {
-        visitor.currentEmotion = Emotion::LongTimeWait;
+        visitor._visitorUI->currentEmotion = Emotion::LongTimeWait;
     }
     return CloseDecision(visitor, false);
 }
 
 bool Building::CloseDecision(VisitorUnit& visitor, bool accepted) {
-    if (visitor.currentEmotion == Emotion::Angry) {
-        VisitorUI::HappyEmotion(visitor);
+    if (visitor._visitorUI->currentEmotion == Emotion::Angry) {
+        visitor._visitorUI->HappyEmotion();
     } else {
-        visitor.currentEmotion = Emotion::Null;
+        visitor._visitorUI->currentEmotion = Emotion::Null;
     }
     return accepted && isBuilt();
 }
@@ -350,7 +350,7 @@ void Building::StartPlaying(VisitorUnit& visitor) {
     if (_staffController) {
         _staffController->ResetGauge();
     }
-    visitor.currentEmotion = Emotion::Feeling;
+    visitor._visitorUI->currentEmotion = Emotion::Feeling;
     isPlay = true;
     isWaitingVisitor = false;
     if (IsRideOrFood(_facilityKey)) {
@@ -389,7 +389,7 @@ void Building::PlayingDone(VisitorUnit& visitor) {
     }
     const FacilityKeys key = visitor.visit;
     if (key == FacilityKeys::TicketOffice) {
-        visitor.currentEmotion = Emotion::Null;
+        visitor._visitorUI->currentEmotion = Emotion::Null;
         visitor.SetVisit();
     } else if (key >= FacilityKeys::KidsRide01 && key <= FacilityKeys::Playground01) {
         if (Is(Kind::Type1) || Is(Kind::Type2) || Is(Kind::Type3)) {

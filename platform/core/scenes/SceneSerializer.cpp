@@ -185,9 +185,12 @@ private:
 class TreeWriter {
 public:
     void Number(const GameObject& object) {
-        references_.idOf[&object] = nextId_++;
+        const long long id = nextId_++;
+        references_.idOf[&object] = id;
+        // The transform is written as part of its object's entry, so a reference to it names the object.
+        references_.idOf[&object.transform()] = id;
         for (const auto& component : object.components()) {
-            if (component->IsAlive()) {
+            if (component->IsAlive() && component.get() != &object.transform()) {
                 references_.idOf[component.get()] = nextId_++;
             }
         }

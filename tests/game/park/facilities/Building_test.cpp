@@ -34,6 +34,7 @@ protected:
         office.building->VisitorAccommodate(visitor);
         const float start = platform::Time::time();
         visitor.VisitComplete();
+        EXPECT_TRUE(Arrive(visitor)) << "its place at the counter";
         EXPECT_TRUE(engine().RunUntil(600, [&visitor] { return visitor.visitLevel > 0; }))
             << "waited for the ticket office to serve the visitor";
         return platform::Time::time() - start;
@@ -65,6 +66,7 @@ TEST_F(BuildingTest, AFullParkHoldsTheTicketOfficeTimerAndGauge) {
     VisitorUnit& visitor = Visitor();
     office.building->VisitorAccommodate(visitor);
     visitor.VisitComplete();
+    ASSERT_TRUE(Arrive(visitor)) << "its place at the counter";
     engine().RunFor(3.0);
     EXPECT_EQ(visitor.visitLevel, 0);
     EXPECT_FLOAT_EQ(office.building->timer, 0.0f);
@@ -81,6 +83,7 @@ TEST_F(BuildingTest, WithoutStaffOnlyTheAvatarOnThePadServes) {
     VisitorUnit& visitor = Visitor();
     office.building->VisitorAccommodate(visitor);
     visitor.VisitComplete();
+    ASSERT_TRUE(Arrive(visitor)) << "its place at the counter";
     engine().RunFor(2.0);
     EXPECT_EQ(visitor.visitLevel, 0) << "nobody serves";
     avatar().transform().set_position(office.pad->transform().position());
@@ -104,6 +107,7 @@ TEST_F(BuildingTest, ServiceIsRefusedWhileUpgradingDirtyOrBroken) {
     office.building->VisitorAccommodate(visitor);
     office.building->isBroken = true;
     visitor.VisitComplete();
+    ASSERT_TRUE(Arrive(visitor)) << "its place at the counter";
     engine().RunFor(1.0);
     EXPECT_EQ(visitor.visitLevel, 0);
     EXPECT_TRUE(office.building->isNeedClear());
@@ -160,6 +164,7 @@ TEST_F(BuildingTest, TheCountReturnsToItsStartOverTicketThenRide) {
     visitor.SetVisit();
     ASSERT_EQ(office.building->_currentPlayingVisitor, 1);
     ASSERT_TRUE(Arrive(visitor)) << "the slot at the counter";
+    ASSERT_TRUE(Arrive(visitor)) << "its place at the counter";
     ASSERT_TRUE(engine().RunUntil(60, [&visitor] { return visitor.visitLevel == 1; }))
         << "waited for the ticket";
     EXPECT_EQ(visitor.visit, FacilityKeys::KidsRide01);
@@ -168,12 +173,13 @@ TEST_F(BuildingTest, TheCountReturnsToItsStartOverTicketThenRide) {
     EXPECT_EQ(manager().CurrentUserCount, 1);
     ASSERT_TRUE(Arrive(visitor)) << "the ride's entry point";
     ASSERT_TRUE(Arrive(visitor)) << "the ride's counter";
+    ASSERT_TRUE(Arrive(visitor)) << "its place at the ride's counter";
     ASSERT_TRUE(engine().RunUntil(120, [&visitor] { return visitor.visitLevel == 2; }))
         << "waited for the ride";
     EXPECT_EQ(manager().CurrentUserCount, 0);
     EXPECT_EQ(ride.building->_currentPlayingVisitor, 0);
     EXPECT_EQ(ride.pile->Money, 6) << "the first kids' ride earns 6 at level 0";
-    EXPECT_TRUE(visitor.isLeaving) << "no other facility takes it";
+    EXPECT_EQ(visitor.visit, FacilityKeys::TicketOffice) << "it walks out after the ride";
 }
 
 TEST_F(BuildingTest, ServiceTimesFollowTheFacilityAndLevel) {

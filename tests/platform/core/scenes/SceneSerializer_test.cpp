@@ -23,7 +23,7 @@ constexpr const char* kGate = R"({"object":
   {"id": 1, "name": "Gate", "position": [1, 2, 3], "rotation": [0, 90, 0],
    "components": [{"id": 2, "type": "Tests.Recorder", "fields": {
        "label": "gate", "count": 7, "speed": 2.5, "offset": [0, 1, 0], "numbers": [3, 1, 2],
-       "partner": {"ref": 3}, "peer": {"ref": 4},
+       "partner": {"ref": 3}, "peer": {"ref": 4}, "anchor": {"ref": 3},
        "onPing": {"listeners": [{"target": {"ref": 4}, "method": "Say", "argument": "hi"}]}}}],
    "children": [{"id": 3, "name": "Door", "position": [0, 0, 5],
                  "components": [{"id": 4, "type": "Tests.Recorder", "fields": {"label": "door"}}]}]}})";
@@ -66,6 +66,7 @@ TEST_F(SceneSerializerTest, CopiesPointInsideThemselvesAndKeepOutsideReferences)
     ASSERT_TRUE(recorder->peer);
     EXPECT_EQ(&recorder->peer->gameObject(), &copy->transform().GetChild(0)->gameObject());
     EXPECT_NE(recorder->peer.Get(), gate->GetComponent<Recorder>()->peer.Get());
+    EXPECT_EQ(recorder->anchor.Get(), copy->transform().GetChild(0)) << "a transform inside the copy too";
 
     recorder->onPing.Invoke();
     EXPECT_THAT(HookCalls(), testing::Contains("door:Say:hi"));
