@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/Singleton.h"
 #include "game/data/vocabulary/TutorialOrder.h"
+
 #include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/runtime/maths/Vector3.h"
 #include "platform/ui/widgets/Image.h"
 
 namespace TALMERIX::Component::Cameras {
@@ -39,6 +44,16 @@ public:
     void TutorialDataCheck(TutorialOrder order);
     // Writes the tutorial order into the tutorial record and saves it.
     void SaveTutorial();
+    // Stages the showing of a newly armed pay pad: `nextTriggerOn` shows it. In this form it shows at once.
+    void Production_EventStart(const std::function<void()>& nextTriggerOn,
+                               platform::Transform* nextTriggerTransform, bool OnlyArrow);
+    // The avatar's celebration of the opened park: the camera's dancing staging, after which the
+    // tutorial plays on.
+    platform::Task<void> DancingStart();
+    // Hides the screen-edge arrow when it points at the x and z of `targetPos`.
+    void ArrowDisable(platform::Vector3 targetPos);
+    // Points the screen-edge arrow at `transform`; with none, hides it.
+    void TutorialArrow(platform::Transform* transform);
 };
 
 }  // namespace TALMERIX
