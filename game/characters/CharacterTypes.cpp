@@ -6,6 +6,7 @@
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/Trashes.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/WorkerSet.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "platform/core/objects/TypeRegistry.h"
 
@@ -19,5 +20,6 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<Stackable::ObjShaker>("TALMERIX.Component.Stackable.ObjShaker");
     platform::TypeRegistry::Register<Stackable::Trashes>("TALMERIX.Component.Stackable.Trashes");
     platform::TypeRegistry::Register<VisitorUnit>("VisitorUnit");
+    platform::TypeRegistry::Register<Worker::WorkerSet>("TALMERIX.Component.Worker.WorkerSet");
     platform::TypeRegistry::Register<Worker::WorkerStaff>("TALMERIX.Component.Worker.WorkerStaff");
 }
