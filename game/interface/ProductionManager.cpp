@@ -1,5 +1,6 @@
 #include "game/interface/ProductionManager.h"
 
+#include "game/characters/avatar/Player.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/components/MainCamera.h"
 #include "game/data/vocabulary/FacilityKeys.h"
@@ -101,6 +102,21 @@ void ProductionManager::TutorialArrow(platform::Transform* transform) {
     if (transform) {
         arrow->Start2DArrow_co(*transform, mainCamera.Get());
     }
+}
+
+void ProductionManager::UpgradeTutorial() {
+    if (auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing()) {
+        for (platform::Transform* entry : {hud->uiSkinShop.Get(), hud->uiIAPShop.Get()}) {
+            if (entry) {
+                entry->gameObject().SetActive(true);
+            }
+        }
+        if (hud->upgradePopUp) {
+            hud->upgradePopUp->SetActive(true);
+        }
+    }
+    tutorialPlay = true;
+    ::TALMERIX::Component::Players::Player::PlayerMove(true);
 }
 
 }  // namespace TALMERIX

@@ -33,6 +33,8 @@ public:
     platform::Ref<platform::Image> Arrow2DImage;
     // False while a celebration, a level-up or the upgrade tutorial holds the tutorial's stagings.
     bool tutorialPlay = true;
+    // False while the camera shows a newly hired staff member; the level-up waits for it.
+    bool staffCamMove = true;
 
     // Registers the director and takes the saved tutorial order.
     void Awake() override;
@@ -54,6 +56,9 @@ public:
     void ArrowDisable(platform::Vector3 targetPos);
     // Points the screen-edge arrow at `transform`; with none, hides it.
     void TutorialArrow(platform::Transform* transform);
+    // The first stage's upgrade tutorial at its level 2. In this form it only turns on what the tutorial
+    // would end with: the upgrade button and the shops, and the avatar free again.
+    void UpgradeTutorial();
 };
 
 }  // namespace TALMERIX
