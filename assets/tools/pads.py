@@ -188,6 +188,79 @@ def chain(ids, rows):
     return roots
 
 
+def header_gauge(ids):
+    """The star gauge of the header: texts, the two bars and the star icon the stars fly to."""
+    def label(name, at, text=""):
+        text_comp = comp(ids, "platform.TextMeshProUGUI", text=text, fontSize=28)
+        return obj(ids, name, position=at, components=[rect(ids, (120, 40)), text_comp]), text_comp
+    behind = comp(ids, "platform.Image", fillAmount=0)
+    front = comp(ids, "platform.Image", fillAmount=0)
+    points, points_text = label("Points", (-60, -30, 0))
+    threshold, threshold_text = label("Threshold", (60, -30, 0))
+    slide, slide_text = label("Max", (0, -30, 0))
+    level, level_text = label("Level", (-170, 0, 0), "1")
+    star = obj(ids, "Star", position=(-170, 0, 0), components=[rect(ids, (64, 64)), comp(ids, "platform.Image")])
+    status = comp(ids, "TALMERIX.Status", _currentexp_txt={"ref": points_text["id"]},
+                  _maxexp_txt={"ref": threshold_text["id"]}, _slide_txt={"ref": slide_text["id"]},
+                  _frontbar={"ref": front["id"]}, _behindbar={"ref": behind["id"]},
+                  _StarLevel={"ref": level_text["id"]}, _starLoc={"ref": star["id"]})
+    return obj(ids, "Status", components=[
+        comp(ids, "platform.RectTransform", sizeDelta=[300, 60], anchoredPosition=[0, 880]), status], children=[
+        obj(ids, "BehindBar", components=[rect(ids, (240, 24)), behind]),
+        obj(ids, "FrontBar", components=[rect(ids, (240, 24)), front]), points, threshold, slide, level, star])
+
+
+def templates():
+    """The flying star and the level-up popup with its two buttons."""
+    write("Resources/Pools/UI/MoveStar.json", {"object": {"name": "MoveStar", "tag": "ObjectPool", "components": [
+        {"id": 2, "type": "platform.RectTransform", "fields": {"sizeDelta": [48, 48]}},
+        {"id": 3, "type": "platform.Image"}]}})
+    ids = Ids()
+    ids.next = 1
+
+    def text(name, content=""):
+        label = comp(ids, "platform.TextMeshProUGUI", text=content, fontSize=36)
+        return obj(ids, name, components=[rect(ids, (300, 60)), label]), label
+
+    def image(name, size=(96, 96)):
+        picture = comp(ids, "platform.Image")
+        return obj(ids, name, components=[rect(ids, size), picture]), picture
+
+    level, level_text = text("Level")
+    money, money_text = text("MoneyReward")
+    candy, candy_text = text("CandyReward")
+    price, price_text = text("PassTicketCost")
+    label, label_text = text("ContinueText")
+    next_attraction, next_image = image("NextAttraction", (300, 200))
+    money_icon, money_image = image("MoneyIcon")
+    candy_icon, candy_image = image("CandyIcon")
+    pass_icon, pass_icon_image = image("PassTicketIcon")
+    popup_id = ids()
+    popup = {"id": ids(), "type": "TALMERIX.Azurel.LevelUp", "fields": {}}
+    pass_image = comp(ids, "platform.Image")
+    pass_button = obj(ids, "PassButton", components=[rect(ids, (260, 100)), pass_image, comp(
+        ids, "platform.Button", onClick={"listeners": [{"target": {"ref": popup["id"]}, "method": "Pass_Click"}]})],
+        children=[price, pass_icon])
+    continue_button_comp = comp(ids, "platform.Button", onClick={
+        "listeners": [{"target": {"ref": popup["id"]}, "method": "CountinueButton_click"}]})
+    continue_button = obj(ids, "ContinueButton", components=[rect(ids, (260, 100)), comp(ids, "platform.Image"),
+                                                              continue_button_comp], children=[label])
+    reward_texts = obj(ids, "RewardTexts", children=[money, candy])
+    reward = obj(ids, "Reward", children=[money_icon, candy_icon, pass_button])
+    popup["fields"] = {
+        "_countinueButton": {"ref": continue_button["id"]}, "_level_txt": {"ref": level_text["id"]},
+        "_moneyRewardText": {"ref": money_text["id"]}, "_candyRewardText": {"ref": candy_text["id"]},
+        "passTicketText": {"ref": price_text["id"]}, "_continueText": {"ref": label_text["id"]},
+        "nextAttractionImg": {"ref": next_image["id"]}, "moneyimg": {"ref": money_image["id"]},
+        "candyImg": {"ref": candy_image["id"]}, "passTicketBTNImg": {"ref": pass_image["id"]},
+        "passTicketIconImg": {"ref": pass_icon_image["id"]}, "RewardTextObject": {"ref": reward_texts["id"]},
+        "RewardObject": {"ref": reward["id"]}, "continueButton": {"ref": continue_button_comp["id"]}}
+    write("Resources/Pools/UI/UI_LevelUp.json", {"object": {
+        "id": popup_id, "name": "UI_LevelUp", "tag": "ObjectPool", "components": [
+            {"id": ids(), "type": "platform.RectTransform", "fields": {"sizeDelta": [900, 1200]}}, popup],
+        "children": [level, next_attraction, reward_texts, reward, continue_button]}})
+
+
 def without_own_ids(entries):
     kept = []
     for entry in entries:
@@ -220,6 +293,8 @@ def patch_scene(stage):
     facility_pads(ids, rows, facility_objects(objects))
     at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
     objects[at:at] = chain(ids, rows)
+    hud = next(o for o in objects if o["name"] == "HUD")
+    hud.setdefault("children", []).append(header_gauge(ids))
     scene["objects"] = objects
     write(path, scene)
     return rows
@@ -237,7 +312,8 @@ def sprites(rows):
     with open(path, encoding="utf-8") as sprite_file:
         listed = json.load(sprite_file)
     names = {s["name"] for s in listed["sprites"]}
-    wanted = ["Icon_CostMoney"]
+    wanted = ["Icon_CostMoney"] + [f"NextAttraction_Level{n}" for n in range(1, 8)] + [
+        f"UI_Money_Icon_st{n}" for n in range(1, 9)]
     for row in rows:
         parts = split_key(row["TriggerKey"])
         if parts:
@@ -257,3 +333,4 @@ def sprites(rows):
 if __name__ == "__main__":
     for stage_name in sys.argv[1:]:
         sprites(patch_scene(stage_name))
+    templates()

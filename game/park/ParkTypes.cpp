@@ -23,6 +23,8 @@
 #include "game/park/pads/WorkerTrigger.h"
 #include "game/park/rides/Attraction_Type4.h"
 #include "game/park/shops/SnackShopTable.h"
+#include "game/park/stars/LevelUp.h"
+#include "game/park/stars/Status.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void ParkTypes::Register() {
@@ -31,6 +33,10 @@ void ParkTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Azurel::ObjToggleController>(
         "TALMERIX.Azurel.ObjToggleController");
     platform::TypeRegistry::Register<TALMERIX::AreaManager>("TALMERIX.AreaManager");
+    platform::TypeRegistry::Register<TALMERIX::Status>("TALMERIX.Status");
+    platform::TypeRegistry::Register<TALMERIX::Azurel::LevelUp>("TALMERIX.Azurel.LevelUp")
+        .Method("CountinueButton_click", &TALMERIX::Azurel::LevelUp::CountinueButton_click)
+        .Method("Pass_Click", &TALMERIX::Azurel::LevelUp::Pass_Click);
     platform::TypeRegistry::Register<TALMERIX::AreaSet>("TALMERIX.AreaSet");
     platform::TypeRegistry::Register<TALMERIX::AreaUnlockTrigger>("TALMERIX.AreaUnlockTrigger");
     {
