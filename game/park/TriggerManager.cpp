@@ -14,6 +14,7 @@
 #include "game/park/chain/TriggerActivator.h"
 #include "game/park/chain/TriggerConfigurator.h"
 #include "game/park/pads/MoneyTrigger.h"
+#include "game/park/unlocks/EventSubscriberManager.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
@@ -36,12 +37,15 @@ void TriggerManager::SceneAwake() {
         DataManager::SaveUser_Data(false);
     }
     Activator = std::make_unique<TriggerActivator>(*this);
+    _eventSubscriber = std::make_unique<EventSubscriberManager>(*this);
     LoadTriggerData();
     ConfigureTriggers();
+    _eventSubscriber->Subscribe();
 }
 
 void TriggerManager::SceneStart() {
     StartTriggerProduction();
+    _eventSubscriber.reset();
 }
 
 void TriggerManager::TriggerDict_Add(const std::string& key, MoneyTrigger& trigger) {

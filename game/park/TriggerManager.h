@@ -14,7 +14,8 @@
 
 namespace TALMERIX {
 class TriggerActivator;
-}
+class EventSubscriberManager;
+}  // namespace TALMERIX
 namespace TALMERIX::Component::Trigger {
 class MoneyTrigger;
 }
@@ -39,6 +40,8 @@ public:
     std::unique_ptr<TriggerActivator> Activator;
     // Reads and writes the progress file.
     TriggerDataHandler Handler;
+    // The unlock event subscribers, from the scene load to the scene start.
+    std::unique_ptr<EventSubscriberManager> _eventSubscriber;
 
     TriggerManager();
     ~TriggerManager() override;
