@@ -10,6 +10,8 @@
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/pads/MoneyTrigger.h"
+#include "game/park/stars/LevelUp.h"
+#include "platform/core/loop/Application.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickWalk.h"
@@ -122,6 +124,62 @@ int Reloaded(platform::Engine& engine) {
     return armed && OfficeBuilt() && !Shown(kOfficePad) ? kPlayed : kKept;
 }
 
+// A park of this version whose ticket office is built, with 17 of the 19 star points of level 1 and the
+// first kids' ride's pad armed: its 3 star points reach the threshold.
+std::string NearLevel2User() {
+    return R"({"stageMoneys":[500,0,0,0,0,0,0],"stageStarData":{"Stage1":{"LevelMax":false,"StarLevel":1,)"
+           R"("StarPoint":17}},"Version":")" +
+           platform::Application::version() + R"("})";
+}
+constexpr const char* kOfficeBuilt =
+    R"({"workerdatas":{},"buildingDatas":{"TicketOffice":{"Level":0,"ModelingIndex":0,"HireStaff":false,)"
+    R"("NeedMaintenance":false,"SaveMoney":0}}})";
+constexpr const char* kRideArmed =
+    R"({"_savetriggerdata":{"KidsRide01_Unlock":30},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
+
+enum LevelStep {
+    kLevelPlayed = 0,
+    kLevelBoot,
+    kToRide,
+    kPopup,
+    kRewarded,
+};
+constexpr std::array<const char*, 5> kLevelWaitedFor = {
+    "",
+    "Stage1 to become playable",
+    "the avatar to walk onto the first kids' ride's pad",
+    "the level-up popup to open at level 2",
+    "the continue tap to pay level 2's reward and close the popup",
+};
+
+TALMERIX::Azurel::LevelUp* ShownPopup() {
+    auto* popup = platform::Object::FindObjectOfType<TALMERIX::Azurel::LevelUp>();
+    return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+}
+
+int PayOnToLevel2(platform::Engine& engine) {
+    if (!testing_support::BootIntoStage1(engine) ||
+        !engine.RunUntil(60 * 3, [] { return Shown(kRidePad); })) {
+        return kLevelBoot;
+    }
+    if (!testing_support::StickWalk(engine, PadOf(kRidePad)->transform().position(), 30.0f)) {
+        return kToRide;
+    }
+    if (!engine.RunUntil(60 * 8, [] { return ShownPopup() != nullptr; }) ||
+        TALMERIX::DB::DataManager::user.StageLevel() != 2) {
+        return kPopup;
+    }
+    const auto& level2 = TALMERIX::GameInfo::StageSettingInfo[Enums::Stage::Stage1].LevelInfo[2];
+    const float money = Money();
+    const float candy = TALMERIX::DB::DataManager::user.Candy();
+    ShownPopup()->continueButton->onClick().Invoke();
+    const bool closed = engine.RunUntil(60 * 5, [] { return ShownPopup() == nullptr; });
+    return closed && Money() == money + static_cast<float>(level2.RewardMoney) &&
+                   TALMERIX::DB::DataManager::user.Candy() == candy + static_cast<float>(level2.RewardCandy)
+               ? kLevelPlayed
+               : kRewarded;
+}
+
 class PayPadsPlay : public testing_support::GameTest {};
 
 // A new park: the player walks the avatar onto the ticket office's pay pad, the game dies mid-drain and
@@ -133,6 +191,18 @@ TEST_F(PayPadsPlay, TheFirstPadDrainsBuildsTheOfficeAndArmsTheNextAcrossRestarts
         ASSERT_GE(step, 0) << "the boot failed";
         ASSERT_EQ(step, kPlayed) << "waited in vain for " << kWaitedFor.at(static_cast<std::size_t>(step));
     }
+}
+
+// Paying the first kids' ride's pad brings the stars to level 1's threshold: the gauge levels up, the
+// popup opens and its continue button pays level 2's reward in money and candy.
+TEST_F(PayPadsPlay, PayingOnToTheThresholdOpensTheLevelUpPopupThatPaysItsReward) {
+    PlantJson("User", NearLevel2User());
+    PlantJson("Stage1", kOfficeBuilt);
+    PlantJson("Stage1_Trigger", kRideArmed);
+    const int step = RunGame(PayOnToLevel2);
+    ASSERT_GE(step, 0) << "the boot failed";
+    EXPECT_EQ(step, kLevelPlayed) << "waited in vain for "
+                                  << kLevelWaitedFor.at(static_cast<std::size_t>(step));
 }
 
 }  // namespace
