@@ -2,22 +2,20 @@
 """Writes the pay pads and the chain's scene objects of a stage into its scene (ids 10000 to 14999 of the
 file are theirs): a pad for every key of the stage's trigger table (facility pads two levels under their
 facility, worker pads directly under their worker slot, area pads in their area set), the "End" marker, the
-areas with their open and closed objects, centre points and level gates, and a show-or-hide switch. Also
-the pads' sprites. Run from assets/ after tools/facilities.py: python3 tools/pads.py Stage1"""
+areas with their open and closed objects, centre points and level gates, a show-or-hide switch and the
+header's star gauge. Also the pads' sprites, the flying star "MoveStar" and the level-up popup "UI_LevelUp".
+Run from assets/ after tools/facilities.py: python3 tools/pads.py Stage1"""
 import csv
-import os
 import json
+import os
 import sys
 
-FACILITY_KEYS = [
-    "TicketOffice", "KidsRide01", "KidsRide02", "KidsRide03", "KidsRide04", "KidsDropTower01", "KidsDropTower02",
-    "Rail01", "Rail02", "Roller01", "Roller02", "Roller03", "Roller04", "Roller05", "Roller06", "Roller07",
-    "Viking", "DropTower", "Playground01", "SnackShop", "PhotoZone", "GoodsShop_01", "GoodsShop_02",
-    "GoodsShop_03", "MainPlace", "Area", "Office", "SnackShop02"]
+import facilities
+from facilities import FACILITY_KEYS, PLAYER_TRIGGER_LAYER, comp, obj
+
 TRIGGER_TYPES = ["None", "_Unlock", "_Lv1", "_Lv2", "_Staff", "Worker_Unlock", "Worker_Lv1", "Worker_Lv2",
                  "Worker_Lv3", "Area01_Unlock", "Area02_Unlock", "Area03_Unlock", "End"]
 WORK_TYPES = ["None", "Staff", "Clean", "Repair", "Delivery", "Serve"]
-PLAYER_TRIGGER_LAYER = 15
 FIRST_ID = 10000
 LAST_ID = 14999
 WUI = "TALMERIX.Component.GameObjects.WUI."
@@ -33,6 +31,7 @@ PAD_SIZE = 1.5
 
 
 class Ids:
+    """Ids of this generator's range, one after the other; running out of the range is an error."""
     def __init__(self):
         self.next = FIRST_ID - 1
 
@@ -41,20 +40,6 @@ class Ids:
         if self.next > LAST_ID:
             raise SystemExit("pads.py: the pads ran out of their ids 10000-14999")
         return self.next
-
-
-def obj(ids, name, position=(0, 0, 0), components=(), children=(), **extra):
-    entry = {"id": ids(), "name": name, "position": list(position)}
-    entry.update(extra)
-    if components:
-        entry["components"] = list(components)
-    if children:
-        entry["children"] = list(children)
-    return entry
-
-
-def comp(ids, kind, **fields):
-    return {"id": ids(), "type": kind, "fields": fields}
 
 
 def rect(ids, size):
@@ -302,9 +287,7 @@ def patch_scene(stage):
 
 def write(path, content, indent=1):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        json.dump(content, out, indent=indent)
-        out.write("\n")
+    facilities.write(path, content, indent)
 
 
 def sprites(rows):

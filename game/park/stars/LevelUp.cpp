@@ -17,6 +17,7 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/park/TriggerManager.h"
+#include "game/park/stars/StageStars.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 
@@ -33,14 +34,6 @@ DB::User& User() {
 }
 int StageIndex() {
     return static_cast<int>(User().SelectedStage);
-}
-int MaxLevel() {
-    return GameInfo::StageSettingInfo[User().SelectedStage].MaxLevel;
-}
-void SetText(const platform::Ref<platform::TextMeshProUGUI>& label, const std::string& text) {
-    if (label) {
-        label->set_text(text);
-    }
 }
 void SetSprite(const platform::Ref<platform::Image>& image, const std::string& name) {
     if (image) {
@@ -60,7 +53,7 @@ void LevelUp::OnEnable() {
 }
 
 bool LevelUp::FinalLevel() const {
-    return _level == MaxLevel() && User().SelectedStage == Enums::Stage::Stage7;
+    return _level == StageStars::MaxLevel() && User().SelectedStage == Enums::Stage::Stage7;
 }
 
 void LevelUp::Init() {
@@ -68,7 +61,7 @@ void LevelUp::Init() {
         .PlaySFXOneShot(Sound::SFX::SE_LevelUp, std::nullopt, false, kSoundDelayMs)
         .Forget();
     _level = User().StageLevel();
-    SetText(_level_txt, std::to_string(_level));
+    StageStars::SetText(_level_txt, std::to_string(_level));
     SetSprite(nextAttractionImg, "NextAttraction_Level" + std::to_string(_level));
     if (FinalLevel()) {
         for (const auto& block : {RewardTextObject, RewardObject}) {
@@ -79,20 +72,20 @@ void LevelUp::Init() {
         if (RewardObject) {
             platform::Object::Destroy(RewardObject.Get());
         }
-        SetText(_continueText, "OKAY");
+        StageStars::SetText(_continueText, "OKAY");
         return;
     }
     const auto& levels = GameInfo::StageSettingInfo[User().SelectedStage].LevelInfo;
     const auto row = levels.find(_level);
     _rewardMoney = row != levels.end() ? row->second.RewardMoney : 0;
     _rewardCandy = row != levels.end() ? row->second.RewardCandy : 0;
-    SetText(_moneyRewardText, ExtensionMethods::Convert(_rewardMoney));
-    SetText(_candyRewardText, ExtensionMethods::Convert(_rewardCandy));
-    const bool nextStage = _level == MaxLevel() && User().SelectedStage < Enums::Stage::Stage7;
+    StageStars::SetText(_moneyRewardText, ExtensionMethods::Convert(_rewardMoney));
+    StageStars::SetText(_candyRewardText, ExtensionMethods::Convert(_rewardCandy));
+    const bool nextStage = _level == StageStars::MaxLevel() && User().SelectedStage < Enums::Stage::Stage7;
     SetSprite(moneyimg, "UI_Money_Icon_st" + std::to_string(StageIndex() + (nextStage ? 2 : 1)));
     const auto price = GameInfo::PassTicketCostInfo.find(DB::PassTicketCostType::LevelUp);
     passticketCost = price != GameInfo::PassTicketCostInfo.end() ? price->second.cost : 0;
-    SetText(passTicketText, ExtensionMethods::Convert(passticketCost));
+    StageStars::SetText(passTicketText, ExtensionMethods::Convert(passticketCost));
     auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing();
     const auto* wallet = ::TALMERIX::Component::UI::MoneyUI::Existing();
     if (hud && passTicketBTNImg && passTicketIconImg) {
@@ -100,7 +93,7 @@ void LevelUp::Init() {
         passTicketBTNImg->set_sprite(affordable ? hud->purpleBTNSpr : hud->grayBTNSpr);
         passTicketIconImg->set_sprite(affordable ? hud->pupleIconSpr : hud->grayIconSpr);
     }
-    SetText(_continueText, LanguageManager::GetLanguageData(kContinueText));
+    StageStars::SetText(_continueText, LanguageManager::GetLanguageData(kContinueText));
 }
 
 void LevelUp::CountinueButton_click() {
@@ -132,9 +125,9 @@ platform::Task<void> LevelUp::Reward(int factor) {
     const int level = User().StageLevel();
     const int money = factor * _rewardMoney;
     const int candy = factor * _rewardCandy;
-    if (level == MaxLevel() && User().SelectedStage < Enums::Stage::Stage7) {
+    if (level == StageStars::MaxLevel() && User().SelectedStage < Enums::Stage::Stage7) {
         User().SetNextStageMoney(StageIndex() + 1, money);
-    } else if (level < MaxLevel()) {
+    } else if (level < StageStars::MaxLevel()) {
         User().set_StageMoney(User().StageMoney() + static_cast<float>(money));
     }
     User().set_Candy(User().Candy() + static_cast<float>(candy));
@@ -162,7 +155,7 @@ void LevelUp::Close() {
     } else {
         director.tutorialPlay = true;
         ::TALMERIX::Component::Players::Player::PlayerMove(true);
-        if (_level == MaxLevel() && User().SelectedStage != Enums::Stage::Stage7) {
+        if (_level == StageStars::MaxLevel() && User().SelectedStage != Enums::Stage::Stage7) {
             FunnelEvent::EventLogAdd("LevelMax");
         }
     }

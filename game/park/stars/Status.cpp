@@ -16,6 +16,7 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/park/stars/LevelUp.h"
+#include "game/park/stars/StageStars.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -38,20 +39,12 @@ constexpr float kHomeScale = 0.5f;
 DB::User& User() {
     return DB::DataManager::user;
 }
-int MaxLevelOfStage() {
-    return GameInfo::StageSettingInfo[User().SelectedStage].MaxLevel;
-}
 float Fill() {
     return static_cast<float>(User().StagePoint()) / static_cast<float>(User().StageMaxPoint());
 }
 void SetFill(const platform::Ref<platform::Image>& bar, float amount) {
     if (bar) {
         bar->set_fillAmount(std::clamp(amount, 0.0f, 1.0f));
-    }
-}
-void SetText(const platform::Ref<platform::TextMeshProUGUI>& label, const std::string& text) {
-    if (label) {
-        label->set_text(text);
     }
 }
 }  // namespace
@@ -70,7 +63,7 @@ void Status::Start() {
     if (ProductionManager* director = ProductionManager::Existing(); director && director->mainCamera) {
         _camera = director->mainCamera->gameObject().GetComponent<platform::Camera>();
     }
-    maxlevel = MaxLevelOfStage();
+    maxlevel = StageStars::MaxLevel();
     if (User().StageLevel() >= maxlevel) {
         FinalState();
         return;
@@ -93,18 +86,18 @@ void Status::OnDisable() {
 }
 
 void Status::FinalState() {
-    SetText(_currentexp_txt, "");
-    SetText(_maxexp_txt, "");
-    SetText(_StarLevel, std::to_string(maxlevel));
-    SetText(_slide_txt, "MAX");
+    StageStars::SetText(_currentexp_txt, "");
+    StageStars::SetText(_maxexp_txt, "");
+    StageStars::SetText(_StarLevel, std::to_string(maxlevel));
+    StageStars::SetText(_slide_txt, "MAX");
     SetFill(_frontbar, 1.0f);
     SetFill(_behindbar, 1.0f);
 }
 
 void Status::ShowTexts() {
-    SetText(_currentexp_txt, std::to_string(User().StagePoint()));
-    SetText(_maxexp_txt, std::to_string(User().StageMaxPoint()));
-    SetText(_StarLevel, std::to_string(User().StageLevel()));
+    StageStars::SetText(_currentexp_txt, std::to_string(User().StagePoint()));
+    StageStars::SetText(_maxexp_txt, std::to_string(User().StageMaxPoint()));
+    StageStars::SetText(_StarLevel, std::to_string(User().StageLevel()));
 }
 
 void Status::OnValueChanged() {
@@ -165,7 +158,7 @@ platform::Task<void> Status::Grow(platform::Ref<platform::Image> bar, float targ
         if (points) {
             const bool last = User().StageLevel() >= maxlevel;
             const int count = _starpoint + static_cast<int>(std::floor(std::min(amount, to) * threshold));
-            SetText(_currentexp_txt, last ? "" : ExtensionMethods::Convert(count));
+            StageStars::SetText(_currentexp_txt, last ? "" : ExtensionMethods::Convert(count));
         }
         co_await platform::Tasks::NextFrame(token);
     }
