@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/avatar/UIJoystick.h"
+#include "game/interface/UIIndicator.h"
+#include "game/interface/widgets/UITriggeringActive.h"
 #include "platform/physics/PhysicsScene.h"
 #include "tests/support/PadFixture.h"
 
@@ -83,6 +85,29 @@ TEST_F(MoneyTriggerTest, ADragPausesTheDrainAndTheReleaseResumesIt) {
     EXPECT_TRUE(pad._moneyAnimation->_cancelSFX) << "the sound runs again";
     engine().RunFor(0.7);
     EXPECT_FLOAT_EQ(user().StageMoney(), 1500.0f);
+}
+
+TEST_F(MoneyTriggerTest, PadGuardedButtonsAreOffWhileThePadMayDrain) {
+    platform::GameObject* header = platform::GameObject::Create("HUD");
+    auto* hud = header->AddComponent<TALMERIX::Component::UI::UIIndicator>();
+    platform::GameObject* shop = platform::GameObject::Create("Shop");
+    shop->transform().SetParent(&header->transform(), false);
+    platform::Button* button = shop->AddComponent<platform::Button>();
+    auto* guard = shop->AddComponent<TALMERIX::Component::UI::UITriggeringActive>();
+    guard->button = button;
+    hud->uiBTNs.emplace_back(guard);
+    UnlockMoneyTrigger& pad = ArmOffice(500, 400.0f);
+    StandOn(pad, 0.5);
+    EXPECT_FALSE(button->interactable()) << "off while the avatar pays";
+    StandOn(pad, 1.0);
+    EXPECT_TRUE(button->interactable()) << "on again once the money ran out";
+    user().set_StageMoney(1000.0f);
+    StepOff();
+    EXPECT_TRUE(button->interactable());
+    StandOn(pad, 0.1);
+    EXPECT_FALSE(button->interactable());
+    StepOff();
+    EXPECT_TRUE(button->interactable()) << "on again when the avatar leaves";
 }
 
 TEST_F(MoneyTriggerTest, APadShownUnderTheAvatarWaitsForAFreshStep) {
