@@ -95,6 +95,23 @@ TEST_F(EventSubscriberTest, WithoutItsPadTheMapButtonStaysHidden) {
     EXPECT_FALSE(MapShown());
 }
 
+// In Stage1 the shops and the upgrade button wait for level 2; elsewhere they are there from the start.
+TEST_F(EventSubscriberTest, TheShopButtonsOfTheFirstStageWaitForLevel2) {
+    UIIndicator& hud = UIIndicator::Instance();
+    platform::GameObject* skins = platform::GameObject::Create("SkinShop");
+    platform::GameObject* upgrade = platform::GameObject::Create("Upgrade");
+    hud.uiSkinShop = &skins->transform();
+    hud.upgradePopUp = upgrade;
+    Stage().TriggerInfo = {Key("TicketOffice_Unlock", 10)};
+    Load();
+    EXPECT_FALSE(skins->activeSelf());
+    EXPECT_FALSE(upgrade->activeSelf());
+    user().stageStarData[Enums::Stage::Stage1].StarLevel = 2;
+    Load();
+    EXPECT_TRUE(skins->activeSelf());
+    EXPECT_TRUE(upgrade->activeSelf());
+}
+
 TEST_F(EventSubscriberTest, HiringTheFirstRepairWorkerAsksForAReviewTenSecondsLater) {
     const WorkerTrigger& pad = RepairHirePad();
     Stage().TriggerInfo = {Key("Repair01Worker_Unlock", 10)};
