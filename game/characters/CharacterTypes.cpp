@@ -12,6 +12,7 @@
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/WorkerSet.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "platform/core/objects/TypeRegistry.h"
 
@@ -32,5 +33,6 @@ void CharacterTypes::Register() {
         "TALMERIX.Animation.Customer.VisitorAnimController");
     platform::TypeRegistry::Register<NavMeshAreaMaskModifier>("NavMeshAreaMaskModifier");
     platform::TypeRegistry::Register<VisitorRotate>("VisitorRotate");
+    platform::TypeRegistry::Register<Worker::WorkerSet>("TALMERIX.Component.Worker.WorkerSet");
     platform::TypeRegistry::Register<Worker::WorkerStaff>("TALMERIX.Component.Worker.WorkerStaff");
 }

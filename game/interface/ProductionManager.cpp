@@ -1,8 +1,13 @@
 #include "game/interface/ProductionManager.h"
 
+#include "game/characters/avatar/Player.h"
 #include "game/data/boot/DataManager.h"
+#include "game/data/components/MainCamera.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/TutorialOrder.h"
+#include "game/interface/UIIndicator.h"
+#include "game/interface/camera/CameraManager.h"
+#include "game/interface/hud/UI2DArrow.h"
 #include "game/park/maintenance/MaintenanceManager.h"
 
 namespace TALMERIX {
@@ -64,6 +69,59 @@ void ProductionManager::TutorialDataCheck(TutorialOrder order) {
 void ProductionManager::SaveTutorial() {
     DataManager::tutorialData.TutorialCount = tutorialOrder;
     DataManager::SaveTutorial();
+}
+
+void ProductionManager::Production_EventStart(const std::function<void()>& nextTriggerOn,
+                                              platform::Transform* /*nextTriggerTransform*/,
+                                              bool /*OnlyArrow*/) {
+    if (nextTriggerOn) {
+        nextTriggerOn();
+    }
+}
+
+platform::Task<void> ProductionManager::DancingStart() {
+    tutorialPlay = false;
+    CameraManager::Instance().DancingCam();
+    co_return;
+}
+
+void ProductionManager::ArrowDisable(platform::Vector3 targetPos) {
+    auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing();
+    ::TALMERIX::Component::UI::UI2DArrow* arrow = hud ? hud->_arrow2DObj.Get() : nullptr;
+    if (!arrow || !arrow->_targetTransform) {
+        return;
+    }
+    const platform::Vector3 at = arrow->_targetTransform->position();
+    if (at.x == targetPos.x && at.z == targetPos.z) {
+        arrow->Stop2DArrow();
+    }
+}
+
+void ProductionManager::TutorialArrow(platform::Transform* transform) {
+    auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing();
+    ::TALMERIX::Component::UI::UI2DArrow* arrow = hud ? hud->_arrow2DObj.Get() : nullptr;
+    if (!arrow) {
+        return;
+    }
+    arrow->Stop2DArrow();
+    if (transform) {
+        arrow->Start2DArrow_co(*transform, mainCamera.Get());
+    }
+}
+
+void ProductionManager::UpgradeTutorial() {
+    if (auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing()) {
+        for (platform::Transform* entry : {hud->uiSkinShop.Get(), hud->uiIAPShop.Get()}) {
+            if (entry) {
+                entry->gameObject().SetActive(true);
+            }
+        }
+        if (hud->upgradePopUp) {
+            hud->upgradePopUp->SetActive(true);
+        }
+    }
+    tutorialPlay = true;
+    ::TALMERIX::Component::Players::Player::PlayerMove(true);
 }
 
 }  // namespace TALMERIX

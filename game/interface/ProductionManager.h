@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/Singleton.h"
 #include "game/data/vocabulary/TutorialOrder.h"
+
 #include "platform/core/objects/Ref.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/tasks/Task.h"
+#include "platform/runtime/maths/Vector3.h"
 #include "platform/ui/widgets/Image.h"
 
 namespace TALMERIX::Component::Cameras {
@@ -33,7 +38,7 @@ public:
     platform::Ref<platform::Image> Arrow2DImage;
     // False while a celebration, a level-up or the upgrade tutorial holds the tutorial's stagings.
     bool tutorialPlay = true;
-    // False while a staff member's hire is staged with the camera.
+    // False while the camera shows a newly hired staff member; the level-up waits for it.
     bool staffCamMove = true;
 
     // Registers the director and takes the saved tutorial order.
@@ -46,6 +51,19 @@ public:
     void TutorialDataCheck(TutorialOrder order);
     // Writes the tutorial order into the tutorial record and saves it.
     void SaveTutorial();
+    // Stages the showing of a newly armed pay pad: `nextTriggerOn` shows it. In this form it shows at once.
+    void Production_EventStart(const std::function<void()>& nextTriggerOn,
+                               platform::Transform* nextTriggerTransform, bool OnlyArrow);
+    // The avatar's celebration of the opened park: the camera's dancing staging, after which the
+    // tutorial plays on.
+    platform::Task<void> DancingStart();
+    // Hides the screen-edge arrow when it points at the x and z of `targetPos`.
+    void ArrowDisable(platform::Vector3 targetPos);
+    // Points the screen-edge arrow at `transform`; with none, hides it.
+    void TutorialArrow(platform::Transform* transform);
+    // The first stage's upgrade tutorial at its level 2. In this form it only turns on what the tutorial
+    // would end with: the upgrade button and the shops, and the avatar free again.
+    void UpgradeTutorial();
 };
 
 }  // namespace TALMERIX

@@ -14,8 +14,10 @@ class FirstTriggerInitializer {
 public:
     using TriggerTable = std::vector<std::pair<std::string, DB::TriggerInfoData>>;
 
-    // When nothing is armed, arms "TicketOffice_Unlock" at its full price and reports the stage's first
-    // opening.
+    // Whether the stage starts anew: it had no progress file, or nothing is armed and its ticket office is
+    // still locked. A played stage whose progress ran empty keeps what it built.
+    static bool IsNewStage(const TriggerSaveData& triggerSaveData, bool fileFound);
+    // Arms "TicketOffice_Unlock" at its full price and reports the stage's first opening.
     void Initialize(TriggerSaveData& triggerSaveData, const TriggerTable& triggerSettingData) const;
 };
 

@@ -1,6 +1,11 @@
 #include "game/park/ParkTypes.h"
 
 #include "game/park/TriggerManager.h"
+#include "game/park/areas/AreaManager.h"
+#include "game/park/areas/AreaSet.h"
+#include "game/park/areas/AreaUnlockTrigger.h"
+#include "game/park/chain/LockTrigger.h"
+#include "game/park/chain/ObjToggleController.h"
 #include "game/park/chairs/Chair.h"
 #include "game/park/doors/Door.h"
 #include "game/park/facades/FacilityBehindSubSystem.h"
@@ -22,14 +27,39 @@
 #include "game/park/maintenance/MaintenanceSystem.h"
 #include "game/park/maintenance/MaintenanceTrigger.h"
 #include "game/park/maintenance/MaintenanceUI.h"
+#include "game/park/pads/StaffTrigger.h"
+#include "game/park/pads/UnlockMoneyTrigger.h"
+#include "game/park/pads/UpgradeMoneyTrigger.h"
+#include "game/park/pads/WorkerTrigger.h"
 #include "game/park/rides/Attraction_Type4.h"
 #include "game/park/shops/SnackShopTable.h"
+#include "game/park/stars/LevelUp.h"
+#include "game/park/stars/Status.h"
 #include "game/park/trash/TrashBox.h"
 #include "game/park/trash/TrashManager.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void ParkTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Azurel::TriggerManager>("TALMERIX.Azurel.TriggerManager");
+    platform::TypeRegistry::Register<TALMERIX::Azurel::LockTrigger>("TALMERIX.Azurel.LockTrigger");
+    platform::TypeRegistry::Register<TALMERIX::Azurel::ObjToggleController>(
+        "TALMERIX.Azurel.ObjToggleController");
+    platform::TypeRegistry::Register<TALMERIX::AreaManager>("TALMERIX.AreaManager");
+    platform::TypeRegistry::Register<TALMERIX::Status>("TALMERIX.Status");
+    platform::TypeRegistry::Register<TALMERIX::Azurel::LevelUp>("TALMERIX.Azurel.LevelUp")
+        .Method("CountinueButton_click", &TALMERIX::Azurel::LevelUp::CountinueButton_click)
+        .Method("Pass_Click", &TALMERIX::Azurel::LevelUp::Pass_Click);
+    platform::TypeRegistry::Register<TALMERIX::AreaSet>("TALMERIX.AreaSet");
+    platform::TypeRegistry::Register<TALMERIX::AreaUnlockTrigger>("TALMERIX.AreaUnlockTrigger");
+    {
+        using namespace TALMERIX::Component::GameObjects::WUI;
+        platform::TypeRegistry::Register<UnlockMoneyTrigger>(
+            "TALMERIX.Component.GameObjects.WUI.UnlockMoneyTrigger");
+        platform::TypeRegistry::Register<UpgradeMoneyTrigger>(
+            "TALMERIX.Component.GameObjects.WUI.UpgradeMoneyTrigger");
+        platform::TypeRegistry::Register<StaffTrigger>("TALMERIX.Component.GameObjects.WUI.StaffTrigger");
+        platform::TypeRegistry::Register<WorkerTrigger>("TALMERIX.Component.GameObjects.WUI.WorkerTrigger");
+    }
     platform::TypeRegistry::Register<TALMERIX::Attraction::Attraction_Type4>(
         "TALMERIX.Attraction.Attraction_Type4");
     platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");

@@ -6,9 +6,11 @@
 
 namespace TALMERIX {
 
-TriggerSaveData TriggerDataHandler::LoadTriggerData() const {
+TriggerSaveData TriggerDataHandler::LoadTriggerData(bool& found) const {
     TriggerDataLoader loader;
-    return loader.DataLoad().value_or(TriggerSaveData{});
+    TriggerSaveData data = loader.DataLoad().value_or(TriggerSaveData{});
+    found = loader.found;
+    return data;
 }
 
 void TriggerDataHandler::SaveTriggerData(const TriggerSaveData& triggerSaveData) const {

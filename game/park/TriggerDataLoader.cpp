@@ -10,7 +10,8 @@ namespace TALMERIX {
 std::optional<TriggerSaveData> TriggerDataLoader::DataLoadProcess() {
     TriggerSaveData data;
     const std::string key = TriggerSaveData::Key(DB::DataManager::user.SelectedStage);
-    if (LocalDatabase::GetData(key, data) == LocalDatabase::Source::New) {
+    found = LocalDatabase::GetData(key, data) != LocalDatabase::Source::New;
+    if (!found) {
         platform::Log::Info("<color=#ff8855>No Trigger Data </color>");
     } else {
         platform::Log::Info("<color=#ff8855>Load Trigger Data </color>: " +

@@ -9,6 +9,10 @@ namespace TALMERIX {
 
 // Reads the selected stage's trigger progress file.
 class TriggerDataLoader : public FileDataLoader<TriggerSaveData> {
+public:
+    // Whether the stage had a file to read; set by the load.
+    bool found = false;
+
 protected:
     // The stage's record; an empty one when the stage has no readable file yet.
     std::optional<TriggerSaveData> DataLoadProcess() override;
