@@ -29,6 +29,11 @@ const std::vector<AllowedLoop> kAllowedLoops = {
      "the shell registers the ads and shows the app-open ad at loading; the ads read its build settings"},
     {"framework/app", "framework/analytics",
      "the app's start-up starts the session and the sender; the analytics queue waits for the app to start"},
+    {"framework/app", "framework/purchases",
+     "the app's start-up starts the purchase facade; purchases log through the shell and ask its update "
+     "gate"},
+    {"framework/app", "framework/ui",
+     "the update popup is a UI-kit view; the UI kit logs through the shell's class printers"},
     {"framework/app", "framework/util",
      "the shell uses the collection and text helpers; the time and scene helpers read the app and its "
      "tables"},
