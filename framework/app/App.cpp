@@ -31,6 +31,7 @@
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/MainThread.h"
 #include "platform/core/loop/QualitySettings.h"
+#include "platform/core/loop/Screen.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
@@ -137,6 +138,39 @@ bool App::IsChangedLanguage() {
 
 void App::set_IsChangedLanguage(bool value) {
     platform::PlayerPrefs::SetInt(kChangedLanguageKey, value ? 1 : 0);
+}
+
+void App::SetResolution(ResolutionType type) {
+    switch (type) {
+        case ResolutionType::Native:
+            platform::Screen::SetResolution(platform::Screen::width(), platform::Screen::height());
+            return;
+        case ResolutionType::_720:
+            SetResolution(720);
+            return;
+        case ResolutionType::_900:
+            SetResolution(900);
+            return;
+        case ResolutionType::_1080:
+            SetResolution(1080);
+            return;
+        case ResolutionType::_540:
+            break;
+    }
+    SetResolution(540);
+}
+
+void App::SetResolution(int resShort) {
+    const int width = platform::Screen::width();
+    const int height = platform::Screen::height();
+    const double aspect = static_cast<double>(height) / static_cast<double>(width);
+    if (aspect < 1.0 && height >= resShort) {
+        platform::Screen::SetResolution(static_cast<int>(resShort / aspect), resShort);
+    } else if (aspect >= 1.0 && width >= resShort) {
+        platform::Screen::SetResolution(resShort, static_cast<int>(aspect * resShort));
+    } else {
+        platform::Screen::SetResolution(width, height);
+    }
 }
 
 void App::RegistDontDestroy() {

@@ -23,6 +23,9 @@ namespace Orrivane::Core {
 // waits for.
 class App : public platform::Behaviour {
 public:
+    // The short sides SetResolution knows.
+    enum class ResolutionType { Native = 0, _540 = 1, _720 = 2, _900 = 3, _1080 = 4 };
+
     // The language used when none was chosen or the stored code is no language.
     static constexpr platform::SystemLanguage DEFAULT_LAN = platform::SystemLanguage::English;
 
@@ -61,6 +64,11 @@ public:
     // Whether the user changed the language (the preference "sa_cl").
     static bool IsChangedLanguage();
     static void set_IsChangedLanguage(bool value);
+
+    // The screen at the type's short side (540 for any type it does not know), or at its native size.
+    static void SetResolution(ResolutionType type);
+    // The screen with its short side at `resShort` and the aspect kept; native when the screen is smaller.
+    static void SetResolution(int resShort);
 
     // Activates the app object and keeps it through scene loads.
     static void RegistDontDestroy();

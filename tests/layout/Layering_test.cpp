@@ -34,6 +34,8 @@ const std::vector<AllowedLoop> kAllowedLoops = {
      "host, keeps its owned items in the app's files and reads its remote configuration and update popup"},
     {"framework/analytics", "framework/purchases",
      "the purchase report names the facade's purchase category; the facade reports each purchase"},
+    {"framework/app", "framework/ui",
+     "the update popup is a UI-kit view; the UI kit logs through the shell's class printers"},
     {"framework/app", "framework/util",
      "the shell uses the collection and text helpers; the time and scene helpers read the app and its "
      "tables"},

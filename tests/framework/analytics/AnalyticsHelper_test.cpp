@@ -43,7 +43,7 @@ protected:
     static std::vector<std::string> LevelStarts() {
         std::vector<std::string> stages;
         for (const auto& entry : platform::Journal::EntriesFor("AppAnalytics")) {
-            if (entry["details"]["name"] == "level_start") {
+            if (entry["call"] == "LogEvent" && entry["details"]["name"] == "level_start") {
                 stages.push_back(entry["details"]["parameters"][0]["stage_id"].get<std::string>());
             }
         }

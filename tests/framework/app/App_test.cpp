@@ -22,6 +22,7 @@
 #include "framework/app/statics/RemoteConfig.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/QualitySettings.h"
+#include "platform/core/loop/Screen.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
@@ -74,6 +75,7 @@ protected:
         App::_initFB = false;
         Orrivane::Ads::UMPHelper::set_IsInited(false);
         platform::Clock::Reset();
+        platform::Screen::SetResolution(1080, 1920);
         platform::Log::SetFilter(LogType::Info);
         EngineFixture::TearDown();
     }
@@ -345,6 +347,32 @@ TEST_F(AppTest, PauseAndQuitReachTheSessionTracker) {
     const auto stored =
         nlohmann::json::parse(platform::Files::ReadAllText(SessionFileManager::FilePath()).value());
     EXPECT_EQ(stored["lastSessionEndTime"], "2024-05-01T12:01:00.0000000Z");
+}
+
+// The short side comes down to the asked size with the aspect kept; a smaller screen stays native, and a
+// type SetResolution does not know means 540.
+TEST_F(AppTest, SetResolutionKeepsTheAspectAndNeverRaisesTheScreen) {
+    struct Case {
+        int width, height;
+        int resShort;
+        int wantWidth, wantHeight;
+    };
+    for (const Case& c : {Case{1080, 2400, 720, 720, 1600}, Case{600, 1280, 720, 600, 1280},
+                          Case{2400, 1080, 720, 1600, 720}, Case{1280, 600, 720, 1280, 600}}) {
+        platform::Screen::SetResolution(c.width, c.height);
+        App::SetResolution(c.resShort);
+        EXPECT_EQ(platform::Screen::width(), c.wantWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(platform::Screen::height(), c.wantHeight) << c.width << "x" << c.height;
+    }
+    for (const auto type : {App::ResolutionType::_540, static_cast<App::ResolutionType>(9)}) {
+        platform::Screen::SetResolution(1080, 1920);
+        App::SetResolution(type);
+        EXPECT_EQ(platform::Screen::width(), 540);
+        EXPECT_EQ(platform::Screen::height(), 960);
+    }
+    platform::Screen::SetResolution(1080, 1920);
+    App::SetResolution(App::ResolutionType::Native);
+    EXPECT_EQ(platform::Screen::width(), 1080);
 }
 
 TEST_F(AppTest, SwapStopsTheOldRoutineAndReleaseEmptiesTheSlot) {
