@@ -1,6 +1,8 @@
 #include "framework/purchases/ProductCatalogueSettings.h"
 
+#include "framework/analytics/RunScope.h"
 #include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/scenes/Resources.h"
 
@@ -25,9 +27,12 @@ void ProductCatalogueSettings::Serialize(platform::FieldVisitor& visitor) {
 
 const ProductCatalogueSettings& ProductCatalogueSettings::Load() {
     static const ProductCatalogueSettings empty;
-    if (!cached_) {
+    if (!cached_ && !missing_) {
         cached_ = platform::Resources::LoadAsset<ProductCatalogueSettings>(RESOURCE_PATH);
         if (!cached_) {
+            // Said once per run: the shops ask for prices often.
+            missing_ = platform::Engine::HasCurrent();
+            Core::AnalyticsV2::ResetAtShutdown([] { missing_ = false; });
             platform::Log::Error(std::string("[Orrivane.IAP_v2.DataBase.Load] STOP | The settings \"") +
                                  RESOURCE_PATH + "\" are missing: the catalogue sells nothing");
         }

@@ -27,6 +27,8 @@ public:
 
 private:
     static inline platform::Ref<ProductCatalogueSettings> cached_;
+    // The run found no settings.
+    static inline bool missing_ = false;
 };
 
 }  // namespace Orrivane::LaunchOps::IAP_v2

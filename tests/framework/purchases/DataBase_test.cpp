@@ -152,3 +152,26 @@ TEST_F(CatalogueTest, OnlyThreeEndingsArePrices) {
 }
 
 }  // namespace
+
+namespace {
+
+// A build that ships no catalogue settings.
+class MissingCatalogueTest : public CatalogueTest {
+protected:
+    std::string Catalogue() const override { return ""; }
+};
+
+// Without its settings the catalogue sells nothing and says so once per run, however often it is asked.
+TEST_F(MissingCatalogueTest, WithoutItsSettingsTheCatalogueSellsNothingAndSaysSoOnce) {
+    LogRecorder log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(DataBase::RawDataEnumerator().empty());
+    }
+    EXPECT_EQ(log.count(platform::LogType::Error), 0) << "said at the first scene load already";
+    EXPECT_EQ(DataBase::TryGetItem(EProductCategory::Nonconsumable, EProductName::NoAds), nullptr);
+    std::string price;
+    EXPECT_FALSE(PurchaseHelper::TryGetPrice(EProductCategory::Nonconsumable, EProductName::NoAds, price));
+    EXPECT_EQ(price, "-");
+}
+
+}  // namespace
