@@ -83,7 +83,8 @@ int WalkOnAndBeKilled(platform::Engine& engine) {
     if (Money() != StartMoney()) {
         return kArmed;
     }
-    if (!testing_support::WalkTo(engine, PadOf(kOfficePad)->transform().position(), {}, 60 * 20)) {
+    if (!testing_support::WalkTo(
+            engine, PadOf(kOfficePad)->transform().position(), [] {}, 60 * 20)) {
         return kToPad;
     }
     engine.RunFor(0.5);
@@ -106,7 +107,8 @@ int ResumeAndPay(platform::Engine& engine) {
         std::abs(money + static_cast<float>(remaining) - StartMoney()) > 1.0f) {
         return kResumed;
     }
-    if (!testing_support::WalkTo(engine, pad->transform().position(), {}, 60 * 20)) {
+    if (!testing_support::WalkTo(
+            engine, pad->transform().position(), [] {}, 60 * 20)) {
         return kToPad;
     }
     engine.RunFor(1.0);
@@ -162,7 +164,8 @@ int PayOnToLevel2(platform::Engine& engine) {
         !engine.RunUntil(60 * 3, [] { return Shown(kRidePad); })) {
         return kLevelBoot;
     }
-    if (!testing_support::WalkTo(engine, PadOf(kRidePad)->transform().position(), {}, 60 * 30)) {
+    if (!testing_support::WalkTo(
+            engine, PadOf(kRidePad)->transform().position(), [] {}, 60 * 30)) {
         return kToRide;
     }
     if (!engine.RunUntil(60 * 8, [] { return ShownPopup() != nullptr; }) ||
