@@ -104,7 +104,7 @@ int ResumeAndPay(platform::Engine& engine) {
     const int remaining = std::stoi(pad->_text->text());
     const float money = Money();
     if (remaining <= 0 || remaining >= kOfficePrice ||
-        std::abs(money + static_cast<float>(remaining) - StartMoney()) > 1.0f) {
+        std::abs(money + static_cast<float>(kOfficePrice - remaining) - StartMoney()) > 1.0f) {
         return kResumed;
     }
     if (!testing_support::WalkTo(
