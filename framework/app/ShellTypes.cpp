@@ -1,5 +1,6 @@
 #include "framework/app/ShellTypes.h"
 
+#include "framework/ads/AdsTypes.h"
 #include "framework/ads/ReservedManager.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/app/App.h"
@@ -16,6 +17,7 @@ void ShellTypes::Register() {
     platform::TypeRegistry::Register<BrightData::ReservedManager>(
         "Orrivane.BrightData.BrightDataHelper._ReservedManager");
     Analytics::AnalyticsTypes::Register();
+    Ads::AdsTypes::Register();
 }
 
 }  // namespace Orrivane::Core
