@@ -6,6 +6,7 @@
 #include "framework/app/App.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/Loader.h"
+#include "framework/app/update/AppUpdateNotifyPopupView.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 namespace Orrivane::Core {
@@ -14,6 +15,8 @@ void ShellTypes::Register() {
     platform::TypeRegistry::Register<App>("Orrivane.Core.App");
     platform::TypeRegistry::Register<BuildTools::BuildSetting>("Orrivane.BuildTools.BuildSetting");
     platform::TypeRegistry::Register<Loader>("Orrivane.Core.Loader");
+    platform::TypeRegistry::Register<AppUpdateNotify::AppUpdateNotifyPopupView>(
+        "Orrivane.Core.AppUpdateNotify.AppUpdateNotifyPopupView");
     platform::TypeRegistry::Register<BrightData::ReservedManager>(
         "Orrivane.BrightData.BrightDataHelper._ReservedManager");
     Analytics::AnalyticsTypes::Register();
