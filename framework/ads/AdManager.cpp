@@ -10,7 +10,11 @@
 #include "framework/ads/UpdateNag.h"
 #include "framework/analytics/AnalyticsSender.h"
 #include "framework/app/User.h"
+#include "framework/app/statics/RemoteConfig.h"
+#include "framework/app/update/AppUpdateNotifyManager.h"
+#include "framework/util/StringExtension.h"
 #include "platform/core/log/Log.h"
+#include "platform/core/loop/Application.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/runtime/records/Enum.h"
 
@@ -19,7 +23,11 @@ namespace Orrivane::Ads {
 using Core::AnalyticsV2::AnalyticsSender;
 using Core::AnalyticsV2::EErrorFromType;
 using Core::AnalyticsV2::EInterstitialAdsFunnel;
+using Core::AppUpdateNotify::AppUpdateNotifyManager;
+using EResult = AppUpdateNotifyManager::EResult;
+using LaunchOps::Util::StringExtension;
 using platform::Log;
+using Statics::RemoteConfig;
 
 namespace {
 
@@ -304,7 +312,7 @@ void AdManager::Deliver(Request<R> request, bool logs, const std::string& codeNa
         }
     };
     log("BEGIN | code: " + codeName);
-    const auto answer = [request = std::move(request)] {
+    auto answer = [request = std::move(request)] {
         if (request.callback) {
             request.callback(request.result);
         }
@@ -320,8 +328,18 @@ void AdManager::Deliver(Request<R> request, bool logs, const std::string& codeNa
             log("PROC | code: " + codeName + ",  proc 2");
             break;
         case UpdateNag::Verdict::Nag:
+            // The result waits for the player's answer and then reaches its own request's caller.
             log("CALL | ShowNotiPopup, code: " + codeName);
-            break;
+            AppUpdateNotifyManager::ShowPopup([log, codeName, answer = std::move(answer)](EResult result) {
+                log("CALLBACK | ShowNotiPopup, code: " + codeName);
+                if (result == EResult::Update) {
+                    platform::Application::OpenURL(
+                        StringExtension::RemoteConfigToString(RemoteConfig::USPATH_A));
+                }
+                log("PROC | code: " + codeName + ",  proc 1");
+                answer();
+            });
+            return;
     }
     answer();
 }

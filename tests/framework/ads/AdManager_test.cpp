@@ -1,5 +1,6 @@
 #include "framework/ads/AdManager.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,13 @@
 #include "framework/ads/Adapter/EditorAdapter.h"
 #include "framework/ads/InterstitialRules.h"
 #include "framework/app/User.h"
+#include "framework/app/update/AppUpdateNotifyManager.h"
+#include "framework/app/update/AppUpdateNotifyPopupView.h"
+#include "platform/core/loop/Application.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Journal.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/core/storage/PlayerPrefs.h"
 #include "tests/framework/ads/AdsFixture.h"
 
@@ -268,6 +275,82 @@ TEST_F(AdManagerTest, DummyNetworkAnswersEveryRequest) {
     AdManager::ShowInterstitial([&](bool shown) { answers.push_back(shown); }, "p", true, 0.0f);
     RunUntil([&] { return answers.size() == 2; });
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+}
+
+// The manager's results while the application is older than the remote "ADS_NR": the popup comes first.
+class AdManagerNagTest : public AdManagerTest {
+protected:
+    void SetUp() override {
+        AdManagerTest::SetUp();
+        platform::UiTypes::Register();
+        const auto shipped = std::filesystem::path(JUBILORA_FIXTURES_DIR).parent_path().parent_path() /
+                             "assets/Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json";
+        WriteAsset("Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json",
+                   platform::Files::ReadAllText(shipped).value_or(""));
+        version_ = platform::Application::version();
+        platform::Application::SetIdentity("1.2.9", platform::Application::identifier(),
+                                           platform::Application::productName());
+        Remote({{"ADS_NR", "1.3.0"}, {"USPATH_A", "https://store.example/jubilora"}});
+    }
+    void TearDown() override {
+        Orrivane::Core::AppUpdateNotify::AppUpdateNotifyManager::set_IsVisiblePopup(false);
+        platform::Application::SetIdentity(version_, platform::Application::identifier(),
+                                           platform::Application::productName());
+        AdManagerTest::TearDown();
+    }
+    static Orrivane::Core::AppUpdateNotify::AppUpdateNotifyPopupView* Popup() {
+        return platform::Object::FindObjectOfType<Orrivane::Core::AppUpdateNotify::AppUpdateNotifyPopupView>(
+            true);
+    }
+    static std::vector<std::string> OpenedUrls() {
+        std::vector<std::string> urls;
+        for (const auto& entry : platform::Journal::EntriesFor("application")) {
+            if (entry["call"] == "OpenURL") {
+                urls.push_back(entry["details"]["url"].get<std::string>());
+            }
+        }
+        return urls;
+    }
+
+    std::string version_;
+};
+
+// An older application hears its rewarded result only after the popup's answer; the update answer opens
+// the store page first.
+TEST_F(AdManagerNagTest, ResultWaitsForThePopupAndUpdateOpensTheStore) {
+    std::vector<Code> codes;
+    AdManager::ShowRewardedVideo([&](Code code) { codes.push_back(code); }, "p", true, 5.0f);
+    adapter_->rewarded[0](Code::REWARED);
+    engine().RunFrames(3);
+    EXPECT_TRUE(codes.empty()) << "the result passed the popup";
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_NE(Popup()->BTN_Update, nullptr);
+    Popup()->OnButtonEvent(*Popup()->BTN_Update);
+    EXPECT_EQ(codes, std::vector<Code>{Code::REWARED});
+    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://store.example/jubilora"});
+}
+
+// The version gate by the remote value: only an older application is nagged.
+TEST_F(AdManagerNagTest, OnlyAnOlderApplicationIsNagged) {
+    struct Case {
+        const char* required;
+        bool nags;
+    };
+    const Case cases[] = {{"1.3.0", true}, {"1.2.9", false}, {"1.2", false}, {"0", false}};
+    for (const Case& c : cases) {
+        Remote({{"ADS_NR", c.required}});
+        bool shown = false;
+        bool heard = false;
+        AdManager::ShowInterstitial([&](bool answer) { heard = shown = answer; }, "p", true, 0.0f);
+        adapter_->interstitials.back()(true);
+        engine().Tick();
+        EXPECT_EQ(heard, !c.nags) << c.required;
+        if (c.nags) {
+            Popup()->OnButtonEvent(*Popup()->BTN_NotNow);
+            EXPECT_TRUE(shown) << c.required;
+        }
+    }
+    EXPECT_TRUE(OpenedUrls().empty()) << "a not-now answer opened the store";
 }
 
 }  // namespace
