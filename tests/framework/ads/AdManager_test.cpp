@@ -18,9 +18,10 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Journal.h"
-#include "platform/ui/UiTypes.h"
 #include "platform/core/storage/PlayerPrefs.h"
+#include "platform/ui/UiTypes.h"
 #include "tests/framework/ads/AdsFixture.h"
+#include "tests/framework/ads/ScriptedAdapter.h"
 
 namespace {
 
@@ -32,27 +33,8 @@ using Orrivane::Core::User;
 using platform::PlayerPrefs;
 using platform::Time;
 using platform::testing::LogRecorder;
+using testing_support::ScriptedAdapter;
 using Code = AdManager::Code;
-
-// The editor's network, with answers the test gives: it keeps every callback it was handed.
-class ScriptedAdapter : public EditorAdapter {
-public:
-    std::vector<std::function<void(Code)>> rewarded;
-    std::vector<std::function<void(bool)>> interstitials;
-    int loads = 0;
-    int bannerShows = 0;
-
-    void ShowRewardedVideo(std::function<void(Code)> callback, const std::string& /*placement*/,
-                           bool /*waitUntilLoaded*/, float /*timeOut*/) override {
-        rewarded.push_back(std::move(callback));
-    }
-    void ShowInterstitial(std::function<void(bool)> callback, const std::string& /*placement*/,
-                          bool /*waitUntilLoaded*/, float /*timeOut*/) override {
-        interstitials.push_back(std::move(callback));
-    }
-    void LoadInterstitial() override { ++loads; }
-    void ShowBanner() override { ++bannerShows; }
-};
 
 class AdManagerTest : public testing_support::AdsFixture {
 protected:
