@@ -4,12 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "framework/ads/AdManager.h"
+#include "framework/ads/AdTestUI.h"
 #include "framework/ads/AppOpenAdManager.h"
 #include "framework/app/App.h"
 #include "framework/app/BuildSetting.h"
 #include "framework/app/User.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
+#include "platform/core/input/Input.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
@@ -95,6 +98,13 @@ void Loader::Start() {
     StartCoroutine(Opening());
 }
 
+void Loader::Update() {
+    // Three fingers, so that no ordinary touch of the loading screen opens it.
+    if (BuildTools::BuildSetting::IS_DEV() && platform::Input::touchCount() >= 3) {
+        Ads::AdTestUI::Create();
+    }
+}
+
 void Loader::OnEnable() {
     Log::Info("[Orrivane.Loader.OnEnable]");
 }
@@ -161,11 +171,9 @@ platform::Routine Loader::Loading() {
 
     float adClock = kAdWaitSeconds;
     Log::Info("[Orrivane.Loader.CO_Loading] Proc. APP_OPEN_ADS");
-    while (!Ads::AppOpenAdManager::Instance().IsAdAvailable() && gauge_.IsRunning() && adClock > 0.0f) {
-        adClock -= Time::deltaTime();
-        RunGauge(Time::deltaTime());
-        co_await platform::NextFrame{};
-    }
+    co_await WaitForAd([] { return Ads::AppOpenAdManager::Instance().IsAdAvailable(); }, adClock);
+    Log::Info("[Orrivane.Loader.CO_Loading] Proc. AD_MONETIZATION");
+    co_await WaitForAd(&Ads::AdManager::IsInterstitialReady, adClock);
 
     Log::Info("[Orrivane.Loader.CO_Loading] Proc. finish timer");
     while (gauge_.IsRunning()) {
@@ -178,6 +186,14 @@ platform::Routine Loader::Loading() {
     Log::Info("[Orrivane.Loader.CO_Loading] End.");
     if (Installed(stageLoad.setReadyMove, "ready-to-move")) {
         stageLoad.setReadyMove();
+    }
+}
+
+platform::Routine Loader::WaitForAd(std::function<bool()> ready, float& adClock) {
+    while (!ready() && gauge_.IsRunning() && adClock > 0.0f) {
+        adClock -= Time::deltaTime();
+        RunGauge(Time::deltaTime());
+        co_await platform::NextFrame{};
     }
 }
 
