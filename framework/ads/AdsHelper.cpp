@@ -240,8 +240,9 @@ void AdsHelper::RewardedVideo::Request(const std::string& placement, std::functi
             answer.End("placement: " + placement);
             Paused::SetLock(Paused::ELockPlacement::AdsRewardedVideo, false);
             const bool rewarded = code == AdManager::Code::REWARED;
+            // The adapter reports the completion when the reward came; a second report here would count
+            // every rewarded video twice.
             if (rewarded) {
-                AnalyticsSender::AdsRewardedVideoEvent().Complete(placement);
                 User::set_IsRewardShown(true);
             } else {
                 AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(placement, EErrorFromType::Unknown, 0,
