@@ -298,21 +298,27 @@ protected:
 };
 
 // An older application hears its rewarded result only after the popup's answer; the update answer opens
-// the store page first.
+// the store page first. (The popup fixes the app language for the process, so it runs in a child.)
 TEST_F(AdManagerNagTest, ResultWaitsForThePopupAndUpdateOpensTheStore) {
-    std::vector<Code> codes;
-    AdManager::ShowRewardedVideo([&](Code code) { codes.push_back(code); }, "p", true, 5.0f);
-    adapter_->rewarded[0](Code::REWARED);
-    engine().RunFrames(3);
-    EXPECT_TRUE(codes.empty()) << "the result passed the popup";
-    ASSERT_NE(Popup(), nullptr);
-    ASSERT_NE(Popup()->BTN_Update, nullptr);
-    Popup()->OnButtonEvent(*Popup()->BTN_Update);
-    EXPECT_EQ(codes, std::vector<Code>{Code::REWARED});
-    EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://store.example/jubilora"});
+    const int code = RunInChild([this] {
+        std::vector<Code> codes;
+        AdManager::ShowRewardedVideo([&](Code result) { codes.push_back(result); }, "p", true, 5.0f);
+        adapter_->rewarded[0](Code::REWARED);
+        engine().RunFrames(3);
+        if (!codes.empty() || Popup() == nullptr || Popup()->BTN_Update == nullptr) {
+            return 1;
+        }
+        Popup()->OnButtonEvent(*Popup()->BTN_Update);
+        if (codes != std::vector<Code>{Code::REWARED}) {
+            return 2;
+        }
+        return OpenedUrls() == std::vector<std::string>{"https://store.example/jubilora"} ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0) << "1 the popup before the result, 2 the result after the answer, 3 the store opened";
 }
 
-// The version gate by the remote value: only an older application is nagged.
+// The version gate by the remote value: only an older application is nagged, and a not-now answer opens
+// nothing.
 TEST_F(AdManagerNagTest, OnlyAnOlderApplicationIsNagged) {
     struct Case {
         const char* required;
@@ -320,19 +326,22 @@ TEST_F(AdManagerNagTest, OnlyAnOlderApplicationIsNagged) {
     };
     const Case cases[] = {{"1.3.0", true}, {"1.2.9", false}, {"1.2", false}, {"0", false}};
     for (const Case& c : cases) {
-        Remote({{"ADS_NR", c.required}});
-        bool shown = false;
-        bool heard = false;
-        AdManager::ShowInterstitial([&](bool answer) { heard = shown = answer; }, "p", true, 0.0f);
-        adapter_->interstitials.back()(true);
-        engine().Tick();
-        EXPECT_EQ(heard, !c.nags) << c.required;
-        if (c.nags) {
-            Popup()->OnButtonEvent(*Popup()->BTN_NotNow);
-            EXPECT_TRUE(shown) << c.required;
-        }
+        const int code = RunInChild([this, &c] {
+            Remote({{"ADS_NR", c.required}});
+            bool heard = false;
+            AdManager::ShowInterstitial([&](bool shown) { heard = shown; }, "p", true, 0.0f);
+            adapter_->interstitials.back()(true);
+            engine().Tick();
+            if (heard == c.nags) {
+                return 1;
+            }
+            if (c.nags) {
+                Popup()->OnButtonEvent(*Popup()->BTN_NotNow);
+            }
+            return heard && OpenedUrls().empty() ? 0 : 2;
+        });
+        EXPECT_EQ(code, 0) << c.required << ": 1 nagged as expected, 2 answered after not now";
     }
-    EXPECT_TRUE(OpenedUrls().empty()) << "a not-now answer opened the store";
 }
 
 }  // namespace
