@@ -175,13 +175,25 @@ void ApplovinAdapter::OnAdEvent(const AdEvent& event) {
     }
 }
 
-void ApplovinAdapter::PassBid(AdFormat format, const std::string& adUnitId,
-                              const std::optional<std::string>& response, const std::string& error) {
-    if (response) {
-        Sdk().SetLocalExtraParameter(format, adUnitId, kBidResponse, *response);
-    } else {
-        Sdk().SetLocalExtraParameter(format, adUnitId, kBidError, error);
-    }
+void ApplovinAdapter::Bid(AdFormat format, const std::string& adUnitId, const platform::BidRequest& request,
+                          const BidLogs& logs, std::function<void()> then) {
+    std::weak_ptr<const bool> alive = alive_;
+    Bidder().RequestBid(
+        request,
+        [alive, format, adUnitId, logs, then](const std::string& response) {
+            if (!alive.expired()) {
+                Log::Info(logs.success);
+                Sdk().SetLocalExtraParameter(format, adUnitId, kBidResponse, response);
+                then();
+            }
+        },
+        [alive, format, adUnitId, logs, then](const platform::AdError& error) {
+            if (!alive.expired()) {
+                Log::Info(logs.failure + BidErrorText(error));
+                Sdk().SetLocalExtraParameter(format, adUnitId, kBidError, error.message);
+                then();
+            }
+        });
 }
 
 void ApplovinAdapter::OnApplicationPause(bool pauseStatus) {
@@ -207,26 +219,11 @@ void ApplovinAdapter::LoadInterstitial() {
     }
     // Only the first interstitial load of a run goes through the bidder.
     _loadedAmazonInterstitial = true;
-    std::weak_ptr<const bool> alive = alive_;
-    Bidder().RequestBid(
+    Bid(AdFormat::Interstitial, unit,
         {.slotId = slot, .width = kVideoWidth, .height = kVideoHeight, .video = true},
-        [this, alive, unit](const std::string& response) {
-            if (alive.expired()) {
-                return;
-            }
-            Log::Info("[ApplovinAdapter.LoadInterstitial] CALLBACK. OnSuccess Load Amazon");
-            PassBid(AdFormat::Interstitial, unit, response, "");
-            Sdk().LoadAd(AdFormat::Interstitial, unit);
-        },
-        [this, alive, unit](const platform::AdError& error) {
-            if (alive.expired()) {
-                return;
-            }
-            Log::Info("[ApplovinAdapter.LoadInterstitial] CALLBACK. OnFailed Load amazon. " +
-                      BidErrorText(error));
-            PassBid(AdFormat::Interstitial, unit, std::nullopt, error.message);
-            Sdk().LoadAd(AdFormat::Interstitial, unit);
-        });
+        {"[ApplovinAdapter.LoadInterstitial] CALLBACK. OnSuccess Load Amazon",
+         "[ApplovinAdapter.LoadInterstitial] CALLBACK. OnFailed Load amazon. "},
+        [unit] { Sdk().LoadAd(AdFormat::Interstitial, unit); });
     Log::Info("[ApplovinAdapter.LoadInterstitial] PROC. Try load iterstitial with amazon. amazonISID: " +
               slot);
 }
@@ -418,26 +415,11 @@ void ApplovinAdapter::LoadMaxWithAmazonRewardedAd() {
     }
     _isLoadedAmazonRewardedVideo = true;
     const std::string unit = BuildSetting::REWARDED_AD_ID();
-    std::weak_ptr<const bool> alive = alive_;
-    Bidder().RequestBid(
+    Bid(AdFormat::Rewarded, unit,
         {.slotId = slot, .width = kVideoWidth, .height = kVideoHeight, .video = true},
-        [this, alive, unit](const std::string& response) {
-            if (alive.expired()) {
-                return;
-            }
-            Log::Info("[ApplovinAdapter.LoadMaxWithAmazonRewardedAd] CALLBACK. OnSuccess");
-            PassBid(AdFormat::Rewarded, unit, response, "");
-            LoadMaxRewardedAd();
-        },
-        [this, alive, unit](const platform::AdError& error) {
-            if (alive.expired()) {
-                return;
-            }
-            Log::Info("[ApplovinAdapter.LoadMaxWithAmazonRewardedAd] CALLBACK OnFailed. " +
-                      BidErrorText(error));
-            PassBid(AdFormat::Rewarded, unit, std::nullopt, error.message);
-            LoadMaxRewardedAd();
-        });
+        {"[ApplovinAdapter.LoadMaxWithAmazonRewardedAd] CALLBACK. OnSuccess",
+         "[ApplovinAdapter.LoadMaxWithAmazonRewardedAd] CALLBACK OnFailed. "},
+        [this] { LoadMaxRewardedAd(); });
     Log::Info("[ApplovinAdapter.LoadMaxWithAmazonRewardedAd] PROC. load ad. slotid: " + slot);
     Log::Info("[ApplovinAdapter.LoadMaxWithAmazonRewardedAd] END.");
 }
@@ -648,26 +630,11 @@ void ApplovinAdapter::CreateMaxBannerWithAmazon() {
         return;
     }
     const std::string unit = BuildSetting::BANNER_AD_ID();
-    std::weak_ptr<const bool> alive = alive_;
-    Bidder().RequestBid(
+    Bid(AdFormat::Banner, unit,
         {.slotId = slot, .width = kBannerWidth, .height = kBannerHeight, .video = false},
-        [this, alive, unit](const std::string& response) {
-            if (alive.expired()) {
-                return;
-            }
-            Log::Info("[ApplovinAdapter.CreateMaxBannerWithAmazon] CALLBACK. OnSuccess.");
-            PassBid(AdFormat::Banner, unit, response, "");
-            CreateMaxBanner();
-        },
-        [this, alive, unit](const platform::AdError& error) {
-            if (alive.expired()) {
-                return;
-            }
-            Log::Info("[ApplovinAdapter.CreateMaxBannerWithAmazon] CALLBACK. OnFailed. " +
-                      BidErrorText(error));
-            PassBid(AdFormat::Banner, unit, std::nullopt, error.message);
-            CreateMaxBanner();
-        });
+        {"[ApplovinAdapter.CreateMaxBannerWithAmazon] CALLBACK. OnSuccess.",
+         "[ApplovinAdapter.CreateMaxBannerWithAmazon] CALLBACK. OnFailed. "},
+        [this] { CreateMaxBanner(); });
     Log::Info("[ApplovinAdapter.CreateMaxBannerWithAmazon] PROC. try load ad. slotid: " + slot);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/routines/Routine.h"
 #include "platform/core/routines/RoutineHandle.h"
 #include "platform/services/ads/AdEvent.h"
+#include "platform/services/ads/BidRequest.h"
 
 namespace Orrivane::Ads::Adapter {
 
@@ -104,9 +105,14 @@ private:
     void OnSdkInitialized();
     // One SDK callback, by the ad's format.
     void OnAdEvent(const platform::AdEvent& event);
-    // What the SDK passes on for a bid: its answer or its error.
-    void PassBid(platform::AdFormat format, const std::string& adUnitId,
-                 const std::optional<std::string>& response, const std::string& error);
+    // The log lines of a bid's two answers; the failure line is followed by the bidder's error.
+    struct BidLogs {
+        std::string success;
+        std::string failure;
+    };
+    // Asks the bidder for `request`; its answer or error goes with the unit's next load, then `then` runs.
+    void Bid(platform::AdFormat format, const std::string& adUnitId, const platform::BidRequest& request,
+             const BidLogs& logs, std::function<void()> then);
 
     void OnInterstitialEvent(const platform::AdEvent& event);
     // Shows the open request's ad when one is ready, else waits for a load or answers false.

@@ -265,10 +265,7 @@ protected:
     void SetUp() override {
         AdManagerTest::SetUp();
         platform::UiTypes::Register();
-        const auto shipped = std::filesystem::path(JUBILORA_FIXTURES_DIR).parent_path().parent_path() /
-                             "assets/Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json";
-        WriteAsset("Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json",
-                   platform::Files::ReadAllText(shipped).value_or(""));
+        ShipAsset("Resources/AppUpdateNotify/AppUpdateNotifyPopupView.json");
         version_ = platform::Application::version();
         platform::Application::SetIdentity("1.2.9", platform::Application::identifier(),
                                            platform::Application::productName());

@@ -26,9 +26,7 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         platform::UiTypes::Register();
-        const auto shipped = std::filesystem::path(JUBILORA_FIXTURES_DIR).parent_path().parent_path() /
-                             "assets/Resources/AdTestUI.json";
-        WriteAsset("Resources/AdTestUI.json", platform::Files::ReadAllText(shipped).value_or(""));
+        ShipAsset("Resources/AdTestUI.json");
         StartManager(std::make_unique<EditorAdapter>());
     }
     static std::string Log() { return AdTestUI::Current()->_log->text(); }

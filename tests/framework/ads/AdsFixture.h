@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "framework/app/User.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/RemoteConfig.h"
+#include "platform/core/storage/Files.h"
 #include "platform/core/storage/Journal.h"
 #include "tests/framework/analytics/OwnApplication.h"
 #include "tests/support/AppFixture.h"
@@ -45,6 +47,12 @@ protected:
             table.push_back({{"id", id++}, {"key", key}, {"value", value}});
         }
         Orrivane::Statics::DataBase::Parse<Orrivane::Statics::RemoteConfig>(table.dump());
+    }
+    // Copies the shipped asset at `relative` (under assets/) into the test's assets folder.
+    void ShipAsset(const std::string& relative) {
+        const auto shipped =
+            std::filesystem::path(JUBILORA_FIXTURES_DIR).parent_path().parent_path() / "assets" / relative;
+        WriteAsset(relative, platform::Files::ReadAllText(shipped).value_or(""));
     }
     // Starts the manager and puts `adapter` in place of the live one.
     static void StartManager(std::unique_ptr<Orrivane::Ads::Adapter::IAdapter> adapter) {
