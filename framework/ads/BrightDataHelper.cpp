@@ -16,23 +16,83 @@ void BrightDataHelper::TryInit(std::function<void(bool)> doneCallback) {
     CreateComponent();
     auto& log = Printer().GetFuncPrinter("TryInit");
     log.Begin();
-    if (IsInited || reservedInit_) {
-        doneCallback(IsInited);
+    if (IsInited) {
+        doneCallback(true);
         return;
     }
-    reservedInit_ = true;
-    initCallback_ = std::move(doneCallback);
+    Reserve(init_, "TryInit", std::move(doneCallback));
+}
+
+void BrightDataHelper::TryOptIn(std::function<void(bool)> doneCallBack) {
+    CreateComponent();
+    Printer().GetFuncPrinter("TryOptIn").Begin();
+    Reserve(optIn_, "TryOptIn", std::move(doneCallBack));
+}
+
+void BrightDataHelper::TryOptOut(std::function<void(bool)> doneCallback) {
+    CreateComponent();
+    Printer().GetFuncPrinter("TryOptOut").Begin();
+    Reserve(optOut_, "TryOptOut", std::move(doneCallback));
+}
+
+void BrightDataHelper::Reserve(Reservation& reservation, const std::string& operation,
+                               std::function<void(bool)> callback) {
+    if (reservation.reserved) {
+        callback(false);
+        return;
+    }
+    reservation = {.reserved = true, .callback = std::move(callback)};
+    Printer().GetFuncPrinter(operation).End();
+}
+
+void BrightDataHelper::NotifyConsentShown() {
+    auto& log = Printer().GetFuncPrinter("NotifyConsentShown");
+    log.Begin();
+    platform::Services::Get<WebIndexing>().NotifyConsentShown();
     log.End();
 }
 
+BrightDataHelper::EDeviceStatus BrightDataHelper::DeviceStatusEnum() {
+    CreateComponent();
+    auto& log = Printer().GetFuncPrinter("DeviceStatusEnum");
+    log.Begin();
+    log.Stop("Not supported device");
+    return EDeviceStatus::NotSupportedDevice;
+}
+
 void BrightDataHelper::RunReserved() {
-    if (!reservedInit_) {
+    Run(init_, [] {
+        StartSdk();
+        return true;
+    });
+    Run(optIn_, &OptIn);
+    Run(optOut_, &OptOut);
+}
+
+void BrightDataHelper::Run(Reservation& reservation, const std::function<bool()>& run) {
+    if (!reservation.reserved) {
         return;
     }
-    StartSdk();
-    const std::function<void(bool)> callback = std::exchange(initCallback_, nullptr);
-    reservedInit_ = false;
-    callback(true);
+    const bool answer = run();
+    const std::function<void(bool)> callback = std::exchange(reservation, Reservation{}).callback;
+    if (callback) {
+        callback(answer);
+    }
+}
+
+bool BrightDataHelper::OptIn() {
+    auto& log = Printer().GetFuncPrinter("_OptIn");
+    log.Begin();
+    log.Warning("지원하지 않는 기기 입니다.");
+    return false;
+}
+
+bool BrightDataHelper::OptOut() {
+    auto& log = Printer().GetFuncPrinter("_OptOut");
+    log.Begin();
+    platform::Services::Get<WebIndexing>().OptOut("consent");
+    log.End("result: TRUE");
+    return true;
 }
 
 void BrightDataHelper::CreateComponent() {

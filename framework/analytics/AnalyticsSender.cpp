@@ -133,6 +133,15 @@ void AnalyticsSender::RenewDelegators() {
     Renew(_mobileNotificationEventDelegate);
 }
 
+void AnalyticsSender::OnApplicationPause(bool pauseStatus, const std::string& placement) {
+    auto& gameAnalytics = platform::Services::Get<platform::GameAnalytics>();
+    if (pauseStatus) {
+        gameAnalytics.PauseTimer(placement);
+    } else {
+        gameAnalytics.ResumeTimer(placement);
+    }
+}
+
 void AnalyticsSender::StartGameAnalytics() {
     auto& gameAnalytics = platform::Services::Get<platform::GameAnalytics>();
     gameAnalytics.ConfigureBuild(platform::Application::version());

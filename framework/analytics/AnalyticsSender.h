@@ -68,6 +68,8 @@ public:
     static Delegator::DesignEventDelegator& DesignEvent();
     // The delegator of local-notification events, after the start-up.
     static Delegator::MobileNotificationEventDelegate& MobileNotificationEvent();
+    // Pauses (true) or resumes (false) the game-analytics service's timer named by `placement`.
+    static void OnApplicationPause(bool pauseStatus, const std::string& placement);
     // The analytics settings, without starting the hub.
     static const AnalyticsV2Settings& Settings();
 

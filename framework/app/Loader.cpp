@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/ads/AdManager.h"
+#include "framework/ads/AdTestUI.h"
 #include "framework/ads/AppOpenAdManager.h"
 #include "framework/analytics/AnalyticsSender.h"
 #include "framework/app/App.h"
@@ -17,6 +19,7 @@
 #include "framework/app/update/AppUpdateNotifyManager.h"
 #include "framework/util/CollectionExtensions.h"
 #include "framework/util/StringExtension.h"
+#include "platform/core/input/Input.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Time.h"
@@ -102,6 +105,13 @@ void Loader::Serialize(platform::FieldVisitor& visitor) {
 void Loader::Start() {
     LogMissingReferences();
     StartCoroutine(Opening());
+}
+
+void Loader::Update() {
+    // Three fingers, so that no ordinary touch of the loading screen opens it.
+    if (BuildTools::BuildSetting::IS_DEV() && platform::Input::touchCount() >= 3) {
+        Ads::AdTestUI::Create();
+    }
 }
 
 void Loader::OnEnable() {
@@ -229,11 +239,9 @@ platform::Routine Loader::Loading() {
 
     float adClock = kAdWaitSeconds;
     Log::Info("[Orrivane.Loader.CO_Loading] Proc. APP_OPEN_ADS");
-    while (!Ads::AppOpenAdManager::Instance().IsAdAvailable() && gauge_.IsRunning() && adClock > 0.0f) {
-        adClock -= Time::deltaTime();
-        RunGauge(Time::deltaTime());
-        co_await platform::NextFrame{};
-    }
+    co_await WaitForAd([] { return Ads::AppOpenAdManager::Instance().IsAdAvailable(); }, adClock);
+    Log::Info("[Orrivane.Loader.CO_Loading] Proc. AD_MONETIZATION");
+    co_await WaitForAd(&Ads::AdManager::IsInterstitialReady, adClock);
 
     Log::Info("[Orrivane.Loader.CO_Loading] Proc. finish timer");
     while (gauge_.IsRunning()) {
@@ -246,6 +254,14 @@ platform::Routine Loader::Loading() {
     Log::Info("[Orrivane.Loader.CO_Loading] End.");
     if (Installed(stageLoad.setReadyMove, "ready-to-move")) {
         stageLoad.setReadyMove();
+    }
+}
+
+platform::Routine Loader::WaitForAd(std::function<bool()> ready, float& adClock) {
+    while (!ready() && gauge_.IsRunning() && adClock > 0.0f) {
+        adClock -= Time::deltaTime();
+        RunGauge(Time::deltaTime());
+        co_await platform::NextFrame{};
     }
 }
 

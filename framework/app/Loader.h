@@ -87,6 +87,8 @@ public:
     void Serialize(platform::FieldVisitor& visitor) override;
     // Starts the opening routine.
     void Start() override;
+    // In a development build, three or more fingers on the screen open the ad test panel.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -96,6 +98,8 @@ private:
     platform::Routine Opening();
     // The logo animation and fade, the bar, the stage load and the gauge with its waits.
     platform::Routine Loading();
+    // Runs the gauge while `ready` is false, the gauge lasts and `adClock` (seconds) is not spent.
+    platform::Routine WaitForAd(std::function<bool()> ready, float& adClock);
     // Fades the chosen logo group out over one second of scaled time.
     platform::Routine FadeLogo();
     // Chooses the logo group by the build's partner logo and shows it.

@@ -1,5 +1,6 @@
 #include "framework/app/ShellTypes.h"
 
+#include "framework/ads/AdsTypes.h"
 #include "framework/ads/ReservedManager.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/app/App.h"
@@ -23,6 +24,7 @@ void ShellTypes::Register() {
         "Orrivane.BrightData.BrightDataHelper._ReservedManager");
     Analytics::AnalyticsTypes::Register();
     LaunchOps::IAP_v2::PurchaseTypes::Register();
+    Ads::AdsTypes::Register();
 }
 
 }  // namespace Orrivane::Core

@@ -119,8 +119,10 @@ public:
     static inline std::vector<std::function<void(const platform::BigInteger&)>> OnChangeBigCoinEvent;
     // Called when the no-ads flag changed.
     static inline std::function<void()> RefreshNoAds;
-    // When the last interstitial closed, for the interval between them; kept in memory only.
-    static inline platform::DateTime LastAdTime = platform::DateTime::Now();
+    // When the last full-screen ad closed, for the interval between interstitials: seconds on the engine's
+    // real-time clock (Time::realtimeSinceStartupAsDouble), which a change of the device's clock cannot move.
+    // The start of the process until the first ad closes; kept in memory only.
+    static inline double LastAdTime = 0.0;
 
     // Loads the record when `dataClear` or none is loaded, then the big coins (0 when missing or damaged).
     static void Init(bool dataClear);

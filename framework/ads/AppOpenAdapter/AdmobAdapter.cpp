@@ -1,5 +1,6 @@
 #include "framework/ads/AppOpenAdapter/AdmobAdapter.h"
 
+#include "framework/analytics/AnalyticsSender.h"
 #include "framework/app/BuildSetting.h"
 #include "platform/services/Services.h"
 #include "platform/services/appopen/AppOpenAds.h"
@@ -7,7 +8,15 @@
 
 namespace Orrivane::Ads::AppOpenAdapter {
 
+using Core::AnalyticsV2::AnalyticsSender;
 using platform::AppOpenEvent;
+
+namespace {
+
+// The placement of every app-open report.
+constexpr const char* kPlacement = "app_open";
+
+}  // namespace
 using platform::AppOpenEventType;
 
 void AdmobAdapter::LoadAd() {
@@ -41,6 +50,7 @@ void AdmobAdapter::ShowAdIfAvailable() {
                                                                  OnEvent(event);
                                                              }
                                                          });
+    AnalyticsSender::AdsAppOpen().Load(kPlacement);
     log.End();
 }
 
@@ -59,11 +69,13 @@ void AdmobAdapter::OnEvent(const AppOpenEvent& event) {
     switch (event.type) {
         case AppOpenEventType::Opened:
             isShowingAd = true;
+            AnalyticsSender::AdsAppOpen().Show(kPlacement);
             break;
         case AppOpenEventType::Closed:
             hasAd = false;
             isShowingAd = false;
             LoadAd();
+            AnalyticsSender::AdsAppOpen().Complete(kPlacement);
             break;
         case AppOpenEventType::FailedToPresent:
             OnFailedToPresent(event);
@@ -85,6 +97,8 @@ void AdmobAdapter::OnFailedToPresent(const AppOpenEvent& event) {
     // A failure after the ad opened still ends it; left set, the first stage load would wait for ever.
     isShowingAd = false;
     LoadAd();
+    AnalyticsSender::AdsAppOpen().FailedToShow(
+        kPlacement, Core::AnalyticsV2::ErrorInfo(Core::AnalyticsV2::EErrorFromType::Admob, 0, event.message));
 }
 
 void AdmobAdapter::OnPaid(const AppOpenEvent& event) {

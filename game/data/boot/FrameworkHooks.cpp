@@ -1,7 +1,9 @@
 #include "game/data/boot/FrameworkHooks.h"
 
+#include "framework/ads/AdsHelper.h"
 #include "framework/app/App.h"
 #include "framework/app/Loader.h"
+#include "game/characters/avatar/Player.h"
 #include "game/data/boot/HookManager.h"
 #include "game/data/loading/SceneChanger.h"
 
@@ -13,5 +15,9 @@ void FrameworkHooks::Install() {
         .changeScene = &SceneChanger::ChangeScene,
         .isReadyChangeScene = [] { return SceneChanger::IsReadyChangeScene; },
         .setReadyMove = [] { SceneChanger::IsReadyMove = true; },
+    };
+    // An interstitial froze the avatar; the ads facade frees it once the ad is over.
+    Orrivane::LaunchOps::Ads::AdsHelper::Interstitial::releaseAvatar = [] {
+        TALMERIX::Component::Players::Player::PlayerMove(true);
     };
 }

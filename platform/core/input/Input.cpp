@@ -29,6 +29,14 @@ void Input::SetKey(const std::string& key, bool held) {
     queued_.push_back({Kind::Key, {}, key, held ? 1.0f : 0.0f});
 }
 
+void Input::FingerDown(int fingerId, const Vector2& screenPoint) {
+    queued_.push_back({Kind::FingerDown, screenPoint, {}, static_cast<float>(fingerId)});
+}
+
+void Input::FingerUp(int fingerId) {
+    queued_.push_back({Kind::FingerUp, {}, {}, static_cast<float>(fingerId)});
+}
+
 void Input::BeginFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
@@ -55,6 +63,14 @@ void Input::BeginFrame() {
                 touch.deltaPosition.sqrMagnitude() > 0.0f ? TouchPhase::Moved : TouchPhase::Stationary;
         }
         touches_.push_back(touch);
+    }
+    for (auto& [fingerId, finger] : fingers_) {
+        auto& [position, began] = finger;
+        touches_.push_back({.fingerId = fingerId,
+                            .position = position,
+                            .deltaPosition = Vector2(),
+                            .phase = began ? TouchPhase::Began : TouchPhase::Stationary});
+        began = false;
     }
 }
 
@@ -86,6 +102,12 @@ void Input::Apply(const Event& event, Vector2& previous) {
                 keysHeld_.erase(event.name);
             }
             break;
+        case Kind::FingerDown:
+            fingers_[static_cast<int>(event.value)] = {event.point, true};
+            break;
+        case Kind::FingerUp:
+            fingers_.erase(static_cast<int>(event.value));
+            break;
     }
 }
 
@@ -94,6 +116,7 @@ void Input::Reset() {
     pointer_ = Vector2();
     pointerDown_ = pressedThisFrame_ = releasedThisFrame_ = false;
     touches_.clear();
+    fingers_.clear();
     axes_.clear();
     keysHeld_.clear();
     keysDown_.clear();

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/maths/Vector2.h"
@@ -23,7 +24,7 @@ struct Touch {
 // Pointer, touch and key state of the current frame. The front end or a scripted input file feeds
 // events; they take effect at the next frame's input step, so a whole run can be replayed.
 class Input {
-    enum class Kind { Down, Move, Up, Axis, Key };
+    enum class Kind { Down, Move, Up, Axis, Key, FingerDown, FingerUp };
     struct Event {
         Kind kind;
         Vector2 point;
@@ -37,6 +38,8 @@ class Input {
     static inline bool pressedThisFrame_ = false;
     static inline bool releasedThisFrame_ = false;
     static inline std::vector<Touch> touches_;
+    // Fingers held beside the pointer, by id, with whether they came down this frame.
+    static inline std::map<int, std::pair<Vector2, bool>> fingers_;
     static inline std::map<std::string, float> axes_;
     static inline std::set<std::string> keysHeld_;
     static inline std::set<std::string> keysDown_;
@@ -70,6 +73,9 @@ public:
     static void PointerUp(const Vector2& screenPoint);
     static void SetAxis(const std::string& name, float value);
     static void SetKey(const std::string& key, bool held);
+    // A further finger (id 1 and up) comes down at a screen point or lifts; it only adds to the touches.
+    static void FingerDown(int fingerId, const Vector2& screenPoint);
+    static void FingerUp(int fingerId);
 
     // Engine side: applies the queued events as this frame's state.
     static void BeginFrame();

@@ -49,6 +49,8 @@ public:
     virtual void ShowAdView(AdFormat format, const std::string& adUnitId) = 0;
     // Takes the unit's view off screen.
     virtual void HideAdView(AdFormat format, const std::string& adUnitId) = 0;
+    // Removes the unit's view, so that the next CreateAdView starts a new one.
+    virtual void DestroyAdView(AdFormat format, const std::string& adUnitId) = 0;
 };
 
 }  // namespace platform

@@ -117,6 +117,12 @@ void SimulatedAdMediation::HideAdView(AdFormat format, const std::string& adUnit
     units_[adUnitId].visible = false;
 }
 
+void SimulatedAdMediation::DestroyAdView(AdFormat format, const std::string& adUnitId) {
+    Record("DestroyAdView", {{"format", format}, {"adUnitId", adUnitId}});
+    AdUnit& unit = units_[adUnitId];
+    unit = AdUnit{.generation = unit.generation + 1};
+}
+
 double SimulatedAdMediation::FormatSetting(AdFormat format, const std::string& key, double fallback) const {
     return Setting<double>(Key(format) + "/" + key, fallback);
 }
@@ -139,14 +145,19 @@ AdError SimulatedAdMediation::Error(const std::string& kind, const AdError& fall
 void SimulatedAdMediation::Emit(double seconds, AdEvent event, std::function<void()> after) {
     const std::string callback = json(event.type).get<std::string>();
     json details = event;
-    Later(seconds, callback, std::move(details), [this, event = std::move(event), after = std::move(after)] {
-        if (after) {
-            after();
-        }
-        if (handler_) {
-            handler_(event);
-        }
-    });
+    const int generation = units_[event.info.adUnitId].generation;
+    Later(seconds, callback, std::move(details),
+          [this, generation, event = std::move(event), after = std::move(after)] {
+              if (units_[event.info.adUnitId].generation != generation) {
+                  return;
+              }
+              if (after) {
+                  after();
+              }
+              if (handler_) {
+                  handler_(event);
+              }
+          });
 }
 
 void SimulatedAdMediation::StartLoad(AdFormat format, const std::string& adUnitId) {
@@ -182,7 +193,11 @@ void SimulatedAdMediation::StartLoad(AdFormat format, const std::string& adUnitI
              const double refresh = FormatSetting(format, "refreshInterval", 0.0);
              if (refresh > 0.0) {
                  Later(refresh, "Refresh", {{"format", format}, {"adUnitId", adUnitId}},
-                       [this, format, adUnitId] { StartLoad(format, adUnitId); });
+                       [this, format, adUnitId, generation = loaded.generation] {
+                           if (units_[adUnitId].generation == generation) {
+                               StartLoad(format, adUnitId);
+                           }
+                       });
              }
          });
 }

@@ -21,6 +21,8 @@ class SimulatedAdMediation : public AdMediation, private SimulatedService {
         bool showing = false;
         bool isView = false;
         bool visible = false;
+        // Raised when the view is removed: what was under way for the old view is dropped.
+        int generation = 0;
     };
 
     std::function<void(const AdEvent&)> handler_;
@@ -47,6 +49,7 @@ public:
     void SetAdViewBackgroundColor(const std::string& adUnitId, Color color) override;
     void ShowAdView(AdFormat format, const std::string& adUnitId) override;
     void HideAdView(AdFormat format, const std::string& adUnitId) override;
+    void DestroyAdView(AdFormat format, const std::string& adUnitId) override;
 
 private:
     // The format's setting at `key` ("interstitial/fillRate").
@@ -55,7 +58,8 @@ private:
     AdInfo Info(AdFormat format, const std::string& adUnitId, const std::string& placement) const;
     // The error the settings give for `kind` ("noFill", "notReady", "displayFailed"), else `fallback`.
     AdError Error(const std::string& kind, const AdError& fallback) const;
-    // Delivers `event` after `seconds`, then runs `after`.
+    // Delivers `event` after `seconds`, then runs `after`; both are dropped when the unit's view was removed
+    // in between.
     void Emit(double seconds, AdEvent event, std::function<void()> after = {});
     // Loads one ad of the unit after the format's delay, filled at the format's rate.
     void StartLoad(AdFormat format, const std::string& adUnitId);

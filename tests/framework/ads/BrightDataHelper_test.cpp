@@ -1,6 +1,9 @@
 #include "framework/ads/BrightDataHelper.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,36 @@ TEST_F(BrightDataHelperTest, StartedSdkAnswersAtOnceAcrossSceneLoads) {
     EXPECT_EQ(again, true);
     engine().Tick();
     EXPECT_EQ(JournalCalls("WebIndexing").size(), 4u);
+    EXPECT_FALSE(BrightDataHelper::IsSupportedDevice());
+}
+
+}  // namespace
+
+namespace {
+
+using Orrivane::BrightData::BrightDataHelper;
+
+class BrightDataOptTest : public testing_support::ServicesFixture {};
+
+// An opt-in and an opt-out reserved in one frame: on the next frame the opt-in answers false, then the
+// opt-out runs the SDK's opt-out and answers true; a second reservation of either is refused at once.
+TEST_F(BrightDataOptTest, OptInFailsAndOptOutRunsTheSdkOnTheNextFrame) {
+    std::vector<std::string> answers;
+    BrightDataHelper::TryOptIn([&](bool ok) { answers.push_back(ok ? "in true" : "in false"); });
+    BrightDataHelper::TryOptOut([&](bool ok) { answers.push_back(ok ? "out true" : "out false"); });
+    BrightDataHelper::TryOptIn([&](bool ok) { answers.push_back(ok ? "again true" : "again false"); });
+    EXPECT_EQ(answers, std::vector<std::string>{"again false"});
+    EXPECT_TRUE(JournalCalls("WebIndexing").empty());
+    engine().Tick();
+    EXPECT_EQ(answers, (std::vector<std::string>{"again false", "in false", "out true"}));
+    const std::vector<std::string> calls = JournalCalls("WebIndexing");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "OptOut"), calls.end());
+}
+
+// Every device reports itself unsupported.
+TEST_F(BrightDataOptTest, EveryDeviceIsUnsupported) {
+    EXPECT_EQ(BrightDataHelper::DeviceStatusEnum(), BrightDataHelper::EDeviceStatus::NotSupportedDevice);
+    EXPECT_EQ(static_cast<int>(BrightDataHelper::DeviceStatusEnum()), 3);
     EXPECT_FALSE(BrightDataHelper::IsSupportedDevice());
 }
 

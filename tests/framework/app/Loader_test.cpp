@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ads/AdManager.h"
+#include "framework/ads/Adapter/EditorAdapter.h"
 #include "framework/ads/AppOpenAdManager.h"
 #include "framework/ads/AppOpenAdapter/AdmobAdapter.h"
 #include "framework/analytics/AnalyticsSender.h"
@@ -218,6 +220,7 @@ TEST_F(LoaderTest, LogsEachStepInOrder) {
                   "[TALMER.SceneChanger.ChangeScene] Begin",
                   "[TALMER.SceneChanger.ChangeScene] End",
                   "[Orrivane.Loader.CO_Loading] Proc. APP_OPEN_ADS",
+                  "[Orrivane.Loader.CO_Loading] Proc. AD_MONETIZATION",
                   "[Orrivane.Loader.CO_Loading] Proc. finish timer",
                   "[Orrivane.Loader.CO_Loading] End.",
                   "[Orrivane.Loader.Start] Invoke onload complete",
@@ -257,9 +260,12 @@ TEST_F(LoaderTest, StartUpLongerThanTheGaugeSkipsTheAdWait) {
     EXPECT_LE(SecondsToReadyMove(), 3.0f / 60.0f);
 }
 
-// An ad that loads during its wait ends the wait, and the drain takes the rest of the clock at five
-// times speed: 1 s of start-up and 0.5 s of ad wait leave 3.5 s, drained in 0.7 s.
+// An app-open ad that loads during its wait ends the wait (the interstitial is ready already), and the
+// drain takes the rest of the clock at five times speed: 1 s of start-up and 0.5 s of ad wait leave 3.5 s,
+// drained in 0.7 s.
 TEST_F(LoaderTest, LoadedAdEndsTheWaitAndTheDrainRunsAtFiveTimesSpeed) {
+    Orrivane::Ads::AdManager::Init(nullptr);
+    Orrivane::Ads::AdManager::SetAdapter(std::make_unique<Orrivane::Ads::Adapter::EditorAdapter>());
     MakeLoader();
     RunToChangeScene();
     readyToChange = true;

@@ -39,6 +39,31 @@ TEST_F(InputTest, APressMoveReleaseGoesThroughTheTouchPhases) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Further fingers add touches beside the pointer while they are held; they do not press the pointer.
+TEST_F(InputTest, FurtherFingersAddTouchesWhileHeld) {
+    Input::PointerDown({10, 10});
+    Input::FingerDown(1, {50, 50});
+    Input::FingerDown(2, {90, 90});
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 3);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(2).position, platform::Vector2(90, 90));
+    EXPECT_EQ(Input::GetTouch(2).phase, TouchPhase::Began);
+
+    Input::FingerUp(1);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+
+    Input::PointerUp({10, 10});
+    Input::FingerUp(2);
+    Input::BeginFrame();
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
 // "Fire1" is the pointer; a button nobody set up is never pressed.
 TEST_F(InputTest, TheFireButtonIsThePointer) {
     Input::PointerDown({5, 5});

@@ -124,6 +124,22 @@ TEST_F(SimulatedAdMediationTest, ShowBeforeReadyFailsTheDisplay) {
     EXPECT_TRUE(Ads().IsAdReady(AdFormat::Rewarded, "rv-unit")) << "the failed show did not spend the load";
 }
 
+// A view removed while it loads reports nothing more for that view; created again, it loads afresh.
+TEST_F(SimulatedAdMediationTest, RemovedViewDropsWhatWasUnderWay) {
+    ShipSettings({{"AdMediation", {{"banner", {{"loadDelay", 1.0}, {"fillRate", 1.0}}}}}});
+    Ads().SetEventHandler([this](const AdEvent& event) {
+        seen.push_back({event, Time::frameCount(), Time::unscaledTime()});
+    });
+    Ads().CreateAdView(AdFormat::Banner, "bn-unit", platform::AdViewPosition::BottomCenter);
+    Ads().DestroyAdView(AdFormat::Banner, "bn-unit");
+    engine().RunFrames(90);
+    EXPECT_TRUE(seen.empty()) << "the removed view's load reported";
+
+    Ads().CreateAdView(AdFormat::Banner, "bn-unit", platform::AdViewPosition::BottomCenter);
+    RunUntil([&] { return Saw(AdEventType::Loaded); });
+    EXPECT_EQ(Types(), std::vector{AdEventType::Loaded});
+}
+
 // Every call and every callback is one journal line, in memory and in the file.
 TEST_F(SimulatedAdMediationTest, JournalHoldsOneLinePerCallAndCallback) {
     LoadAndWait(AdFormat::Interstitial, "is-unit");

@@ -1,0 +1,22 @@
+#include "framework/ads/AdsTypes.h"
+
+#include "framework/ads/AdManager.h"
+#include "framework/ads/AdTestUI.h"
+#include "framework/ads/AmazonSetting.h"
+#include "platform/core/objects/TypeRegistry.h"
+
+namespace Orrivane::Ads {
+
+void AdsTypes::Register() {
+    platform::TypeRegistry::Register<AdManager>("Orrivane.Ads.AdManager");
+    platform::TypeRegistry::Register<AmazonSetting>("Orrivane.Ads.AmazonSetting");
+    platform::TypeRegistry::Register<AdTestUI>("Orrivane.Ads.AdTestUI")
+        .Method("OnShowBanner", &AdTestUI::OnShowBanner)
+        .Method("OnHideBanner", &AdTestUI::OnHideBanner)
+        .Method("OnShowInterstitial", &AdTestUI::OnShowInterstitial)
+        .Method("OnShowRewardVideo", &AdTestUI::OnShowRewardVideo)
+        .Method("OnClearLog", &AdTestUI::OnClearLog)
+        .Method("OnClose", &AdTestUI::OnClose);
+}
+
+}  // namespace Orrivane::Ads

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Orrivane::Ads {
+
+// Registers the advertising components and settings assets under their system names, so that scenes,
+// templates and assets can name them.
+class AdsTypes {
+public:
+    static void Register();
+};
+
+}  // namespace Orrivane::Ads
