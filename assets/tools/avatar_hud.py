@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the avatar and the HUD's stick, pop-up stick, screen-edge arrow and camera-change button into the
-stage scenes given (ids 30-49 and 300-399 of each file are theirs). Run from assets/:
+"""Writes the avatar, the skin starter and the HUD's stick, pop-up stick, screen-edge arrow and camera-change
+button into the stage scenes given (ids 30-49 and 300-399 of each file are theirs). Run from assets/:
 python3 tools/avatar_hud.py Scenes/Stage1.json Scenes/Stage2.json"""
 import json
 import sys
@@ -40,6 +40,10 @@ def avatar():
     ]}
 
 
+def skin_starter():
+    return {"id": 390, "name": "StaticStarter", "components": [{"id": 391, "type": "StaticStarter"}]}
+
+
 def icon_canvas():
     return {"id": 330, "name": "PlayerCanvas", "position": [-1.9, 3.2, -5.9], "components": [
         rect(331, sizeDelta=[2, 2]),
@@ -77,17 +81,21 @@ def hud_children():
             rect(381, sizeDelta=[140, 140], anchoredPosition=[420, 700]),
             image(382, "Arrow2D"),
             {"id": 383, "type": "platform.Button", "fields": {"onClick": {"listeners": [
-                {"target": {"ref": 35}, "method": "PlayerRideCamChange"}]}}}]},
+                {"target": {"ref": 54}, "method": "PushCamChangeBtn"}]}}}]},
     ]
+
+
+def owned(object_id):
+    return 30 <= object_id < 50 or 60 <= object_id < 80 or 300 <= object_id < 400
 
 
 def patch(path):
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = [o for o in scene["objects"] if o["id"] not in (30, 330)]
+    objects = [o for o in scene["objects"] if o["id"] not in (30, 330, 390)]
     for o in objects:
         if o["name"] == "HUD":
-            o["children"] = hud_children()
+            o["children"] = hud_children() + [c for c in o.get("children", []) if not owned(c["id"])]
             # The HUD is laid out for the 1080 x 1920 reference screen and scales with the window.
             if not any(c["type"] == "platform.CanvasScaler" for c in o["components"]):
                 o["components"].insert(2, {"id": 55, "type": "platform.CanvasScaler", "fields": {
@@ -96,7 +104,7 @@ def patch(path):
                 if c["type"] == "TALMERIX.Component.UI.UIIndicator":
                     c["fields"].update({"CamChange": {"ref": 380}, "_arrow2DObj": {"ref": 372}})
     at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
-    objects[at:at] = [avatar(), icon_canvas()]
+    objects[at:at] = [skin_starter(), avatar(), icon_canvas()]
     scene["objects"] = objects
     with open(path, "w", encoding="utf-8") as scene_file:
         json.dump(scene, scene_file, indent=1)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the HUD hub's parts into the stage scenes given: the three currency bars with their counters, the
 buff column, the flight holder, the hub's fields and the camera rig (ids 500-649 of each file are theirs);
-and the pooled templates "Buff", "UI_Money" and "UIMessege" with the sprites they and the hub
-name. Run from assets/ after tools/avatar_hud.py:
+the floating amounts' manager; and the pooled templates "Buff", "UI_Money", "UIMessege" and "MoneyTxt" with
+the sprites they and the hub name. Run from assets/ after tools/avatar_hud.py:
 python3 tools/hud_hub.py Scenes/Stage1.json Scenes/Stage2.json"""
 import json
 import re
@@ -26,8 +26,9 @@ def image(component_id, sprite, **fields):
     return {"id": component_id, "type": "platform.Image", "fields": {"sprite": HUD_SPRITES + sprite, **fields}}
 
 
-def label(component_id, text, size=36):
-    return {"id": component_id, "type": "platform.TextMeshProUGUI", "fields": {"text": text, "fontSize": size}}
+def label(component_id, text, size=36, **fields):
+    return {"id": component_id, "type": "platform.TextMeshProUGUI",
+            "fields": {"text": text, "fontSize": size, **fields}}
 
 
 def bar(base, name, icon, y):
@@ -81,6 +82,10 @@ def camera_rig():
                     "priority": 20, "followOffset": [0, 14, -12], "fieldOfView": 40}}]}]}
 
 
+def popup_manager():
+    return {"id": 630, "name": "UIManager", "components": [{"id": 631, "type": "UIManager"}]}
+
+
 def stage_of(path):
     return int(re.search(r"Stage(\d+)", path).group(1))
 
@@ -89,7 +94,7 @@ def patch(path):
     stage = stage_of(path)
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = [o for o in scene["objects"] if o["id"] != 600]
+    objects = [o for o in scene["objects"] if o["id"] not in (600, 630)]
     for o in objects:
         if o["name"] == "Main Camera":
             o["components"] = [c for c in o["components"] if c["type"] != "platform.CameraBrain"]
@@ -99,7 +104,7 @@ def patch(path):
             for c in o["components"]:
                 if c["type"] == "TALMERIX.Component.UI.UIIndicator":
                     c["fields"].update(hub_fields(stage))
-    objects.append(camera_rig())
+    objects += [camera_rig(), popup_manager()]
     scene["objects"] = objects
     write(path, scene)
 
@@ -166,11 +171,26 @@ def buff_row():
                                    text(70, "CoolDown", "00:00", active=False)]))
 
 
+def money_text():
+    """A floating amount: a canvas of its own over the HUD, whose "Move" child rises with the outlined amount
+    and the currency's icon."""
+    return template(node(1, "MoneyTxt", rect(2, sizeDelta=[300, 120]),
+                         {"id": 3, "type": "platform.Canvas", "fields": {"sortingOrder": 20}},
+                         {"id": 4, "type": "UIPopUpMoney", "fields": {
+                             "_moneyTxt": {"ref": 22}, "_moneyImg": {"ref": 32}, "moveObj": {"ref": 11}}},
+                         children=[node(10, "Move", rect(11, sizeDelta=[300, 120]), children=[
+                             node(20, "Text", rect(21, sizeDelta=[200, 80], anchoredPosition=[40, 0]),
+                                  label(22, "0", 56, outlineWidth=0.25)),
+                             node(30, "Icon", rect(31, sizeDelta=[72, 72], anchoredPosition=[-90, 0]),
+                                  image(32, "UI_Money_Icon_st1", raycastTarget=False))])]))
+
+
 def templates():
     return {
         "Buff": buff_row(),
         "UI_Money": template(node(1, "UI_Money", rect(2, sizeDelta=[64, 64]),
                                   image(3, "UI_Money_Icon_st1", raycastTarget=False))),
+        "MoneyTxt": money_text(),
         "UIMessege": template(node(1, "UIMessege", rect(2, sizeDelta=[700, 120]),
                                    {"id": 3, "type": "UIMessege", "fields": {"contextText": {"ref": 22},
                                                                              "canvasGroup": {"ref": 13}}},
