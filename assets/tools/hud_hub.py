@@ -10,6 +10,10 @@ import sys
 
 HUD_SPRITES = "UI/HUD/"
 STAGES = 7
+# The counter bars' backing, a deep plum that stands out against the sky and the grass.
+BAR_COLOR = [0.3, 0.1, 0.35, 1.0]
+# The colour the main camera clears to, behind the park.
+SKY = [0.55, 0.75, 0.95, 1.0]
 # Sprites the hub, the counters and the buff rows take by name from the sprite pool.
 POOL_SPRITES = ["Orange_Btn", "Purple_Btn", "Gray_Btn", "Ticket_Icon_Gray", "Ticket_Icon", "UI_Ticket_Icon",
                 "Candy", "UI_Rv_Ride_Timer_black", "UI_Rv_Ride_Timer_Full", "UI_Rv_Ride_Timer_Full-1",
@@ -35,7 +39,7 @@ def bar(base, name, icon, y):
     """One counter bar: background, icon and label; ids base..base+9."""
     return {"id": base, "name": name, "components": [
         rect(base + 1, sizeDelta=[260, 80], anchoredPosition=[-380, y]),
-        image(base + 2, "UI_Bar_Bg"),
+        image(base + 2, "UI_Bar_Bg", color=BAR_COLOR),
         {"id": base + 3, "type": "platform.HorizontalLayoutGroup", "fields": {"spacing": 8}}],
         "children": [
             {"id": base + 4, "name": "Icon", "components": [rect(base + 5, sizeDelta=[64, 64]),
@@ -97,6 +101,9 @@ def patch(path):
     objects = [o for o in scene["objects"] if o["id"] not in (600, 630)]
     for o in objects:
         if o["name"] == "Main Camera":
+            for c in o["components"]:
+                if c["type"] == "platform.Camera":
+                    c.setdefault("fields", {})["backgroundColor"] = SKY
             o["components"] = [c for c in o["components"] if c["type"] != "platform.CameraBrain"]
             o["components"].append({"id": 13, "type": "platform.CameraBrain", "fields": {"defaultBlend": 0.5}})
         if o["name"] == "HUD":

@@ -56,6 +56,9 @@ std::array<Vector2, 4> Cut(std::array<Vector2, 4> c, Image::FillMethod method, i
     return c;
 }
 
+// How far out an outline of width 1 reaches, as a share of the glyph's size.
+constexpr float kOutlineReach = 0.1f;
+
 }  // namespace
 
 void CanvasRenderer::Draw(ImDrawList& list, ImFont& font, float screenHeight) {
@@ -148,6 +151,8 @@ void CanvasRenderer::DrawLabel(const TextMeshProUGUI& label) {
     const float scale = std::abs(c[2].x - c[1].x) / std::max(rect->rect().width, 1e-6f);
     const RichText text = RichText::Parse(label.text(), label.fontSize(), label.color(), label.richText());
     const float alpha = label.effectiveAlpha() / std::max(label.color().a, 1e-6f);
+    // An outline as thick as the glyphs' strokes (width 1) reaches about a tenth of the font size out.
+    const float outline = label.outlineWidth() * kOutlineReach;
     std::vector<std::vector<const RichText::Glyph*>> lines(1);
     for (const RichText::Glyph& glyph : text.glyphs()) {
         if (glyph.code == U'\n') {
@@ -176,11 +181,24 @@ void CanvasRenderer::DrawLabel(const TextMeshProUGUI& label) {
             char utf8[5] = {};
             ImTextCharToUtf8(utf8, static_cast<unsigned>(glyph->code));
             const float size = glyph->size * scale;
-            list_->AddText(font_, size, ImVec2(x, y + lineHeight - size * 1.1f), Packed(glyph->color, alpha),
-                           utf8);
+            const ImVec2 at(x, y + lineHeight - size * 1.1f);
+            if (outline > 0.0f) {
+                DrawOutline(utf8, size, at, outline * size, Packed(label.outlineColor(), alpha));
+            }
+            list_->AddText(font_, size, at, Packed(glyph->color, alpha), utf8);
             x += width(*glyph);
         }
         y += lineHeight;
+    }
+}
+
+void CanvasRenderer::DrawOutline(const char* glyph, float size, ImVec2 at, float reach, unsigned color) {
+    // Copies of the glyph pushed out in eight directions, under it, make its rim.
+    constexpr int kDirections = 8;
+    for (int i = 0; i < kDirections; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+        list_->AddText(font_, size, ImVec2(at.x + reach * std::cos(angle), at.y + reach * std::sin(angle)),
+                       color, glyph);
     }
 }
 

@@ -7,6 +7,7 @@
 
 struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 
 namespace platform {
 
@@ -18,7 +19,7 @@ class Transform;
 
 // Draws the canvases over the world into a Dear ImGui draw list, lowest sorting order first: images as
 // swatches of their colour (filled part way as their fill says), labels with their rich-text colours and
-// sizes, each graphic faded by its canvas groups and clipped by the masks above it.
+// sizes and outline, each graphic faded by its canvas groups and clipped by the masks above it.
 class CanvasRenderer {
 private:
     ImDrawList* list_ = nullptr;
@@ -34,6 +35,8 @@ private:
     void DrawTree(const Transform& node);
     void DrawImage(const Image& image);
     void DrawLabel(const TextMeshProUGUI& label);
+    // The rim of one glyph at `at`, `reach` pixels wide, in the packed colour `color`.
+    void DrawOutline(const char* glyph, float size, ImVec2 at, float reach, unsigned color);
     // The rectangle's corners in window pixels (top-left origin): lower-left, upper-left, upper-right,
     // lower-right.
     std::array<Vector2, 4> WindowCorners(const RectTransform& rect) const;

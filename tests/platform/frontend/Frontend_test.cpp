@@ -29,12 +29,14 @@ struct Pixel {
     int b = 0;
 };
 
-// One camera looking along +Z at a red cube, a blue sphere, a green mesh the front end does not know and a
-// playing effect above them, with a yellow swatch in the screen's lower-left corner and a label whose
-// digits are tagged red in the upper-left one, and a magenta image three times the size of the masked
-// rectangle it sits in, in the lower-right one.
+// One camera clearing to dark teal and looking along +Z at a red cube, a blue sphere, a green mesh the
+// front end does not know and a playing effect above them, with a yellow swatch in the screen's lower-left
+// corner, a label whose digits are tagged red in the upper-left one, a white label outlined in cyan a
+// quarter of the way up the left edge, and a magenta image three times the size of the masked rectangle it
+// sits in, in the lower-right one.
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "platform.Camera"}]},
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+    {"type": "platform.Camera", "fields": {"backgroundColor": [0.1, 0.3, 0.3, 0]}}]},
   {"name": "Crate", "scale": [2, 2, 2], "components": [
     {"type": "platform.MeshFilter", "fields": {"mesh": "Cube"}},
     {"type": "platform.MeshRenderer", "fields": {"materials": [{"colors": {"_Color": [1, 0, 0, 1]}}]}}]},
@@ -57,6 +59,11 @@ constexpr const char* kScene = R"({"objects": [
       {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1],
                                                     "sizeDelta": [300, 100], "anchoredPosition": [160, -60]}},
       {"type": "platform.TextMeshProUGUI", "fields": {"text": "<color=#FF0000>888</color>", "fontSize": 80}}]},
+    {"name": "Outlined", "components": [
+      {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 0.25], "anchorMax": [0, 0.25],
+                                                    "sizeDelta": [300, 100], "anchoredPosition": [160, 0]}},
+      {"type": "platform.TextMeshProUGUI", "fields": {"text": "888", "fontSize": 80,
+                                                      "outlineColor": [0, 1, 1, 1], "outlineWidth": 0.5}}]},
     {"name": "Swatch", "components": [
       {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
                                                     "sizeDelta": [100, 100], "anchoredPosition": [60, 60]}},
@@ -181,6 +188,27 @@ TEST_F(FrontendTest, ALabelDrawsItsTextInItsRichTextColourInsideItsRectangle) {
     const auto red = [](Pixel p) { return p.r > 180 && p.g < 80 && p.b < 80; };
     EXPECT_GT(CountNear(picture, {160.0f, top - 60.0f}, 50, red), 100);
     EXPECT_EQ(CountNear(picture, {160.0f, top - 200.0f}, 50, red), 0);
+}
+
+TEST_F(FrontendTest, AnOutlinedLabelHasARimOfItsOutlineColour) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Vector2 label(160.0f, static_cast<float>(frontend().window().height()) * 0.25f);
+    const auto cyan = [](Pixel p) { return p.r < 80 && p.g > 180 && p.b > 180; };
+    const auto white = [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    EXPECT_GT(CountNear(picture, label, 50, cyan), 100);
+    EXPECT_GT(CountNear(picture, label, 50, white), 100) << "the glyphs stay in their own colour on top";
+    EXPECT_EQ(
+        CountNear(picture, {160.0f, static_cast<float>(frontend().window().height()) - 60.0f}, 50, cyan), 0)
+        << "a label without an outline has none";
+}
+
+TEST_F(FrontendTest, TheWorldClearsToTheCamerasBackgroundColour) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Pixel corner = At(picture, {static_cast<float>(frontend().window().width()) - 10.0f,
+                                      static_cast<float>(frontend().window().height()) - 10.0f});
+    EXPECT_NEAR(corner.r, 26, 3);
+    EXPECT_NEAR(corner.g, 77, 3);
+    EXPECT_NEAR(corner.b, 77, 3);
 }
 
 TEST_F(FrontendTest, ACanvasImageDrawsOverTheWorldAtItsRectangle) {
