@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/frontend/TextureCache.h"
 #include "platform/runtime/maths/Vector2.h"
 #include "platform/runtime/maths/Vector3.h"
 
@@ -18,7 +19,8 @@ class TextMeshProUGUI;
 class Transform;
 
 // Draws the canvases over the world into a Dear ImGui draw list, lowest sorting order first: images as
-// swatches of their colour (filled part way as their fill says), labels with their rich-text colours and
+// their sprite's picture where its manifest names an image file, else as a swatch of the sprite's colour
+// (filled part way as their fill says; radial fills as a swatch), labels with their rich-text colours and
 // sizes and outline, each graphic faded by its canvas groups and clipped by the masks above it.
 class CanvasRenderer {
 private:
@@ -26,6 +28,7 @@ private:
     ImFont* font_ = nullptr;
     float screenHeight_ = 0.0f;
     const Canvas* canvas_ = nullptr;
+    TextureCache textures_;
 
 public:
     // Draws every active root canvas; `font` is the labels' font, `screenHeight` the screen's pixels.

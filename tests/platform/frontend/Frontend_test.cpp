@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -12,8 +14,12 @@
 #include "platform/core/loop/Screen.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/render/cameras/Camera.h"
 #include "platform/ui/gui/GUI.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/SpriteLibrary.h"
 #include "tests/platform/frontend/VirtualDisplay.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -219,6 +225,43 @@ TEST_F(FrontendTest, ACanvasImageDrawsOverTheWorldAtItsRectangle) {
     EXPECT_LT(swatch.b, 40);
     const Pixel beside = At(picture, {140.0f, 60.0f});
     EXPECT_LT(beside.r, 200);
+}
+
+// A 200 x 100 image at the screen's centre showing a two-pixel picture (red left, blue right), and above it
+// an image whose sprite's picture is missing, which shows the sprite's green swatch instead.
+TEST_F(FrontendTest, ASpriteShowsItsPictureOrWithoutOneItsSwatch) {
+    const std::filesystem::path folder = platform::Paths::resourcesPath() / "Pictures";
+    std::filesystem::create_directories(folder);
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    ASSERT_NE(stbi_write_png((folder / "halves.png").string().c_str(), 2, 1, 4, pixels, 8), 0);
+    WriteAsset("Resources/Pictures/sprites.json", R"({"sprites": [
+        {"name": "Halves", "size": [2, 1], "image": "halves.png"},
+        {"name": "Lost", "size": [4, 4], "image": "lost.png", "color": [0, 1, 0, 1]}]})");
+    const auto place = [](const char* name, const char* sprite, Vector2 at, Vector2 size) {
+        platform::GameObject* object = platform::GameObject::Create(name);
+        object->transform().SetParent(&platform::GameObject::Find("Hud")->transform());
+        auto* rect = object->AddComponent<platform::RectTransform>();
+        rect->set_sizeDelta(size);
+        rect->set_anchoredPosition(at);
+        object->AddComponent<platform::Image>()->set_sprite(platform::SpriteLibrary::Load(sprite));
+    };
+    place("Picture", "Pictures/Halves", {0, 0}, {200, 100});
+    place("Swatch2", "Pictures/Lost", {0, 150}, {100, 100});
+    platform::testing::LogRecorder log;
+    engine().RunFrames(2);
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Vector2 centre(static_cast<float>(frontend().window().width()) / 2.0f,
+                         static_cast<float>(frontend().window().height()) / 2.0f);
+    const Pixel left = At(picture, {centre.x - 50.0f, centre.y});
+    const Pixel right = At(picture, {centre.x + 50.0f, centre.y});
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 60);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 60);
+    const Pixel swatch = At(picture, {centre.x, centre.y + 150.0f});
+    EXPECT_GT(swatch.g, 200);
+    EXPECT_LT(swatch.r + swatch.b, 60);
+    EXPECT_EQ(log.count(platform::LogType::Warning), 1) << "the missing picture is told once";
 }
 
 TEST_F(FrontendTest, AMaskClipsWhatIsBelowItToItsRectangle) {
