@@ -20,6 +20,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/SpriteLibrary.h"
+#include "tests/platform/frontend/MouseEvent.h"
 #include "tests/platform/frontend/VirtualDisplay.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -141,19 +142,7 @@ protected:
         return {point.x, point.y};
     }
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    static SDL_Event Mouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        return event;
-    }
+    static SDL_Event Mouse(Uint32 type, int x, int y) { return testing_support::MouseEvent(type, x, y); }
 
     std::unique_ptr<platform::Frontend> frontend_;
 };

@@ -17,6 +17,7 @@
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
+#include "tests/platform/frontend/MouseEvent.h"
 #include "tests/platform/frontend/VirtualDisplay.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
@@ -123,21 +124,10 @@ platform::Vector2 Centre(const std::pair<platform::Vector2, platform::Vector2>& 
     return {(rect.first.x + rect.second.x) / 2.0f, (rect.first.y + rect.second.y) / 2.0f};
 }
 
-// A left-button mouse event at a screen point, as the window's system would send it.
+// A left-button mouse event at a screen point (from the bottom left), as the window's system sends it.
 void PushMouse(const platform::Frontend& frontend, Uint32 type, platform::Vector2 screen) {
-    SDL_Event event{};
-    event.type = type;
-    const int x = static_cast<int>(screen.x);
-    const int y = frontend.window().height() - static_cast<int>(screen.y);
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
+    SDL_Event event = testing_support::MouseEvent(type, static_cast<int>(screen.x),
+                                                  frontend.window().height() - static_cast<int>(screen.y));
     SDL_PushEvent(&event);
 }
 

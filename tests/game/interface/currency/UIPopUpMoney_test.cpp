@@ -22,11 +22,7 @@ class UIPopUpMoneyTest : public testing_support::AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
-        platform::GameObject* camera = platform::GameObject::Create("Main Camera");
-        camera->set_tag("MainCamera");
-        camera->transform().set_position({0, 10, -10});
-        camera->transform().set_rotation(platform::Quaternion::Euler(45, 0, 0));
-        camera_ = camera->AddComponent<platform::Camera>();
+        camera_ = &PlaceMainCamera();
         bool loaded = false;
         [](bool& done) -> platform::Task<void> {
             co_await TALMERIX::ResourcesPoolingManager::Instance().SpriteLoad(Enums::Stage::Stage1);
