@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the avatar and the HUD's stick, pop-up stick, screen-edge arrow and camera-change button into the
-stage scenes given (ids 30-49 and 300-399 of each file are theirs). Run from assets/:
+"""Writes the avatar (with the body the window draws), the ground's look, the skin starter and the HUD's
+stick, pop-up stick, screen-edge arrow and camera-change button into the stage scenes given (ids 30-49 and 300-399 of each file are theirs). Run from assets/:
 python3 tools/avatar_hud.py Scenes/Stage1.json Scenes/Stage2.json"""
 import json
 import sys
@@ -8,10 +8,21 @@ import sys
 PLAYER_LAYER = 8
 RIDE_STATES = ["None", "KickScooter", "Segway", "Broom", "Unicorn"]
 HUD_SPRITES = "UI/HUD/"
+# What the window draws: the avatar in orange, the ground in grass green.
+AVATAR_COLOR = [1.0, 0.45, 0.1, 1.0]
+GROUND_COLOR = [0.42, 0.68, 0.33, 1.0]
 
 
 def rect(component_id, **fields):
     return {"id": component_id, "type": "platform.RectTransform", "fields": fields}
+
+
+def look(object_id, name, mesh, color, **placement):
+    """A drawn primitive: ids object_id, object_id + 1 (mesh filter) and object_id + 2 (renderer)."""
+    return {"id": object_id, "name": name, **placement, "components": [
+        {"id": object_id + 1, "type": "platform.MeshFilter", "fields": {"mesh": mesh}},
+        {"id": object_id + 2, "type": "platform.MeshRenderer",
+         "fields": {"materials": [{"colors": {"_Color": color}}]}}]}
 
 
 def image(component_id, sprite, **fields):
@@ -37,7 +48,17 @@ def avatar():
         {"id": 310, "name": "Dust", "active": False, "components": [{"id": 311, "type": "platform.ParticleSystem"}]},
         {"id": 320, "name": "AttractionCamera", "position": [0, 3, -5], "rotation": [20, 0, 0],
          "components": [{"id": 321, "type": "platform.Camera", "fields": {"fieldOfView": 50}}]},
+        look(36, "Body", "Capsule", AVATAR_COLOR, position=[0, 0.9, 0], scale=[0.8, 0.9, 0.8]),
     ]}
+
+
+def ground_look():
+    """The walkable ground's 60 x 60 plane (the primitive plane is 10 across)."""
+    return look(42, "GroundLook", "Plane", GROUND_COLOR, scale=[6, 1, 6])
+
+
+def skin_starter():
+    return {"id": 390, "name": "StaticStarter", "components": [{"id": 391, "type": "StaticStarter"}]}
 
 
 def icon_canvas():
@@ -77,17 +98,23 @@ def hud_children():
             rect(381, sizeDelta=[140, 140], anchoredPosition=[420, 700]),
             image(382, "Arrow2D"),
             {"id": 383, "type": "platform.Button", "fields": {"onClick": {"listeners": [
-                {"target": {"ref": 35}, "method": "PlayerRideCamChange"}]}}}]},
+                {"target": {"ref": 54}, "method": "PushCamChangeBtn"}]}}}]},
     ]
+
+
+def owned(object_id):
+    return 30 <= object_id < 50 or 60 <= object_id < 80 or 300 <= object_id < 400
 
 
 def patch(path):
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = [o for o in scene["objects"] if o["id"] not in (30, 330)]
+    objects = [o for o in scene["objects"] if o["id"] not in (30, 330, 390)]
     for o in objects:
+        if o["name"] == "Ground":
+            o["children"] = [c for c in o.get("children", []) if not owned(c["id"])] + [ground_look()]
         if o["name"] == "HUD":
-            o["children"] = hud_children()
+            o["children"] = hud_children() + [c for c in o.get("children", []) if not owned(c["id"])]
             # The HUD is laid out for the 1080 x 1920 reference screen and scales with the window.
             if not any(c["type"] == "platform.CanvasScaler" for c in o["components"]):
                 o["components"].insert(2, {"id": 55, "type": "platform.CanvasScaler", "fields": {
@@ -96,7 +123,7 @@ def patch(path):
                 if c["type"] == "TALMERIX.Component.UI.UIIndicator":
                     c["fields"].update({"CamChange": {"ref": 380}, "_arrow2DObj": {"ref": 372}})
     at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
-    objects[at:at] = [avatar(), icon_canvas()]
+    objects[at:at] = [skin_starter(), avatar(), icon_canvas()]
     scene["objects"] = objects
     with open(path, "w", encoding="utf-8") as scene_file:
         json.dump(scene, scene_file, indent=1)

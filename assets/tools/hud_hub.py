@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the HUD hub's parts into the stage scenes given: the three currency bars with their counters, the
 buff column, the flight holder, the hub's fields and the camera rig (ids 500-649 of each file are theirs);
-and the pooled templates "Buff", "UI_Money" and "UIMessege" with the sprites they and the hub
-name. Run from assets/ after tools/avatar_hud.py:
+the floating amounts' manager; and the pooled templates "Buff", "UI_Money", "UIMessege" and "MoneyTxt" with
+the sprites they and the hub name. Run from assets/ after tools/avatar_hud.py:
 python3 tools/hud_hub.py Scenes/Stage1.json Scenes/Stage2.json"""
 import json
 import re
@@ -10,6 +10,10 @@ import sys
 
 HUD_SPRITES = "UI/HUD/"
 STAGES = 7
+# The counter bars' backing, a deep plum that stands out against the sky and the grass.
+BAR_COLOR = [0.3, 0.1, 0.35, 1.0]
+# The colour the main camera clears to, behind the park.
+SKY = [0.55, 0.75, 0.95, 1.0]
 # Sprites the hub, the counters and the buff rows take by name from the sprite pool.
 POOL_SPRITES = ["Orange_Btn", "Purple_Btn", "Gray_Btn", "Ticket_Icon_Gray", "Ticket_Icon", "UI_Ticket_Icon",
                 "Candy", "UI_Rv_Ride_Timer_black", "UI_Rv_Ride_Timer_Full", "UI_Rv_Ride_Timer_Full-1",
@@ -26,15 +30,16 @@ def image(component_id, sprite, **fields):
     return {"id": component_id, "type": "platform.Image", "fields": {"sprite": HUD_SPRITES + sprite, **fields}}
 
 
-def label(component_id, text, size=36):
-    return {"id": component_id, "type": "platform.TextMeshProUGUI", "fields": {"text": text, "fontSize": size}}
+def label(component_id, text, size=36, **fields):
+    return {"id": component_id, "type": "platform.TextMeshProUGUI",
+            "fields": {"text": text, "fontSize": size, **fields}}
 
 
 def bar(base, name, icon, y):
     """One counter bar: background, icon and label; ids base..base+9."""
     return {"id": base, "name": name, "components": [
         rect(base + 1, sizeDelta=[260, 80], anchoredPosition=[-380, y]),
-        image(base + 2, "UI_Bar_Bg"),
+        image(base + 2, "UI_Bar_Bg", color=BAR_COLOR),
         {"id": base + 3, "type": "platform.HorizontalLayoutGroup", "fields": {"spacing": 8}}],
         "children": [
             {"id": base + 4, "name": "Icon", "components": [rect(base + 5, sizeDelta=[64, 64]),
@@ -81,6 +86,10 @@ def camera_rig():
                     "priority": 20, "followOffset": [0, 14, -12], "fieldOfView": 40}}]}]}
 
 
+def popup_manager():
+    return {"id": 630, "name": "UIManager", "components": [{"id": 631, "type": "UIManager"}]}
+
+
 def stage_of(path):
     return int(re.search(r"Stage(\d+)", path).group(1))
 
@@ -89,9 +98,12 @@ def patch(path):
     stage = stage_of(path)
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = [o for o in scene["objects"] if o["id"] != 600]
+    objects = [o for o in scene["objects"] if o["id"] not in (600, 630)]
     for o in objects:
         if o["name"] == "Main Camera":
+            for c in o["components"]:
+                if c["type"] == "platform.Camera":
+                    c.setdefault("fields", {})["backgroundColor"] = SKY
             o["components"] = [c for c in o["components"] if c["type"] != "platform.CameraBrain"]
             o["components"].append({"id": 13, "type": "platform.CameraBrain", "fields": {"defaultBlend": 0.5}})
         if o["name"] == "HUD":
@@ -99,7 +111,7 @@ def patch(path):
             for c in o["components"]:
                 if c["type"] == "TALMERIX.Component.UI.UIIndicator":
                     c["fields"].update(hub_fields(stage))
-    objects.append(camera_rig())
+    objects += [camera_rig(), popup_manager()]
     scene["objects"] = objects
     write(path, scene)
 
@@ -166,11 +178,26 @@ def buff_row():
                                    text(70, "CoolDown", "00:00", active=False)]))
 
 
+def money_text():
+    """A floating amount: a canvas of its own over the HUD, whose "Move" child rises with the outlined amount
+    and the currency's icon."""
+    return template(node(1, "MoneyTxt", rect(2, sizeDelta=[300, 120]),
+                         {"id": 3, "type": "platform.Canvas", "fields": {"sortingOrder": 20}},
+                         {"id": 4, "type": "UIPopUpMoney", "fields": {
+                             "_moneyTxt": {"ref": 22}, "_moneyImg": {"ref": 32}, "moveObj": {"ref": 11}}},
+                         children=[node(10, "Move", rect(11, sizeDelta=[300, 120]), children=[
+                             node(20, "Text", rect(21, sizeDelta=[200, 80], anchoredPosition=[40, 0]),
+                                  label(22, "0", 56, outlineWidth=0.25)),
+                             node(30, "Icon", rect(31, sizeDelta=[72, 72], anchoredPosition=[-90, 0]),
+                                  image(32, "UI_Money_Icon_st1", raycastTarget=False))])]))
+
+
 def templates():
     return {
         "Buff": buff_row(),
         "UI_Money": template(node(1, "UI_Money", rect(2, sizeDelta=[64, 64]),
                                   image(3, "UI_Money_Icon_st1", raycastTarget=False))),
+        "MoneyTxt": money_text(),
         "UIMessege": template(node(1, "UIMessege", rect(2, sizeDelta=[700, 120]),
                                    {"id": 3, "type": "UIMessege", "fields": {"contextText": {"ref": 22},
                                                                              "canvasGroup": {"ref": 13}}},

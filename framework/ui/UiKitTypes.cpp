@@ -20,6 +20,7 @@
 #include "framework/ui/loading/SimpleLoadingSettings.h"
 #include "framework/ui/loading/SimpleLoadingView.h"
 #include "framework/ui/mesh/SpriteFlip.h"
+#include "framework/ui/particles/UIParticle.h"
 #include "framework/ui/popup/ShowHideDirector.h"
 #include "framework/ui/safearea/SafeAreaFitter.h"
 #include "framework/ui/scroll/SnapScrollView.h"
@@ -82,6 +83,8 @@ void UiKitTypes::Register() {
         "Orrivane.UI.PrintImageTextWithFixedImageComponents");
     platform::TypeRegistry::Register<SnapScrollView>("Orrivane.UI.SnapScrollView");
     platform::TypeRegistry::Register<Util::SpriteFlip>("Orrivane.UI.Util.SpriteFlip");
+    platform::TypeRegistry::Register<Util::UIParticle>("Orrivane.UI.Util.UIParticle")
+        .Method("Replay", &Util::UIParticle::Replay);
     platform::TypeRegistry::Register<Util::SafeAreaFitter>("Orrivane.UI.Util.SafeAreaFitter");
     platform::TypeRegistry::Register<Util::FlowingRawImage>("Orrivane.UI.Util.FlowingRawImage");
     platform::TypeRegistry::Register<Orrivane::Util::SimpleRotation>("Orrivane.Util.SimpleRotation");

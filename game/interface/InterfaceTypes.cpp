@@ -10,6 +10,7 @@
 #include "game/interface/camera/RayCasterTransparencyController.h"
 #include "game/interface/currency/MoneyUI.h"
 #include "game/interface/currency/UIMessege.h"
+#include "game/interface/currency/UIPopUpMoney.h"
 #include "game/interface/hud/CanvasSetCam.h"
 #include "game/interface/hud/LookAtMainCamera.h"
 #include "game/interface/hud/PopUpJoyStick.h"
@@ -18,17 +19,23 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/skins/StaticStarter.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
 #include "game/interface/widgets/UIAutoSizer.h"
 #include "game/interface/widgets/UITriggeringActive.h"
 #include "game/interface/widgets/UITubeShopCount.h"
+#include "game/interface/widgets/UIWorkerListCategory.h"
+#include "game/interface/widgets/UIWorkerListContents.h"
+#include "game/interface/widgets/UIWorkerListScrollViewAttribute.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(
-        "TALMERIX.Component.UI.UIIndicator");
+        "TALMERIX.Component.UI.UIIndicator")
+        .Method("PushCamChangeBtn", &TALMERIX::Component::UI::UIIndicator::PushCamChangeBtn)
+        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice);
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
@@ -39,6 +46,11 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::CameraSettings>("CameraSettings");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::MoneyUI>("MoneyUI");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIMessege>("UIMessege");
+    platform::TypeRegistry::Register<UIPopUpMoney>("UIPopUpMoney");
+    platform::TypeRegistry::Register<StaticStarter>("StaticStarter");
+    platform::TypeRegistry::Register<UIWorkerListCategory>("UIWorkerListCategory");
+    platform::TypeRegistry::Register<UIWorkerListContents>("UIWorkerListContents");
+    platform::TypeRegistry::Register<UIWorkerListScrollViewAttribute>("UIWorkerListScrollViewAttribute");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIBuff>("UIBuff");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UITriggeringActive>("UITriggeringActive");
     platform::TypeRegistry::Register<TALMERIX::AdBuff>("TALMERIX.AdBuff");

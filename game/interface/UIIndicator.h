@@ -97,6 +97,8 @@ public:
     void NoAdsPopUpBtnSetActive(bool on);
     // Toggles the avatar's ride camera.
     void PushCamChangeBtn();
+    // The worker-office button does nothing yet, and plays no sound.
+    void PushWorkerOffice() {}
     // Starts or restarts the row of a rewarded buff and applies its effect; a name the reward table lacks
     // is logged and applies nothing.
     void CreateBuff(const std::string& name, MainPlaceRvList mainPlace);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Mask.h"
 #include "platform/ui/widgets/RectMask2D.h"
+#include "platform/ui/widgets/Sprite.h"
 
 namespace platform {
 
@@ -28,6 +31,10 @@ ImU32 Packed(const Color& color, float alpha) {
 
 ImVec2 Im(Vector2 point) {
     return {point.x, point.y};
+}
+
+Color Tinted(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 Vector2 Lerp(Vector2 a, Vector2 b, float t) {
@@ -55,6 +62,9 @@ std::array<Vector2, 4> Cut(std::array<Vector2, 4> c, Image::FillMethod method, i
     }
     return c;
 }
+
+// How far out an outline of width 1 reaches, as a share of the glyph's size.
+constexpr float kOutlineReach = 0.1f;
 
 }  // namespace
 
@@ -113,16 +123,30 @@ void CanvasRenderer::DrawImage(const Image& image) {
     if (rect == nullptr) {
         return;
     }
-    const ImU32 color = Packed(image.color(), image.effectiveAlpha() / std::max(image.color().a, 1e-6f));
+    const float alpha = image.effectiveAlpha() / std::max(image.color().a, 1e-6f);
+    const std::shared_ptr<const Sprite>& sprite = image.sprite();
+    const unsigned texture = sprite && !sprite->image().empty() ? textures_.Texture(sprite->image()) : 0;
+    // A picture is tinted by the image's colour; without one, the sprite's swatch colour is tinted.
+    const Color tint = texture != 0 || !sprite ? image.color() : Tinted(image.color(), sprite->color());
+    const ImU32 color = Packed(tint, alpha);
     std::array<Vector2, 4> c = WindowCorners(*rect);
-    if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f) {
-        list_->AddQuadFilled(Im(c[0]), Im(c[1]), Im(c[2]), Im(c[3]), color);
-        return;
-    }
+    // Texture corners in the order of the window corners: the image file's first row is its top.
+    std::array<Vector2, 4> uv = {Vector2(0, 1), Vector2(0, 0), Vector2(1, 0), Vector2(1, 1)};
     const Image::FillMethod method = image.fillMethod();
-    if (method == Image::FillMethod::Horizontal || method == Image::FillMethod::Vertical) {
+    const bool straight = method == Image::FillMethod::Horizontal || method == Image::FillMethod::Vertical;
+    const bool whole = image.type() != Image::Type::Filled || image.fillAmount() >= 1.0f;
+    if (!whole && straight) {
         c = Cut(c, method, image.fillOrigin(), image.fillAmount());
-        list_->AddQuadFilled(Im(c[0]), Im(c[1]), Im(c[2]), Im(c[3]), color);
+        uv = Cut(uv, method, image.fillOrigin(), image.fillAmount());
+    }
+    if (whole || straight) {
+        if (texture != 0) {
+            list_->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), Im(c[0]),
+                                Im(c[1]), Im(c[2]), Im(c[3]), Im(uv[0]), Im(uv[1]), Im(uv[2]), Im(uv[3]),
+                                color);
+        } else {
+            list_->AddQuadFilled(Im(c[0]), Im(c[1]), Im(c[2]), Im(c[3]), color);
+        }
         return;
     }
     // Radial fills sweep clockwise from the top; drawn as a fan inside the rectangle's ellipse.
@@ -148,6 +172,8 @@ void CanvasRenderer::DrawLabel(const TextMeshProUGUI& label) {
     const float scale = std::abs(c[2].x - c[1].x) / std::max(rect->rect().width, 1e-6f);
     const RichText text = RichText::Parse(label.text(), label.fontSize(), label.color(), label.richText());
     const float alpha = label.effectiveAlpha() / std::max(label.color().a, 1e-6f);
+    // An outline as thick as the glyphs' strokes (width 1) reaches about a tenth of the font size out.
+    const float outline = label.outlineWidth() * kOutlineReach;
     std::vector<std::vector<const RichText::Glyph*>> lines(1);
     for (const RichText::Glyph& glyph : text.glyphs()) {
         if (glyph.code == U'\n') {
@@ -176,11 +202,24 @@ void CanvasRenderer::DrawLabel(const TextMeshProUGUI& label) {
             char utf8[5] = {};
             ImTextCharToUtf8(utf8, static_cast<unsigned>(glyph->code));
             const float size = glyph->size * scale;
-            list_->AddText(font_, size, ImVec2(x, y + lineHeight - size * 1.1f), Packed(glyph->color, alpha),
-                           utf8);
+            const ImVec2 at(x, y + lineHeight - size * 1.1f);
+            if (outline > 0.0f) {
+                DrawOutline(utf8, size, at, outline * size, Packed(label.outlineColor(), alpha));
+            }
+            list_->AddText(font_, size, at, Packed(glyph->color, alpha), utf8);
             x += width(*glyph);
         }
         y += lineHeight;
+    }
+}
+
+void CanvasRenderer::DrawOutline(const char* glyph, float size, ImVec2 at, float reach, unsigned color) {
+    // Copies of the glyph pushed out in eight directions, under it, make its rim.
+    constexpr int kDirections = 8;
+    for (int i = 0; i < kDirections; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+        list_->AddText(font_, size, ImVec2(at.x + reach * std::cos(angle), at.y + reach * std::sin(angle)),
+                       color, glyph);
     }
 }
 

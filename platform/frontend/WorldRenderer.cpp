@@ -52,9 +52,6 @@ constexpr int kBillboards = 6;
 constexpr float kBillboardSize = 0.25f;
 constexpr float kBillboardSpread = 0.5f;
 
-// The sky behind every scene; cameras carry no clear colour of their own.
-constexpr std::array<float, 4> kSky = {0.55f, 0.75f, 0.95f, 1.0f};
-
 unsigned Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -114,10 +111,12 @@ WorldRenderer::~WorldRenderer() {
 
 void WorldRenderer::Draw(int width, int height) {
     glViewport(0, 0, width, height);
-    glClearColor(kSky[0], kSky[1], kSky[2], kSky[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawn_ = 0;
     const Camera* camera = Camera::main();
+    // The picture is opaque whatever alpha the camera's colour has; without a camera it stays black.
+    const Color clear = camera != nullptr ? camera->backgroundColor() : Color(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera == nullptr) {
         return;
     }

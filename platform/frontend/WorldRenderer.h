@@ -38,8 +38,8 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-    // Clears to the sky colour and draws the scene over `width` x `height` pixels; without a main camera
-    // only the clear shows.
+    // Clears to the main camera's background colour and draws the scene over `width` x `height` pixels;
+    // without a main camera the picture is black.
     void Draw(int width, int height);
     // How many renderers and effects the last Draw drew.
     int drawnLastFrame() const { return drawn_; }

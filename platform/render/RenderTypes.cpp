@@ -9,6 +9,7 @@
 #include "platform/render/renderers/MeshFilter.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/render/renderers/ParticleSystem.h"
+#include "platform/render/renderers/ParticleSystemRenderer.h"
 #include "platform/render/renderers/SkinnedMeshRenderer.h"
 #include "platform/render/renderers/SpriteRenderer.h"
 
@@ -17,6 +18,7 @@ namespace platform {
 void RenderTypes::Register() {
     TypeRegistry::Register<MeshFilter>("platform.MeshFilter");
     TypeRegistry::Register<MeshRenderer>("platform.MeshRenderer");
+    TypeRegistry::Register<ParticleSystemRenderer>("platform.ParticleSystemRenderer");
     TypeRegistry::Register<SkinnedMeshRenderer>("platform.SkinnedMeshRenderer");
     TypeRegistry::Register<SpriteRenderer>("platform.SpriteRenderer");
     TypeRegistry::Register<ParticleSystem>("platform.ParticleSystem");

@@ -25,6 +25,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/animation/Animator.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
@@ -65,6 +66,14 @@ protected:
 
     platform::Engine& engine() { return *engine_; }
     Player& avatar() { return *avatar_; }
+    // A main camera 10 up and 10 behind the origin, looking down at it at 45 degrees.
+    static platform::Camera& PlaceMainCamera() {
+        platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+        camera->set_tag("MainCamera");
+        camera->transform().set_position({0, 10, -10});
+        camera->transform().set_rotation(platform::Quaternion::Euler(45, 0, 0));
+        return *camera->AddComponent<platform::Camera>();
+    }
     UIJoystick& stick() { return *stick_; }
     TALMERIX::Component::Stackable::ObjShaker& column() { return *avatar_->objShaker; }
     TALMERIX::Component::Players::PlayerObjectTransportation& stack() { return avatar_->_transportation(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "game/data/vocabulary/GoodsType.h"
 #include "game/data/vocabulary/Singleton.h"
@@ -9,15 +9,12 @@
 // The stage scene's floating amounts: what was collected, shown where it was collected.
 class UIManager : public TALMERIX::Singleton<UIManager> {
 public:
-    // One floating amount.
-    struct PopUp {
-        TALMERIX::DB::GoodsType type = TALMERIX::DB::GoodsType::Gold;
-        platform::Vector3 position;
-        int value = 0;
-    };
-    // The amounts floated up in this scene, oldest first.
-    std::vector<PopUp> popUps;
+    // The pool key of the floating amount.
+    std::string _key = "MoneyTxt";
 
-    // Floats `value` with the icon of `type` up from `position`.
+    // Floats `value` with the icon of `type` up from the screen point of `position`; nothing (logged)
+    // when the pool holds no floating amount.
     void SetPopUpUI(TALMERIX::DB::GoodsType type, platform::Vector3 position, int value);
+
+    void Serialize(platform::FieldVisitor& visitor) override;
 };

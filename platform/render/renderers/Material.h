@@ -10,6 +10,7 @@
 namespace platform {
 
 class FieldVisitor;
+class Texture;
 
 // What a renderer draws with: a shader, a render queue and the shader's colour and number properties by
 // name. Headless runs keep the values as state; a fade changes the alpha of a colour and nothing draws it.
@@ -20,6 +21,7 @@ private:
     int renderQueue_ = kGeometryQueue;
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    std::shared_ptr<const Texture> mainTexture_;
 
 public:
     // The queue of opaque geometry; transparent materials draw at 3000.
@@ -56,6 +58,10 @@ public:
     // The main colour ("_Color").
     Color color() const { return GetColor(kMainColor); }
     void set_color(const Color& value) { SetColor(kMainColor, value); }
+
+    // The main texture ("_MainTex"), set by code; none until set.
+    const std::shared_ptr<const Texture>& mainTexture() const { return mainTexture_; }
+    void set_mainTexture(std::shared_ptr<const Texture> texture) { mainTexture_ = std::move(texture); }
 
     // Lists the fields as a renderer's file gives them.
     void Serialize(FieldVisitor& visitor);

@@ -5,6 +5,8 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
+#include "platform/core/objects/Transform.h"
 
 namespace platform {
 
@@ -23,16 +25,19 @@ void ParticleSystem::Stop(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEachSystem(withChildren, [](ParticleSystem& system) { system.clearTime_ = Time::time(); });
+    ForEachSystem(withChildren, [](ParticleSystem& system) {
+        system.clearTime_ = Time::time();
+        system.particles_.clear();
+    });
 }
 
 bool ParticleSystem::isPlaying() const {
-    return playing_ && (loop_ || Elapsed() < duration_);
+    return playing_ && (main_.loop || Elapsed() < main_.duration);
 }
 
 bool ParticleSystem::hasParticles() const {
     const double lastEmission = LastEmission();
-    return isPlaying() || (lastEmission > clearTime_ && Time::time() < lastEmission + startLifetime_);
+    return isPlaying() || (lastEmission > clearTime_ && Time::time() < lastEmission + main_.startLifetime);
 }
 
 float ParticleSystem::time() const {
@@ -40,11 +45,12 @@ float ParticleSystem::time() const {
         return 0.0f;
     }
     const double elapsed = Elapsed();
-    return static_cast<float>(loop_ ? std::fmod(elapsed, duration_) : std::min<double>(elapsed, duration_));
+    return static_cast<float>(main_.loop ? std::fmod(elapsed, main_.duration)
+                                         : std::min<double>(elapsed, main_.duration));
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake_) {
+    if (main_.playOnAwake) {
         Play(false);
     }
 }
@@ -55,10 +61,71 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Serialize(FieldVisitor& visitor) {
-    visitor.Field("duration", duration_);
-    visitor.Field("loop", loop_);
-    visitor.Field("playOnAwake", playOnAwake_);
-    visitor.Field("startLifetime", startLifetime_);
+    main_.Serialize(visitor);
+    visitor.Field("rateOverTime", rateOverTime_);
+    visitor.Field("textureSheetAnimation", textureSheetAnimation_);
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart, bool fixedTimeStep) {
+    ForEachSystem(withChildren, [seconds, restart, fixedTimeStep](ParticleSystem& system) {
+        if (restart) {
+            system.particles_.clear();
+            system.simulatedTime_ = 0.0f;
+            system.emissionDebt_ = 0.0f;
+        }
+        const float step = fixedTimeStep ? Time::fixedDeltaTime() : seconds;
+        float left = seconds;
+        while (left > 0.0f && step > 0.0f) {
+            system.Advance(std::min(step, left));
+            left -= step;
+        }
+    });
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& buffer) const {
+    const std::size_t count = std::min(buffer.size(), particles_.size());
+    std::copy_n(particles_.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
+
+void ParticleSystem::Advance(float seconds) {
+    for (Particle& particle : particles_) {
+        particle.remainingLifetime -= seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
+    const bool inCycle = main_.loop || simulatedTime_ < main_.duration;
+    simulatedTime_ += seconds;
+    if (main_.loop && main_.duration > 0.0f) {
+        simulatedTime_ = std::fmod(simulatedTime_, main_.duration);
+    }
+    if (!playing_ || !inCycle) {
+        return;
+    }
+    // A hair of slack, so that ten steps of a tenth of a particle make a whole one despite rounding.
+    constexpr float kSlack = 1e-4f;
+    emissionDebt_ += rateOverTime_ * seconds;
+    for (; emissionDebt_ >= 1.0f - kSlack; emissionDebt_ -= 1.0f) {
+        if (particleCount() < main_.maxParticles) {
+            Emit();
+        }
+    }
+}
+
+void ParticleSystem::Emit() {
+    Vector3 origin;
+    Vector3 up = Vector3::up();
+    if (main_.simulationSpace == ParticleSystemSimulationSpace::World) {
+        origin = transform().position();
+        up = transform().up();
+    } else if (main_.simulationSpace == ParticleSystemSimulationSpace::Custom &&
+               main_.customSimulationSpace && main_.customSimulationSpace.Get() != &transform()) {
+        origin = main_.customSimulationSpace->InverseTransformPoint(transform().position());
+        up = main_.customSimulationSpace->InverseTransformDirection(transform().up());
+    }
+    const float size = main_.startSize;
+    particles_.push_back({origin, up * main_.startSpeed, main_.startRotation, Vector3(size, size, size),
+                          main_.startColor, main_.startLifetime, main_.startLifetime});
 }
 
 template <typename Step>
@@ -81,7 +148,7 @@ double ParticleSystem::LastEmission() const {
         return stopTime_;
     }
     const double now = Time::time();
-    return loop_ ? now : std::min(now, startTime_ + duration_);
+    return main_.loop ? now : std::min(now, startTime_ + main_.duration);
 }
 
 }  // namespace platform

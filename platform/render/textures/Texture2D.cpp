@@ -17,6 +17,17 @@ std::size_t Area(int width, int height) {
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : Texture(width, height), format_(format), mipChain_(mipChain), pixels_(Area(width, height)) {}
 
+const std::shared_ptr<const Texture2D>& Texture2D::whiteTexture() {
+    static const std::shared_ptr<const Texture2D> white = [] {
+        constexpr int kSide = 4;
+        auto made = std::make_shared<Texture2D>(kSide, kSide, TextureFormat::RGBA32, false);
+        made->SetPixels(std::vector<Color>(kSide * kSide, Color::white()));
+        made->Apply();
+        return made;
+    }();
+    return white;
+}
+
 bool Texture2D::SetPixels(std::vector<Color> pixels) {
     if (pixels.size() != pixels_.size()) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/textures/Texture.h"
@@ -14,6 +15,9 @@ namespace platform {
 class Texture2D final : public Texture {
 public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
+
+    // The engine's shared plain white texture (4 x 4), what a graphic without a texture draws with.
+    static const std::shared_ptr<const Texture2D>& whiteTexture();
 
     TextureFormat format() const { return format_; }
     // Whether it keeps mipmaps.

@@ -2,8 +2,15 @@
 
 namespace platform {
 
-Sprite::Sprite(std::string path, Vector2 size, float pixelsPerUnit, Vector2 pivot, Vector4 border)
-    : path_(std::move(path)), size_(size), pixelsPerUnit_(pixelsPerUnit), pivot_(pivot), border_(border) {}
+Sprite::Sprite(std::string path, Vector2 size, float pixelsPerUnit, Vector2 pivot, Vector4 border,
+               std::string image, Color color)
+    : path_(std::move(path)),
+      size_(size),
+      pixelsPerUnit_(pixelsPerUnit),
+      pivot_(pivot),
+      border_(border),
+      image_(std::move(image)),
+      color_(color) {}
 
 std::string Sprite::name() const {
     const std::size_t slash = path_.rfind('/');

@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "platform/runtime/maths/Color.h"
 #include "platform/runtime/maths/Vector2.h"
 #include "platform/runtime/maths/Vector4.h"
 
 namespace platform {
 
 // A named picture asset: its size in pixels and how many pixels make one unit. Headless runs need no
-// pixels; the window front end will find the picture by the sprite's path.
+// pixels; the window front end draws the picture from the image file its manifest names, or, without one,
+// a flat swatch of its colour.
 class Sprite {
 public:
     // A sprite as its manifest describes it.
-    Sprite(std::string path, Vector2 size, float pixelsPerUnit, Vector2 pivot, Vector4 border);
+    Sprite(std::string path, Vector2 size, float pixelsPerUnit, Vector2 pivot, Vector4 border,
+           std::string image = {}, Color color = Color::white());
 
     // The sprite's own name (the last part of its path).
     std::string name() const;
@@ -26,6 +29,10 @@ public:
     Vector2 pivot() const { return pivot_; }
     // Nine-slice borders in pixels: left, bottom, right, top.
     Vector4 border() const { return border_; }
+    // The picture's image file under Resources ("<folder>/<file>"), empty when the manifest names none.
+    const std::string& image() const { return image_; }
+    // The colour of the swatch that stands in for the picture.
+    Color color() const { return color_; }
 
 private:
     std::string path_;
@@ -33,6 +40,8 @@ private:
     float pixelsPerUnit_;
     Vector2 pivot_;
     Vector4 border_;
+    std::string image_;
+    Color color_;
 };
 
 }  // namespace platform

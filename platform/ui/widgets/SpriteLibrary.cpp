@@ -128,9 +128,12 @@ std::shared_ptr<const Sprite> SpriteLibrary::ReadEntry(const nlohmann::json& ent
             Log::Error("Sprite manifest " + source + ": " + name + " has pixelsPerUnit <= 0; using 100");
             pixelsPerUnit = kDefaultPixelsPerUnit;
         }
-        return std::make_shared<const Sprite>(Join(folder, name), size, pixelsPerUnit,
-                                              Tuple(entry, "pivot", Vector2(0.5f, 0.5f), 2),
-                                              Tuple(entry, "border", Vector4(), 4));
+        const std::string image = entry.value("image", std::string());
+        const Vector4 color = Tuple(entry, "color", Vector4(1.0f, 1.0f, 1.0f, 1.0f), 4);
+        return std::make_shared<const Sprite>(
+            Join(folder, name), size, pixelsPerUnit, Tuple(entry, "pivot", Vector2(0.5f, 0.5f), 2),
+            Tuple(entry, "border", Vector4(), 4), image.empty() ? image : Join(folder, image),
+            Color(color.x, color.y, color.z, color.w));
     } catch (const nlohmann::json::exception& e) {
         Log::Error("Sprite manifest " + source + ": bad entry skipped: " + e.what());
         return nullptr;

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -12,8 +14,13 @@
 #include "platform/core/loop/Screen.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/render/cameras/Camera.h"
 #include "platform/ui/gui/GUI.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/SpriteLibrary.h"
+#include "tests/platform/frontend/MouseEvent.h"
 #include "tests/platform/frontend/VirtualDisplay.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/EngineFixture.h"
@@ -29,12 +36,14 @@ struct Pixel {
     int b = 0;
 };
 
-// One camera looking along +Z at a red cube, a blue sphere, a green mesh the front end does not know and a
-// playing effect above them, with a yellow swatch in the screen's lower-left corner and a label whose
-// digits are tagged red in the upper-left one, and a magenta image three times the size of the masked
-// rectangle it sits in, in the lower-right one.
+// One camera clearing to dark teal and looking along +Z at a red cube, a blue sphere, a green mesh the
+// front end does not know and a playing effect above them, with a yellow swatch in the screen's lower-left
+// corner, a label whose digits are tagged red in the upper-left one, a white label outlined in cyan a
+// quarter of the way up the left edge, and a magenta image three times the size of the masked rectangle it
+// sits in, in the lower-right one.
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "platform.Camera"}]},
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+    {"type": "platform.Camera", "fields": {"backgroundColor": [0.1, 0.3, 0.3, 0]}}]},
   {"name": "Crate", "scale": [2, 2, 2], "components": [
     {"type": "platform.MeshFilter", "fields": {"mesh": "Cube"}},
     {"type": "platform.MeshRenderer", "fields": {"materials": [{"colors": {"_Color": [1, 0, 0, 1]}}]}}]},
@@ -57,6 +66,11 @@ constexpr const char* kScene = R"({"objects": [
       {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1],
                                                     "sizeDelta": [300, 100], "anchoredPosition": [160, -60]}},
       {"type": "platform.TextMeshProUGUI", "fields": {"text": "<color=#FF0000>888</color>", "fontSize": 80}}]},
+    {"name": "Outlined", "components": [
+      {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 0.25], "anchorMax": [0, 0.25],
+                                                    "sizeDelta": [300, 100], "anchoredPosition": [160, 0]}},
+      {"type": "platform.TextMeshProUGUI", "fields": {"text": "888", "fontSize": 80,
+                                                      "outlineColor": [0, 1, 1, 1], "outlineWidth": 0.5}}]},
     {"name": "Swatch", "components": [
       {"type": "platform.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
                                                     "sizeDelta": [100, 100], "anchoredPosition": [60, 60]}},
@@ -128,19 +142,7 @@ protected:
         return {point.x, point.y};
     }
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    static SDL_Event Mouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        return event;
-    }
+    static SDL_Event Mouse(Uint32 type, int x, int y) { return testing_support::MouseEvent(type, x, y); }
 
     std::unique_ptr<platform::Frontend> frontend_;
 };
@@ -183,6 +185,27 @@ TEST_F(FrontendTest, ALabelDrawsItsTextInItsRichTextColourInsideItsRectangle) {
     EXPECT_EQ(CountNear(picture, {160.0f, top - 200.0f}, 50, red), 0);
 }
 
+TEST_F(FrontendTest, AnOutlinedLabelHasARimOfItsOutlineColour) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Vector2 label(160.0f, static_cast<float>(frontend().window().height()) * 0.25f);
+    const auto cyan = [](Pixel p) { return p.r < 80 && p.g > 180 && p.b > 180; };
+    const auto white = [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    EXPECT_GT(CountNear(picture, label, 50, cyan), 100);
+    EXPECT_GT(CountNear(picture, label, 50, white), 100) << "the glyphs stay in their own colour on top";
+    EXPECT_EQ(
+        CountNear(picture, {160.0f, static_cast<float>(frontend().window().height()) - 60.0f}, 50, cyan), 0)
+        << "a label without an outline has none";
+}
+
+TEST_F(FrontendTest, TheWorldClearsToTheCamerasBackgroundColour) {
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Pixel corner = At(picture, {static_cast<float>(frontend().window().width()) - 10.0f,
+                                      static_cast<float>(frontend().window().height()) - 10.0f});
+    EXPECT_NEAR(corner.r, 26, 3);
+    EXPECT_NEAR(corner.g, 77, 3);
+    EXPECT_NEAR(corner.b, 77, 3);
+}
+
 TEST_F(FrontendTest, ACanvasImageDrawsOverTheWorldAtItsRectangle) {
     const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
     const Pixel swatch = At(picture, {60.0f, 60.0f});
@@ -191,6 +214,43 @@ TEST_F(FrontendTest, ACanvasImageDrawsOverTheWorldAtItsRectangle) {
     EXPECT_LT(swatch.b, 40);
     const Pixel beside = At(picture, {140.0f, 60.0f});
     EXPECT_LT(beside.r, 200);
+}
+
+// A 200 x 100 image at the screen's centre showing a two-pixel picture (red left, blue right), and above it
+// an image whose sprite's picture is missing, which shows the sprite's green swatch instead.
+TEST_F(FrontendTest, ASpriteShowsItsPictureOrWithoutOneItsSwatch) {
+    const std::filesystem::path folder = platform::Paths::resourcesPath() / "Pictures";
+    std::filesystem::create_directories(folder);
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    ASSERT_NE(stbi_write_png((folder / "halves.png").string().c_str(), 2, 1, 4, pixels, 8), 0);
+    WriteAsset("Resources/Pictures/sprites.json", R"({"sprites": [
+        {"name": "Halves", "size": [2, 1], "image": "halves.png"},
+        {"name": "Lost", "size": [4, 4], "image": "lost.png", "color": [0, 1, 0, 1]}]})");
+    const auto place = [](const char* name, const char* sprite, Vector2 at, Vector2 size) {
+        platform::GameObject* object = platform::GameObject::Create(name);
+        object->transform().SetParent(&platform::GameObject::Find("Hud")->transform());
+        auto* rect = object->AddComponent<platform::RectTransform>();
+        rect->set_sizeDelta(size);
+        rect->set_anchoredPosition(at);
+        object->AddComponent<platform::Image>()->set_sprite(platform::SpriteLibrary::Load(sprite));
+    };
+    place("Picture", "Pictures/Halves", {0, 0}, {200, 100});
+    place("Swatch2", "Pictures/Lost", {0, 150}, {100, 100});
+    platform::testing::LogRecorder log;
+    engine().RunFrames(2);
+    const std::vector<std::uint8_t> picture = frontend().window().ReadPixels();
+    const Vector2 centre(static_cast<float>(frontend().window().width()) / 2.0f,
+                         static_cast<float>(frontend().window().height()) / 2.0f);
+    const Pixel left = At(picture, {centre.x - 50.0f, centre.y});
+    const Pixel right = At(picture, {centre.x + 50.0f, centre.y});
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.b, 60);
+    EXPECT_GT(right.b, 200);
+    EXPECT_LT(right.r, 60);
+    const Pixel swatch = At(picture, {centre.x, centre.y + 150.0f});
+    EXPECT_GT(swatch.g, 200);
+    EXPECT_LT(swatch.r + swatch.b, 60);
+    EXPECT_EQ(log.count(platform::LogType::Warning), 1) << "the missing picture is told once";
 }
 
 TEST_F(FrontendTest, AMaskClipsWhatIsBelowItToItsRectangle) {

@@ -31,11 +31,7 @@ class UI2DArrowTest : public testing_support::AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
-        platform::GameObject* camera = platform::GameObject::Create("Main Camera");
-        camera->set_tag("MainCamera");
-        camera->transform().set_position({0, 10, -10});
-        camera->transform().set_rotation(platform::Quaternion::Euler(45, 0, 0));
-        camera->AddComponent<platform::Camera>();
+        PlaceMainCamera();
         director_ = platform::GameObject::Create("Director")->AddComponent<CameraManager>();
         platform::GameObject* holder = platform::GameObject::Create("Arrow2D");
         holder->AddComponent<platform::RectTransform>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/tables/GameInfo.h"
+#include "game/interface/skins/StaticStarter.h"
 #include "tests/support/AvatarFixture.h"
 
 namespace {
@@ -65,6 +66,22 @@ TEST_F(UserSkinStatTest, MinusOneAnswersTheViewedRowAsAPercentageAndANumberItsOw
     EXPECT_FLOAT_EQ(UserSkinStat::GetCleanWorkerPowerUp(UserSkinStat::kViewed), 3.0f);
     EXPECT_FLOAT_EQ(UserSkinStat::GetPlayerSpeedUp(1), 10.0f) << "a numbered getter ignores the view";
     EXPECT_TRUE(UserSkinStat::IsPassiveCleanWorkerPower(UserSkinStat::kViewed));
+}
+
+TEST_F(UserSkinStatTest, TheSkinStarterViewsTheWornSkinWhenItsObjectIsCreated) {
+    TALMERIX::DB::DataManager::user.currentSkinNum = 2;
+    ASSERT_FALSE(UserSkinStat::data.has_value());
+    platform::GameObject::Create("StaticStarter")->AddComponent<StaticStarter>();
+    ASSERT_TRUE(UserSkinStat::data.has_value());
+    EXPECT_EQ(UserSkinStat::data->num, "2");
+}
+
+TEST_F(UserSkinStatTest, WithoutTheSkinTableTheStarterViewsNothingAndStaysQuiet) {
+    GameInfo::skinPackageDatas.clear();
+    platform::testing::LogRecorder log;
+    platform::GameObject::Create("StaticStarter")->AddComponent<StaticStarter>();
+    EXPECT_FALSE(UserSkinStat::data.has_value());
+    EXPECT_EQ(log.count(platform::LogType::Error), 0);
 }
 
 TEST_F(UserSkinStatTest, ASkinWithoutARowKeepsTheViewAndAnswersZero) {

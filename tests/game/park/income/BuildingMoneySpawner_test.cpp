@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/tables/GameInfo.h"
-#include "game/interface/popups/UIManager.h"
+#include "game/interface/currency/UIPopUpMoney.h"
 #include "game/interface/rewards/AdBuff.h"
 #include "tests/support/FacilityFixture.h"
 
@@ -47,8 +47,9 @@ TEST_F(BuildingMoneySpawnerTest, StandingOnThePilePaysItTimesTheIncomeFactor) {
     EXPECT_FLOAT_EQ(StageMoney() - before, 11.0f) << "10 x 1.15 = 11.5, cut to 11";
     EXPECT_EQ(office.pile->Money, 0);
     EXPECT_EQ(office.record().SaveMoney, 11) << "the record keeps the amount collected";
-    ASSERT_FALSE(UIManager::Instance().popUps.empty());
-    EXPECT_EQ(UIManager::Instance().popUps.back().value, 11);
+    const auto* amount = platform::Object::FindObjectOfType<UIPopUpMoney>();
+    ASSERT_NE(amount, nullptr) << "no floating amount was shown";
+    EXPECT_EQ(amount->_moneyTxt->text(), "11");
     engine().RunFor(0.5);
     EXPECT_FLOAT_EQ(Heights(office), 0.0f) << "the notes shrank away";
 }

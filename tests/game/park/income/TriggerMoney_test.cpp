@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/interface/popups/UIManager.h"
+#include "game/interface/currency/UIPopUpMoney.h"
 #include "tests/support/AvatarFixture.h"
 
 namespace {
@@ -30,7 +30,11 @@ TEST_F(TriggerMoneyTest, TheAvatarCollectsTheCandyWithoutTheIncomeFactor) {
     ASSERT_TRUE(engine().RunUntil(30, [before] { return Candy() != before; })) << "waited for the candy";
     EXPECT_FLOAT_EQ(Candy() - before, 3.0f);
     EXPECT_EQ(pile_->Candy(), 0);
-    EXPECT_EQ(UIManager::Instance().popUps.back().type, TALMERIX::DB::GoodsType::Candy);
+    const auto* amount = platform::Object::FindObjectOfType<UIPopUpMoney>();
+    ASSERT_NE(amount, nullptr) << "no floating amount was shown";
+    EXPECT_EQ(amount->_moneyTxt->text(), "3");
+    EXPECT_EQ(platform::Color32(amount->_moneyTxt->outlineColor()),
+              UIPopUpMoney::GetColor(TALMERIX::DB::GoodsType::Candy));
 }
 
 TEST_F(TriggerMoneyTest, AnotherColliderTakesNoCandy) {

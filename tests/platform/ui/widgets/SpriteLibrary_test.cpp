@@ -15,7 +15,8 @@ protected:
         UiFixture::SetUp();
         WriteAsset("Resources/Icons/sprites.json", R"({"sprites": [
             {"name": "Coin", "size": [64, 32], "pixelsPerUnit": 200, "pivot": [0.5, 0], "border": [1, 2, 3, 4]},
-            {"name": "Gem", "size": [16, 16]}]})");
+            {"name": "Gem", "size": [16, 16]},
+            {"name": "Star", "size": [8, 8], "image": "star.png", "color": [1, 0.5, 0, 1]}]})");
         WriteAsset("Resources/Icons/Shop/sprites.json", R"({"sprites": [{"name": "Cart", "size": [8, 8]}]})");
     }
 };
@@ -34,12 +35,22 @@ TEST_F(SpriteLibraryTest, ASpriteLoadsByPathWithItsManifestValues) {
     EXPECT_EQ(SpriteLibrary::Load("Elsewhere/Coin"), nullptr);
 }
 
+TEST_F(SpriteLibraryTest, AnEntryMayNameItsImageFileAndItsSwatchColour) {
+    const auto star = SpriteLibrary::Load("Icons/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->image(), "Icons/star.png") << "the file lies beside the manifest";
+    EXPECT_EQ(star->color(), platform::Color(1, 0.5f, 0, 1));
+    const auto gem = SpriteLibrary::Load("Icons/Gem");
+    EXPECT_TRUE(gem->image().empty());
+    EXPECT_EQ(gem->color(), platform::Color::white());
+}
+
 TEST_F(SpriteLibraryTest, AFolderLoadsWithItsSubfolders) {
     std::vector<std::string> paths;
     for (const auto& sprite : SpriteLibrary::LoadAll("Icons")) {
         paths.push_back(sprite->path());
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"Icons/Coin", "Icons/Gem", "Icons/Shop/Cart"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"Icons/Coin", "Icons/Gem", "Icons/Star", "Icons/Shop/Cart"}));
     EXPECT_EQ(SpriteLibrary::LoadAll("Icons/Shop").size(), 1u);
 }
 

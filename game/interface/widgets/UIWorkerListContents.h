@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/objects/Behaviour.h"
+
+// Marks an entry of the worker list.
+class UIWorkerListContents : public platform::Behaviour {};
