@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/FloorRatio.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
@@ -45,6 +47,30 @@ void BM_FrameWithUpdatingBehaviours(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithUpdatingBehaviours)->Unit(benchmark::kMicrosecond);
+
+// A pool's objects wait disabled, most of them before their first frame: they should cost a frame
+// nothing. The floor is one bare virtual call per pooled object, the least a scan of them could cost.
+void BM_FrameWithPooledBehaviours(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    std::vector<Spinner*> pooled;
+    for (int i = 0; i < kObjects; ++i) {
+        auto* spinner = platform::GameObject::Create("pooled")->AddComponent<Spinner>();
+        spinner->set_enabled(false);
+        pooled.push_back(spinner);
+    }
+    engine.Tick();
+    bench::AgainstFloor(
+        state, [&] { engine.Tick(); },
+        [&] {
+            for (Spinner* spinner : pooled) {
+                spinner->OnGUI();
+            }
+            benchmark::ClobberMemory();
+        });
+    state.counters["pooled"] = kObjects;
+}
+BENCHMARK(BM_FrameWithPooledBehaviours)->Unit(benchmark::kMicrosecond);
 
 // Waits a frame at a time, for ever.
 platform::Task<void> Pacing() {

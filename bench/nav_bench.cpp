@@ -2,13 +2,16 @@
 // the mesh build a scene load pays, and one frame of 300 walking agents.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/FloorRatio.h"
 #include "platform/core/log/Log.h"
 #include "platform/nav/NavAgentMotor.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshGeometry.h"
 
@@ -56,6 +59,31 @@ void BM_BuildStageMesh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildStageMesh)->Unit(benchmark::kMillisecond);
+
+// What a scene load pays for its mesh once the scene carries a bake: read the bake, check its key and
+// digest, load the tile; the floor is loading the finished tile alone.
+void BM_StageMeshFromBake(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    const platform::NavMeshGeometry geometry = Stage();
+    const platform::NavMeshBuildSettings settings;
+    const std::string key = platform::NavMeshCache::Key(geometry, settings);
+    const std::vector<unsigned char> tile = platform::NavMeshBuilder::BuildTile(geometry, settings);
+    const auto bake = std::filesystem::temp_directory_path() / "jubilora-bench-stage.navmesh";
+    platform::NavMeshCache::WriteBake(bake, key, tile);
+    bench::AgainstFloor(
+        state,
+        [&] {
+            const auto mesh = platform::NavMeshData::FromBytes(
+                platform::NavMeshCache::ReadBake(bake, platform::NavMeshCache::Key(geometry, settings)));
+            benchmark::DoNotOptimize(mesh.get());
+        },
+        [&] {
+            const auto mesh = platform::NavMeshData::FromBytes(tile);
+            benchmark::DoNotOptimize(mesh.get());
+        });
+    std::filesystem::remove(bake);
+}
+BENCHMARK(BM_StageMeshFromBake)->Unit(benchmark::kMicrosecond);
 
 // Agents spread over the lanes, each walking to the lane point across the stage and back; one iteration
 // is one frame of movement for all of them, with the paths of those turning back.

@@ -3,10 +3,12 @@
 // the workers and the occlusion check make.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "bench/FloorRatio.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/GameObject.h"
@@ -75,6 +77,44 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["contacts"] = platform::PhysicsScene::Current().contactCount();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// The step against its floor, a brute-force test of every pair of the colliders' boxes (about 125,000
+// pairs, each box's corners laid out flat, the test inline and without branches), in the same run. The step
+// must come in well under it.
+void BM_PhysicsStepAgainstBruteForce(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    Stage stage = BuildStage();
+    // Lowest corner, then highest, x y z each.
+    std::vector<std::array<float, 6>> boxes;
+    for (platform::Collider* collider : platform::Object::FindObjectsOfType<platform::Collider>()) {
+        const platform::Bounds box = collider->bounds();
+        const platform::Vector3 low = box.min();
+        const platform::Vector3 high = box.max();
+        boxes.push_back({low.x, low.y, low.z, high.x, high.y, high.z});
+    }
+    int step = 0;
+    bench::AgainstFloor(
+        state,
+        [&] {
+            Walk(stage, ++step);
+            platform::Physics::Simulate();
+        },
+        [&] {
+            int touching = 0;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const auto& a = boxes[i];
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const auto& b = boxes[j];
+                    touching += static_cast<int>((a[0] <= b[3]) & (b[0] <= a[3]) & (a[1] <= b[4]) &
+                                                 (b[1] <= a[4]) & (a[2] <= b[5]) & (b[2] <= a[5]));
+                }
+            }
+            benchmark::DoNotOptimize(touching);
+        });
+    state.counters["colliders"] = static_cast<double>(boxes.size());
+}
+BENCHMARK(BM_PhysicsStepAgainstBruteForce)->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapSphereNonAlloc(benchmark::State& state) {
     platform::Log::SetConsoleOutput(false);

@@ -16,12 +16,14 @@ constexpr int kCorners = 16;
 
 NavAgentMotor::NavAgentMotor() {
     corridor_.init(NavMeshData::kMaxPathPolys);
+    filter_ = NavMeshData::Filter(settings_.areaMask);
 }
 
 void NavAgentMotor::Configure(NavAgentSettings settings, const std::string& owner) {
     settings.Sanitize(owner);
     const bool newMask = settings.areaMask != settings_.areaMask;
     settings_ = settings;
+    filter_ = NavMeshData::Filter(settings_.areaMask);
     if (newMask && hasPath_) {
         pathPending_ = true;
     }
@@ -37,8 +39,7 @@ void NavAgentMotor::set_isStopped(bool stopped) {
 bool NavAgentMotor::Place(const NavMeshData* mesh, Vector3 point) {
     dtPolyRef ref = 0;
     Vector3 nearest;
-    if (mesh == nullptr || !mesh->FindNearest(point, NavMeshData::kReach,
-                                              NavMeshData::Filter(settings_.areaMask), ref, nearest)) {
+    if (mesh == nullptr || !mesh->FindNearest(point, NavMeshData::kReach, filter_, ref, nearest)) {
         return false;
     }
     Leave();
@@ -71,8 +72,7 @@ bool NavAgentMotor::SetDestination(const NavMeshData* mesh, Vector3 target) {
     dtPolyRef ref = 0;
     Vector3 nearest;
     if (!onMesh_ || mesh == nullptr ||
-        !mesh->FindNearest(target, NavMeshData::kReach, NavMeshData::Filter(settings_.areaMask), ref,
-                           nearest)) {
+        !mesh->FindNearest(target, NavMeshData::kReach, filter_, ref, nearest)) {
         ResetPath();
         pathStatus_ = NavMeshPathStatus::PathInvalid;
         return false;
@@ -87,8 +87,7 @@ void NavAgentMotor::ComputePath(const NavMeshData& mesh) {
         return;
     }
     pathPending_ = false;
-    const NavPolyPath path = mesh.FindPolyPath(corridor_.getFirstPoly(), position_, destination_,
-                                               NavMeshData::Filter(settings_.areaMask));
+    const NavPolyPath path = mesh.FindPolyPath(corridor_.getFirstPoly(), position_, destination_, filter_);
     pathStatus_ = path.status;
     if (path.status == NavMeshPathStatus::PathInvalid) {
         ResetPath();
@@ -114,8 +113,7 @@ void NavAgentMotor::Step(const NavMeshData& mesh, float deltaTime) {
     }
     const Vector3 before = position_;
     const Vector3 wanted = position_ + Advance(deltaTime);
-    const dtQueryFilter filter = NavMeshData::Filter(settings_.areaMask);
-    corridor_.movePosition(&wanted.x, mesh.query(), &filter);
+    corridor_.movePosition(&wanted.x, mesh.query(), &filter_);
     const float* moved = corridor_.getPos();
     position_ = Vector3(moved[0], moved[1], moved[2]);
     velocity_ = (position_ - before) / deltaTime;
@@ -140,8 +138,7 @@ void NavAgentMotor::UpdateCorners(const NavMeshData& mesh) {
     float corners[kCorners * 3];
     unsigned char flags[kCorners];
     dtPolyRef polys[kCorners];
-    const dtQueryFilter filter = NavMeshData::Filter(settings_.areaMask);
-    const int count = corridor_.findCorners(corners, flags, polys, kCorners, mesh.query(), &filter);
+    const int count = corridor_.findCorners(corners, flags, polys, kCorners, mesh.query(), &filter_);
     const float* target = corridor_.getTarget();
     steeringTarget_ =
         count > 0 ? Vector3(corners[0], corners[1], corners[2]) : Vector3(target[0], target[1], target[2]);

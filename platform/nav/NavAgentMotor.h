@@ -18,6 +18,8 @@ class NavMeshData;
 class NavAgentMotor {
 private:
     NavAgentSettings settings_;
+    // The query filter of the settings' area mask, made again only when the mask changes.
+    dtQueryFilter filter_;
     dtPathCorridor corridor_;
     Vector3 position_;
     Vector3 velocity_;

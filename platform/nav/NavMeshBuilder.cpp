@@ -131,8 +131,8 @@ void Settle(const rcConfig& config, RecastParts& parts) {
     }
 }
 
-std::unique_ptr<NavMeshData> MakeDetour(const rcConfig& config, const NavMeshBuildSettings& settings,
-                                        RecastParts& parts) {
+std::vector<unsigned char> MakeDetour(const rcConfig& config, const NavMeshBuildSettings& settings,
+                                      RecastParts& parts) {
     rcPolyMesh& polys = *parts.polys;
     TagPolygons(polys);
     Settle(config, parts);
@@ -160,34 +160,49 @@ std::unique_ptr<NavMeshData> MakeDetour(const rcConfig& config, const NavMeshBui
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
-        return nullptr;
+        return {};
     }
-    return NavMeshData::FromTile(data, size);
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
 }
 
 }  // namespace
 
 std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshGeometry& geometry,
                                                    const NavMeshBuildSettings& settings) {
+    const std::vector<unsigned char> tile = BuildTile(geometry, settings);
+    if (tile.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<NavMeshData> mesh = NavMeshData::FromBytes(tile);
+    if (!mesh) {
+        Log::Error("NavMesh: Detour refused the built tile; the scene has no navigation mesh");
+    }
+    return mesh;
+}
+
+std::vector<unsigned char> NavMeshBuilder::BuildTile(const NavMeshGeometry& geometry,
+                                                     const NavMeshBuildSettings& settings) {
     if (geometry.empty()) {
         Log::Warning("NavMesh: no walkable surfaces; the scene has no navigation mesh");
-        return nullptr;
+        return {};
     }
     const rcConfig config = MakeConfig(geometry, settings);
     RecastParts parts;
     if (!Voxelise(geometry, config, parts) || !CutPolygons(config, parts)) {
         Log::Error("NavMesh: the Recast build failed; the scene has no navigation mesh");
-        return nullptr;
+        return {};
     }
     if (parts.polys->npolys == 0) {
         Log::Warning("NavMesh: the walkable surfaces leave no room for an agent; no navigation mesh");
-        return nullptr;
+        return {};
     }
-    std::unique_ptr<NavMeshData> mesh = MakeDetour(config, settings, parts);
-    if (!mesh) {
+    std::vector<unsigned char> tile = MakeDetour(config, settings, parts);
+    if (tile.empty()) {
         Log::Error("NavMesh: the Detour mesh couldn't be made; the scene has no navigation mesh");
     }
-    return mesh;
+    return tile;
 }
 
 }  // namespace platform

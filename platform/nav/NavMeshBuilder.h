@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/nav/NavMeshBuildSettings.h"
 
@@ -16,6 +17,9 @@ public:
     // The mesh for `geometry`, or nullptr (logged) when the geometry is empty or yields nothing walkable.
     static std::unique_ptr<NavMeshData> Build(const NavMeshGeometry& geometry,
                                               const NavMeshBuildSettings& settings);
+    // The Detour tile of that mesh, as bytes to keep or load later; empty (logged) when there is none.
+    static std::vector<unsigned char> BuildTile(const NavMeshGeometry& geometry,
+                                                const NavMeshBuildSettings& settings);
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/log/Log.h"
@@ -35,6 +36,18 @@ std::unique_ptr<NavMeshData> NavMeshData::FromTile(unsigned char* data, int size
         return nullptr;
     }
     return made;
+}
+
+std::unique_ptr<NavMeshData> NavMeshData::FromBytes(std::span<const unsigned char> tile) {
+    if (tile.size() < sizeof(dtMeshHeader)) {
+        return nullptr;
+    }
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+    if (data == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(data, tile.data(), tile.size());
+    return FromTile(data, static_cast<int>(tile.size()));
 }
 
 dtQueryFilter NavMeshData::Filter(int areaMask) {

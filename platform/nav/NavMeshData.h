@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "DetourNavMesh.h"
 #include "DetourNavMeshQuery.h"
@@ -32,6 +33,8 @@ public:
 
     // A mesh over one Detour tile that takes ownership of `data` (Detour's allocation); nullptr on failure.
     static std::unique_ptr<NavMeshData> FromTile(unsigned char* data, int size);
+    // A mesh over a copy of a tile's bytes (a baked or cached tile); nullptr when they are not a tile.
+    static std::unique_ptr<NavMeshData> FromBytes(std::span<const unsigned char> tile);
     // The Detour filter that lets through the polygons of the areas in `areaMask`.
     static dtQueryFilter Filter(int areaMask);
 

@@ -4,9 +4,10 @@
 
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
+#include "platform/core/scenes/Scene.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshGeometry.h"
 #include "platform/nav/NavMeshWalkable.h"
@@ -59,14 +60,19 @@ void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
     Remove(agents_, agent);
 }
 
-void NavMeshSystem::Rebuild(const Scene& scene) {
+NavMeshGeometry NavMeshSystem::Walkables() const {
     NavMeshGeometry geometry;
     for (const Ref<NavMeshWalkable>& walkable : walkables_) {
         if (walkable) {
             walkable->AddTo(geometry);
         }
     }
-    mesh_ = geometry.empty() ? nullptr : NavMeshBuilder::Build(geometry, settings_);
+    return geometry;
+}
+
+void NavMeshSystem::Rebuild(const Scene& scene) {
+    const NavMeshGeometry geometry = Walkables();
+    mesh_ = geometry.empty() ? nullptr : NavMeshCache::MeshFor(scene.name(), geometry, settings_);
     builtFor_ = &scene;
     for (const Ref<NavMeshAgent>& agent : agents_) {
         if (agent) {

@@ -11,6 +11,7 @@ namespace platform {
 class Engine;
 class NavMeshAgent;
 class NavMeshData;
+class NavMeshGeometry;
 class NavMeshWalkable;
 class Scene;
 
@@ -51,7 +52,12 @@ public:
     void AddAgent(NavMeshAgent& agent);
     // An agent that left: disabled or destroyed.
     void RemoveAgent(NavMeshAgent& agent);
-    // Builds the mesh for `scene` from the enabled surfaces and stands every agent on it again.
+    // The triangles of the enabled surfaces, as the next build reads them.
+    NavMeshGeometry Walkables() const;
+    // The settings every build of this system uses.
+    const NavMeshBuildSettings& settings() const { return settings_; }
+    // Makes the mesh for `scene` from the enabled surfaces (baked, cached or built) and stands every agent
+    // on it again.
     void Rebuild(const Scene& scene);
     // The frame step: pending paths (up to kPathsPerFrame), then every agent's move.
     void Step(float deltaTime);

@@ -16,6 +16,14 @@ TimeTracker::~TimeTracker() {
     Stop();
 }
 
+void TimeTracker::SetTickInterval(std::chrono::milliseconds interval) {
+    tickIntervalMs_ = interval.count();
+}
+
+std::uint64_t TimeTracker::TicksMade() {
+    return ticksMade_;
+}
+
 void TimeTracker::Start() {
     _isRunning = true;
     _trackingThread = std::thread([this] { Run(); });
@@ -73,8 +81,10 @@ void TimeTracker::Run() {
     while (_isRunning) {
         lock.unlock();
         Tick();
+        ++ticksMade_;
         lock.lock();
-        wake_.wait_for(lock, std::chrono::milliseconds(1000), [this] { return !_isRunning; });
+        wake_.wait_for(lock, std::chrono::milliseconds(tickIntervalMs_.load()),
+                       [this] { return !_isRunning; });
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -24,6 +26,13 @@ public:
     ~TimeTracker();
     TimeTracker(const TimeTracker&) = delete;
     TimeTracker& operator=(const TimeTracker&) = delete;
+
+    // The clock that paces every tracker's thread: a tick each `interval` of real time (a second unless
+    // set; each tick still counts one second of play). Tests that need ticks, or their absence, without
+    // waiting seconds for them set a short one.
+    static void SetTickInterval(std::chrono::milliseconds interval);
+    // Ticks the trackers' threads have made so far, counted or paused.
+    static std::uint64_t TicksMade();
 
     // Starts the thread; its first tick runs at once.
     void Start();
@@ -48,6 +57,8 @@ private:
     platform::DateTime _lastCheckedTime;
     std::mutex sleepMutex_;
     std::condition_variable wake_;
+    static inline std::atomic<std::chrono::milliseconds::rep> tickIntervalMs_ = 1000;
+    static inline std::atomic<std::uint64_t> ticksMade_ = 0;
 };
 
 }  // namespace Orrivane::Analytics::Session

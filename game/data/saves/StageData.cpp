@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/data/saves/RangeClamp.h"
 #include "platform/core/log/Log.h"
 #include "platform/runtime/records/Enum.h"
 
@@ -46,6 +47,22 @@ void StageData::LoadWorkerKeys() {
                                  "\" names no worker slot; it is skipped.");
         }
     }
+}
+
+int StageData::ClampToKnownRanges() {
+    int clamped = 0;
+    for (auto& [facility, building] : buildingDatas) {
+        const std::string name = "[StageData] buildingDatas." + platform::Enum<FacilityKeys>::Name(facility);
+        clamped += RangeClamp::Between(building.Level, -1, 2, name + ".Level");
+        clamped += RangeClamp::AtLeast(building.ModelingIndex, 0, name + ".ModelingIndex");
+        clamped += RangeClamp::AtLeast(building.SaveMoney, 0, name + ".SaveMoney");
+    }
+    for (auto& [key, worker] : workerdatas) {
+        const std::string name = "[StageData] workerdatas." + key;
+        clamped += RangeClamp::AtLeast(worker.SpeedLevel, 0, name + ".SpeedLevel");
+        clamped += RangeClamp::AtLeast(worker.PowerLevel, 0, name + ".PowerLevel");
+    }
+    return clamped;
 }
 
 }  // namespace TALMERIX::DB

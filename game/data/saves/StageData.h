@@ -40,6 +40,9 @@ public:
     // After a load: the slot records made again from the saved copy; a key that names no slot is
     // skipped with an error log.
     void LoadWorkerKeys();
+    // Brings values read from a file back into range, with an error log for each: facility levels from -1
+    // (locked) to 2, model variants, income piles and worker levels from 0. Answers how many it changed.
+    int ClampToKnownRanges();
 };
 
 }  // namespace TALMERIX::DB

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/saves/LocalDatabase.h"
+#include "game/data/saves/RangeClamp.h"
 #include "game/data/tables/GameInfo.h"
 #include "platform/core/log/Log.h"
 #include "platform/runtime/records/Enum.h"
@@ -188,13 +189,7 @@ bool User::ClampAmount(float& amount, const std::string& member) {
 }
 
 bool User::ClampAtLeast(int& value, int least, const std::string& member) {
-    if (value >= least) {
-        return false;
-    }
-    platform::Log::Error("[User] " + member + " " + std::to_string(value) + " is below " +
-                         std::to_string(least) + "; it becomes " + std::to_string(least) + ".");
-    value = least;
-    return true;
+    return RangeClamp::AtLeast(value, least, "[User] " + member);
 }
 
 }  // namespace TALMERIX::DB

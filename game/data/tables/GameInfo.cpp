@@ -284,6 +284,11 @@ std::vector<int> PerLevel(const TableRow& row, int maxLevel, std::string_view su
 void ReadFacility(const TableRow& row, DB::StageSettingData& stage) {
     const std::optional<FacilityKeys> key = row.MemberOrNone<FacilityKeys>("FacilityKey");
     if (!key) {
+        // A facility the game does not know cannot be built, but a typo in a key must not vanish unseen.
+        if (!row.Text("FacilityKey").empty()) {
+            platform::Log::Warning(
+                std::string(row.Error("FacilityKey", "names no facility; the row is skipped").what()));
+        }
         return;
     }
     DB::FacilityInfo info;

@@ -17,7 +17,7 @@ void BehaviourLoop::Enabled(Behaviour& behaviour) {
     if (hooks & kHookOnGUI)
         onGUI_.Add(behaviour);
     if (!behaviour.started_) {
-        pendingStarts_.emplace_back(&behaviour);
+        starts_.Add(behaviour);
     }
 }
 
@@ -27,20 +27,16 @@ void BehaviourLoop::Disabled(Behaviour& behaviour) {
     lateUpdate_.Remove(behaviour);
     fixedUpdate_.Remove(behaviour);
     onGUI_.Remove(behaviour);
+    starts_.Remove(behaviour);
 }
 
 void BehaviourLoop::RunStarts() {
-    // Start may enable further behaviours; they start in the same pass, in order.
-    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Behaviour* behaviour = pendingStarts_[i].Get();
-        if (behaviour == nullptr || behaviour->started_ || !behaviour->live_) {
-            continue;
-        }
-        behaviour->started_ = true;
-        behaviour->Start();
-    }
-    // A behaviour disabled before its Start keeps its place: it starts when it is enabled again.
-    std::erase_if(pendingStarts_, [](const Ref<Behaviour>& ref) { return !ref || ref->started_; });
+    // Start may enable further behaviours; they join the end of the queue and start in the same pass.
+    starts_.ForEach([this](Behaviour& behaviour) {
+        starts_.Remove(behaviour);
+        behaviour.started_ = true;
+        behaviour.Start();
+    });
 }
 
 bool BehaviourLoop::Due(const Behaviour& behaviour) {
@@ -85,7 +81,7 @@ void BehaviourLoop::Clear() {
     lateUpdate_.Clear();
     fixedUpdate_.Clear();
     onGUI_.Clear();
-    pendingStarts_.clear();
+    starts_.Clear();
 }
 
 }  // namespace platform

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "platform/core/objects/HookList.h"
-#include "platform/core/objects/Ref.h"
 
 namespace platform {
 
@@ -13,9 +11,11 @@ class Behaviour;
 // Which behaviours get which per-frame hook, and which still owe their Start.
 class BehaviourLoop {
 public:
-    // A behaviour became enabled and active: it joins the lists of its hooks and, once, the start queue.
+    // A behaviour became enabled and active: it joins the lists of its hooks and, until it has started, the
+    // start queue.
     void Enabled(Behaviour& behaviour);
-    // A behaviour stopped being enabled and active.
+    // A behaviour stopped being enabled and active: it leaves every list, the start queue too, so that the
+    // pooled objects that are disabled before their Start cost nothing per frame.
     void Disabled(Behaviour& behaviour);
 
     // Runs every pending Start, including those of behaviours enabled by another Start.
@@ -29,6 +29,8 @@ public:
 
     // Behaviours currently receiving Update.
     std::size_t updateCount() const { return update_.size(); }
+    // Behaviours waiting for their Start.
+    std::size_t startQueueSize() const { return starts_.size(); }
     void Clear();
 
 private:
@@ -40,7 +42,8 @@ private:
     HookList lateUpdate_;
     HookList fixedUpdate_;
     HookList onGUI_;
-    std::vector<Ref<Behaviour>> pendingStarts_;
+    // Enabled and active behaviours that have not started, in the order they were enabled.
+    HookList starts_;
 };
 
 }  // namespace platform

@@ -164,8 +164,11 @@ bool SceneManager::LoadNow(const std::string& name) {
     Notify(true, *active_);
     retired_ = std::move(active_);
     active_ = std::make_unique<Scene>(name);
+    // The objects are read where they stand in the file: a stage's array is too large to copy.
+    static const nlohmann::json kNoObjects = nlohmann::json::array();
+    const auto objects = file.find("objects");
     const std::vector<GameObject*> roots =
-        SceneSerializer::Build(world_, file.value("objects", nlohmann::json::array()), "Scene " + name);
+        SceneSerializer::Build(world_, objects != file.end() ? *objects : kNoObjects, "Scene " + name);
     for (GameObject* root : roots) {
         World::AssignScene(*root, active_.get());
         root->transform().Link(nullptr, -1);

@@ -1,13 +1,20 @@
 #include "platform/core/scenes/SceneSerializer.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Ref.h"
 #include "platform/core/objects/ReferenceTable.h"
 #include "platform/core/objects/TypeRegistry.h"
 #include "platform/core/scenes/Resources.h"
@@ -16,6 +23,15 @@
 namespace platform {
 
 namespace {
+
+// Whether an integer in the file is one an int holds (an instance id, for one).
+bool FitsInt(const nlohmann::json& number) {
+    if (number.is_number_unsigned()) {
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    }
+    const std::int64_t value = number.get<std::int64_t>();
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
 
 class FileReferences final : public ReferenceTable {
 public:
@@ -41,6 +57,11 @@ public:
             return Resources::Load(asset->get<std::string>());
         }
         if (const auto instance = reference.find("instance"); instance != reference.end()) {
+            if (!instance->is_number_integer() || !FitsInt(*instance)) {
+                Log::Warning(source + ": a reference names the instance " + instance->dump() +
+                             ", which no object can have; it stays empty");
+                return nullptr;
+            }
             return Engine::Current().world().FindByInstanceId(instance->get<int>());
         }
         return nullptr;
@@ -67,24 +88,36 @@ struct PendingFields {
     const nlohmann::json* fields;
 };
 
-Vector3 ReadVector(const nlohmann::json& entry, const char* key, const Vector3& fallback) {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_array() || found->size() != 3) {
-        return fallback;
+// A coordinate of the file as a float; nullopt for anything else, a number beyond the float range too
+// (converting 1e300 to a float is undefined).
+std::optional<float> FloatOf(const nlohmann::json& number) {
+    if (!number.is_number()) {
+        return std::nullopt;
     }
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+    const double value = number.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
 }
 
-Quaternion ReadRotation(const nlohmann::json& entry) {
-    const auto found = entry.find("rotation");
-    if (found == entry.end() || !found->is_array()) {
-        return Quaternion::identity();
+// The first `count` numbers of a list of the entry, or nullopt when the list is missing, of another length
+// or holds something else (`bad` says which of the last two).
+std::optional<std::array<float, 4>> ReadFloats(const nlohmann::json& entry, const char* key,
+                                               std::size_t count, bool& bad) {
+    bad = false;
+    const auto found = entry.find(key);
+    if (found == entry.end()) {
+        return std::nullopt;
     }
-    if (found->size() == 4) {
-        return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
-                (*found)[3].get<float>()};
+    std::array<float, 4> values{};
+    bad = !found->is_array() || found->size() != count;
+    for (std::size_t i = 0; !bad && i < count; ++i) {
+        const std::optional<float> value = FloatOf((*found)[i]);
+        bad = !value;
+        values[i] = value.value_or(0.0f);
     }
-    return Quaternion::Euler(ReadVector(entry, "rotation", Vector3::zero()));
+    return bad ? std::nullopt : std::optional(values);
 }
 
 class TreeBuilder {
@@ -99,13 +132,14 @@ public:
 
     GameObject& BuildEntry(const nlohmann::json& entry, int depth = 1) {
         GameObject& object = world_.CreateDetached(entry.value("name", std::string("GameObject")));
+        made_.push_back(&object);
         Remember(entry, object);
         object.set_tag(entry.value("tag", std::string("Untagged")));
         object.set_layer(ReadLayer(entry));
         Transform& transform = object.transform();
-        transform.set_localPosition(ReadVector(entry, "position", Vector3::zero()));
-        transform.set_localRotation(ReadRotation(entry));
-        transform.set_localScale(ReadVector(entry, "scale", Vector3::one()));
+        transform.set_localPosition(ReadVector(entry, "position", Vector3::zero(), object));
+        transform.set_localRotation(ReadRotation(entry, object));
+        transform.set_localScale(ReadVector(entry, "scale", Vector3::one(), object));
         if (const auto components = entry.find("components"); components != entry.end()) {
             for (const nlohmann::json& component : *components) {
                 AddComponent(object, component);
@@ -124,6 +158,59 @@ public:
         // The active flag goes last so that building children under it never runs hooks.
         object.SetActive(entry.value("active", true));
         return object;
+    }
+
+    // A vector of three numbers; anything else is `fallback`, logged.
+    Vector3 ReadVector(const nlohmann::json& entry, const char* key, Vector3 fallback,
+                       const GameObject& object) const {
+        bool bad = false;
+        const auto values = ReadFloats(entry, key, 3, bad);
+        if (bad) {
+            Log::Error(source_ + ": the " + key + " of \"" + object.name() +
+                       "\" is not three numbers of the float range; the default is used");
+        }
+        return values ? Vector3((*values)[0], (*values)[1], (*values)[2]) : fallback;
+    }
+
+    // Four numbers (a quaternion) or three (angles in degrees); anything else is no rotation, logged.
+    Quaternion ReadRotation(const nlohmann::json& entry, const GameObject& object) const {
+        const auto found = entry.find("rotation");
+        bool bad = false;
+        if (found != entry.end() && found->is_array() && found->size() == 4) {
+            if (const auto values = ReadFloats(entry, "rotation", 4, bad)) {
+                return {(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
+            }
+        }
+        if (!bad) {
+            return Quaternion::Euler(ReadVector(entry, "rotation", Vector3::zero(), object));
+        }
+        Log::Error(source_ + ": the rotation of \"" + object.name() +
+                   "\" is not four numbers of the float range; no rotation is used");
+        return Quaternion::identity();
+    }
+
+    // Marks where the next root entry begins, so that a damaged one can be taken back whole.
+    std::pair<std::size_t, std::size_t> Mark() const { return {made_.size(), pending_.size()}; }
+
+    // Takes back what a damaged entry made since `mark`: its objects leave the world, their fields are not
+    // read and no reference of the file reaches them.
+    void Abandon(std::pair<std::size_t, std::size_t> mark) {
+        pending_.resize(mark.second);
+        std::unordered_set<const Object*> gone;
+        for (std::size_t i = mark.first; i < made_.size(); ++i) {
+            gone.insert(made_[i]);
+            for (const auto& component : made_[i]->components()) {
+                gone.insert(component.get());
+            }
+        }
+        std::erase_if(references_.byId, [&gone](const auto& entry) { return gone.contains(entry.second); });
+        for (std::size_t i = made_.size(); i > mark.first; --i) {
+            const Ref<GameObject> object(made_[i - 1]);
+            if (object) {
+                world_.DestroyImmediate(*object);
+            }
+        }
+        made_.resize(mark.first);
     }
 
     // The entry's layer, one of the 32; anything else (1e300 would not even convert) is layer 0, logged.
@@ -180,6 +267,8 @@ private:
     const std::string& source_;
     FileReferences references_;
     std::vector<PendingFields> pending_;
+    // Every object built, in order.
+    std::vector<GameObject*> made_;
 };
 
 class TreeWriter {
@@ -262,9 +351,11 @@ std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::js
             Log::Error(source + ": an object entry is not an object; skipped");
             continue;
         }
+        const auto mark = builder.Mark();
         try {
             roots.push_back(&builder.BuildEntry(entry));
         } catch (const nlohmann::json::exception& error) {
+            builder.Abandon(mark);
             Log::Error(source + ": a damaged object entry was skipped (" + error.what() + ")");
         }
     }

@@ -213,8 +213,10 @@ bool WriteAll(int fd, const char* data, std::size_t size, std::string& reason) {
     return true;
 }
 
-// The steps of the atomic write; on failure, `reason` says what went wrong and no temporary is left.
-bool WriteAtomically(const fs::path& target, const char* data, std::size_t size, std::string& reason) {
+// The steps of the atomic write; on failure, `reason` says what went wrong and no temporary is left. With
+// `previous`, the file replaced is renamed there just before the new one takes its place.
+bool WriteAtomically(const fs::path& target, const char* data, std::size_t size, std::string& reason,
+                     const fs::path* previous = nullptr) {
     if (!target.has_filename()) {
         reason = "the path names no file";
         return false;
@@ -273,6 +275,12 @@ bool WriteAtomically(const fs::path& target, const char* data, std::size_t size,
     if (const int closeError = file.Close(); closeError != 0) {
         return abandon("could not close: " + Reason(closeError));
     }
+    if (previous != nullptr && hadTarget) {
+        DurableStep("move");
+        if (::rename(target.c_str(), previous->c_str()) != 0) {
+            return abandon("could not keep the previous copy: " + Reason(errno));
+        }
+    }
     DurableStep("rename");
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         return abandon("could not replace the file: " + Reason(errno));
@@ -281,9 +289,10 @@ bool WriteAtomically(const fs::path& target, const char* data, std::size_t size,
     return true;
 }
 
-bool WriteLogged(const fs::path& path, const char* data, std::size_t size) {
+bool WriteLogged(const fs::path& path, const char* data, std::size_t size,
+                 const fs::path* previous = nullptr) {
     std::string reason;
-    if (WriteAtomically(path, data, size, reason)) {
+    if (WriteAtomically(path, data, size, reason, previous)) {
         return true;
     }
     Log::Error("Could not write " + Quoted(path) + ": " + reason + "; the previous file is kept.");
@@ -319,6 +328,10 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& pat
 
 bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     return WriteLogged(path, text.data(), text.size());
+}
+
+bool Files::ReplaceText(const fs::path& path, std::string_view text, const fs::path& previous) {
+    return WriteLogged(path, text.data(), text.size(), &previous);
 }
 
 bool Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -417,7 +430,9 @@ bool Files::Move(const fs::path& from, const fs::path& to) {
     DurableStep("move");
     if (::rename(from.c_str(), to.c_str()) == 0) {
         SyncFolder(folder);
-        SyncFolder(FolderOf(from));
+        if (FolderOf(from) != folder) {
+            SyncFolder(FolderOf(from));
+        }
         return true;
     }
     if (errno != EXDEV || S_ISDIR(source.st_mode)) {

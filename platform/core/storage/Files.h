@@ -49,6 +49,11 @@ public:
     // Atomically replaces the file with `text`, creating missing parent folders. False (and the old file
     // untouched) on failure.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // Atomically replaces the file with `text` as WriteAllText does, keeping the file it replaces (if any)
+    // as `previous`, in the same folder: one flush of the file and one of the folder make both renames
+    // durable. A kill between the two renames leaves the old text only as `previous`.
+    static bool ReplaceText(const std::filesystem::path& path, std::string_view text,
+                            const std::filesystem::path& previous);
     // Atomically replaces the file with `bytes`, as WriteAllText.
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 

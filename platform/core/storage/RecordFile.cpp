@@ -14,11 +14,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A file's text as this process last loaded or wrote it, with what the folder said of the file then, so
+// that a change made behind the process's back is noticed.
+struct KnownText {
+    std::string text;
+    std::uintmax_t size = 0;
+    fs::file_time_type modified;
+};
+
 struct WriteState {
-    // Guards the two members only, and is never held while a file is touched or a line logged.
+    // Guards the members only, and is never held while a file is touched or a line logged.
     std::mutex mutex;
     // The files this process has written; their content is its own, so no previous copy is taken again.
     std::set<fs::path> written;
+    // What the files this process loaded or wrote hold.
+    std::map<fs::path, KnownText> known;
     // One lock per record file, so that one writer at a time touches it. Per file, not one for all: a
     // log hook that reads the preferences while another record is being saved must not wait on it.
     std::map<fs::path, std::unique_ptr<std::recursive_mutex>> locks;
@@ -51,6 +61,48 @@ void MarkWritten(const fs::path& file) {
     state.written.insert(file);
 }
 
+// Whether the file is still the one `known` describes.
+bool Unchanged(const fs::path& file, const KnownText& known) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (error || !fs::is_regular_file(status)) {
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(file, error);
+    const fs::file_time_type modified = fs::last_write_time(file, error);
+    return !error && size == known.size && modified == known.modified;
+}
+
+void Remember(const fs::path& file, std::string_view text) {
+    std::error_code error;
+    KnownText known{std::string(text), fs::file_size(file, error), fs::last_write_time(file, error)};
+    WriteState& state = Writes();
+    std::lock_guard lock(state.mutex);
+    if (error) {
+        state.known.erase(file);
+    } else {
+        state.known[file] = std::move(known);
+    }
+}
+
+// The text of the file, when this process knows it and the file has not changed since.
+std::optional<std::string> Known(const fs::path& file) {
+    std::optional<KnownText> known;
+    {
+        WriteState& state = Writes();
+        std::lock_guard lock(state.mutex);
+        const auto found = state.known.find(file);
+        if (found == state.known.end()) {
+            return std::nullopt;
+        }
+        known = found->second;
+    }
+    if (!Unchanged(file, *known)) {
+        return std::nullopt;
+    }
+    return std::move(known->text);
+}
+
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path result = file;
     result += suffix;
@@ -69,18 +121,20 @@ void RecordFile::ForgetWrites() {
     WriteState& state = Writes();
     std::lock_guard lock(state.mutex);
     state.written.clear();
+    state.known.clear();
 }
 
 RecordFile::Loaded RecordFile::Load() const {
     std::lock_guard lock(LockOf(file_));
     if (std::optional<std::string> text = TryLoad(file_)) {
+        Remember(file_, *text);
         return {Source::File, std::move(*text)};
     }
     const fs::path previous = PreviousCopyPath();
     if (std::optional<std::string> text = TryLoad(previous)) {
         Log::Warning("\"" + file_.string() + "\" was read from its previous good copy.");
-        if (!Files::Exists(file_)) {
-            Files::Copy(previous, file_);
+        if (!Files::Exists(file_) && Files::Copy(previous, file_)) {
+            Remember(file_, *text);
         }
         return {Source::PreviousCopy, std::move(*text)};
     }
@@ -97,13 +151,25 @@ bool RecordFile::KeepAside(std::string_view text, const std::string& reason) con
 
 bool RecordFile::Save(std::string_view text) const {
     std::lock_guard lock(LockOf(file_));
-    if (!ClearWay()) {
+    const std::optional<std::string> known = Known(file_);
+    if (known && *known == text) {
+        // The file already holds this text: writing it again would cost a flush and gain nothing.
+        return true;
+    }
+    const std::optional<bool> keepPrevious = known ? std::optional<bool>(true) : ClearWay();
+    if (!keepPrevious) {
         Log::Error("\"" + file_.string() +
                    "\" could not be read nor moved aside; it is kept as it is and not written over.");
         return false;
     }
+    const bool firstWrite = !WrittenBefore(file_);
     MarkWritten(file_);
-    return Files::WriteAllText(file_, text);
+    const bool written = *keepPrevious && firstWrite ? Files::ReplaceText(file_, text, PreviousCopyPath())
+                                                     : Files::WriteAllText(file_, text);
+    if (written) {
+        Remember(file_, text);
+    }
+    return written;
 }
 
 RecordFile::State RecordFile::Inspect(const fs::path& file, std::string& text, std::string& reason) const {
@@ -142,22 +208,19 @@ std::optional<std::string> RecordFile::TryLoad(const fs::path& file) const {
     return text;
 }
 
-// Before a write: the first write of the process keeps a usable file as the previous good copy; a damaged
-// file is moved aside whenever it is found. False when a damaged file could not be moved out of the way.
-bool RecordFile::ClearWay() const {
+// Before a write whose file this process does not know: a damaged file is moved aside. Answers whether a
+// usable file is in place (the first write of the process keeps it as the previous good copy), or nullopt
+// when a damaged file could not be moved out of the way.
+std::optional<bool> RecordFile::ClearWay() const {
     std::string text;
     std::string reason;
     switch (Inspect(file_, text, reason)) {
         case State::Missing:
-            return true;
+            return false;
         case State::Damaged:
-            return MoveAside(file_, reason);
+            return MoveAside(file_, reason) ? std::optional<bool>(false) : std::nullopt;
         case State::Usable:
             break;
-    }
-    if (!WrittenBefore(file_)) {
-        // A kill between the move and the write leaves only the previous copy, which the next load reads.
-        Files::Move(file_, PreviousCopyPath());
     }
     return true;
 }

@@ -12,7 +12,9 @@ namespace platform {
 // nothing a file held is ever lost:
 // - the first write of a file in a process keeps the file it replaces as the previous good copy
 //   ("<name>.bak"); later writes of the same process replace only their own files, so the copy that was
-//   good before this start survives the start's own writes;
+//   good before this start survives the start's own writes; the file is renamed to that copy as the new
+//   text takes its place, so a write costs one flush of the file and one of the folder;
+// - a save of the text the file already holds (as this process last loaded or wrote it) writes nothing;
 // - a damaged file (unreadable, not a regular file, too large, or refused by the record's check) is moved
 //   aside as "<name>.corrupt", "<name>.corrupt2" and on, never overwritten;
 // - a file that could not be read and could not be moved aside is never written over;
@@ -73,7 +75,7 @@ private:
 
     State Inspect(const std::filesystem::path& file, std::string& text, std::string& reason) const;
     std::optional<std::string> TryLoad(const std::filesystem::path& file) const;
-    bool ClearWay() const;
+    std::optional<bool> ClearWay() const;
     bool MoveAside(const std::filesystem::path& file, const std::string& reason) const;
     std::filesystem::path FreeAsideName() const;
 };

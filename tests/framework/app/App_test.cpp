@@ -1,6 +1,7 @@
 #include "framework/app/App.h"
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
 #include "framework/analytics/Session/SessionFileManager.h"
 #include "framework/analytics/Session/SessionTimeTracker.h"
+#include "framework/analytics/Session/TimeTracker.h"
 #include "framework/app/FileSaveUtil.h"
 #include "framework/app/LogClassPrinter.h"
 #include "framework/app/ShellTypes.h"
@@ -39,6 +41,7 @@ namespace {
 using Orrivane::Analytics::DeviceInfo::DeviceInstallationInfo;
 using Orrivane::Analytics::Session::SessionFileManager;
 using Orrivane::Analytics::Session::SessionTimeTracker;
+using Orrivane::Analytics::Session::TimeTracker;
 using Orrivane::Core::App;
 using platform::GameObject;
 using platform::LogType;
@@ -318,6 +321,18 @@ TEST_F(AppTest, TheStartUpCompletesWithoutTheAppAnalyticsBackEnd) {
 
 // In the background the session does not count; quitting stamps the session's end (UTC) and saves it.
 TEST_F(AppTest, PauseAndQuitReachTheSessionTracker) {
+    // The tracker ticks every 10 ms here, so that the pause is seen to hold over several ticks at once.
+    struct FastTicks {
+        FastTicks() { TimeTracker::SetTickInterval(std::chrono::milliseconds(10)); }
+        ~FastTicks() { TimeTracker::SetTickInterval(std::chrono::milliseconds(1000)); }
+    } fastTicks;
+    const auto waitTicks = [](std::uint64_t ticks) {
+        const std::uint64_t until = TimeTracker::TicksMade() + ticks;
+        for (int i = 0; i < 300 && TimeTracker::TicksMade() < until; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return TimeTracker::TicksMade() >= until;
+    };
     WriteBuildSetting(true, false);
     platform::Clock::PinUtcTicks(
         platform::DateTime(2024, 5, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks());
@@ -331,10 +346,10 @@ TEST_F(AppTest, PauseAndQuitReachTheSessionTracker) {
     }
     LogRecorder log;
     engine().SetPaused(true);
-    // A tick that began before the pause may still be writing.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A tick that began before the pause may still be writing; the next one sees the pause.
+    ASSERT_TRUE(waitTicks(2)) << "the tracker stopped ticking";
     const double counted = SessionTimeTracker::GetTotalPlayTimeSeconds();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(waitTicks(5)) << "the tracker stopped ticking";
     EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), counted);
     engine().SetPaused(false);
     EXPECT_THAT(LinesOf(log, "[Orrivane.App.OnApplicationPause]"),

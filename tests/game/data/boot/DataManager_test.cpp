@@ -143,16 +143,23 @@ TEST_F(DataManagerTest, ANewStageFileListsFacilitiesInTheTableRowOrder) {
     EXPECT_EQ(fileOrder, tableOrder);
 }
 
-// A start over a good save set, killed at each flush and rename in turn: the next start finds every
-// record as it was before the killed one, and no temporary file is left behind.
+// A start over a good save set that an older build laid out otherwise (so that the start writes every
+// record back), killed at each flush and rename in turn: the next start finds every record as it was
+// before the killed one, and no temporary file is left behind.
 TEST_F(DataManagerTest, AKillAtEveryFlushAndRenameOfAStartLosesNothing) {
     namespace fs = std::filesystem;
     ASSERT_EQ(StartInChild(), 0);
     ASSERT_EQ(StartInChild(), 0);
-    const std::map<std::string, std::string> good = BootFiles();
+    for (const std::string& key : BootKeys()) {
+        PlantJson(key, Saved(key).dump(1));
+    }
     const fs::path folder = LocalDatabase::SaveFolder();
     const fs::path pristine = folder.parent_path() / "pristine";
     fs::copy(folder, pristine, fs::copy_options::recursive);
+    ASSERT_EQ(StartInChild(), 0);
+    const std::map<std::string, std::string> good = BootFiles();
+    fs::remove_all(folder);
+    fs::copy(pristine, folder, fs::copy_options::recursive);
 
     constexpr int kKilled = 77;
     const int steps = RunInChild([] {
@@ -184,6 +191,31 @@ TEST_F(DataManagerTest, AKillAtEveryFlushAndRenameOfAStartLosesNothing) {
             EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
         }
     }
+}
+
+// Nothing changed since the last start, so a start writes no save file at all: no flush, no rename, and
+// every file keeps its bytes and its time.
+TEST_F(DataManagerTest, ASecondStartOverUnchangedSavesWritesNoFile) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(StartInChild(), 0);
+    const std::map<std::string, std::string> first = BootFiles();
+    std::map<fs::path, fs::file_time_type> times;
+    for (const fs::path& file : platform::Files::ListFiles(LocalDatabase::SaveFolder())) {
+        times[file] = fs::last_write_time(file);
+    }
+    const int steps = RunInChild([] {
+        int count = 0;
+        platform::Files::SetDurableStepHook([&count](std::string_view) { ++count; });
+        DataManager::Instance();
+        return SceneChanger::isDataReady ? std::min(count, 200) : 250;
+    });
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(BootFiles(), first);
+    std::map<fs::path, fs::file_time_type> after;
+    for (const fs::path& file : platform::Files::ListFiles(LocalDatabase::SaveFolder())) {
+        after[file] = fs::last_write_time(file);
+    }
+    EXPECT_EQ(after, times);
 }
 
 // A save that selects a stage whose scene is not shipped would leave the start in the loading scene; the

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 
+#include "platform/core/storage/Files.h"
 #include "tests/support/SaveFixture.h"
 
 namespace {
@@ -45,6 +47,28 @@ TEST_F(StageDataTest, ALoadedStageKeepsTheFileOrderAndSkipsKeysThatNameNoSlot) {
             R"("Clean,Worker01":{"workType":0,"workCount":0,"HireWorker":false,"SpeedLevel":0,"PowerLevel":1},)"
             R"("Staff,Worker01":{"workType":0,"workCount":0,"HireWorker":false,"SpeedLevel":0,"PowerLevel":0}})"));
     EXPECT_EQ(std::prev(stage.buildingDatas.end())->first, FacilityKeys::TicketOffice);
+}
+
+// A tampered stage file (a facility past its last level, negative variants, piles and worker levels) is
+// brought back into range at load, each value logged, and the file as read is kept aside.
+TEST_F(StageDataTest, ValuesOutOfRangeAreClampedAtLoadAndTheFileIsKeptAside) {
+    PlantJson("Stage1", R"({"workerdatas":{"Clean,Worker01":{"SpeedLevel":-3,"PowerLevel":4}},)"
+                        R"("buildingDatas":{"Viking":{"Level":9,"ModelingIndex":-1,"SaveMoney":-50},)"
+                        R"("Rail01":{"Level":-7},"Office":{"Level":2,"SaveMoney":12}}})");
+    StageData stage;
+    LogRecorder log;
+    ASSERT_EQ(LocalDatabase::GetData("Stage1", stage), LocalDatabase::Source::File);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Viking).Level, 2);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Viking).ModelingIndex, 0);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Viking).SaveMoney, 0);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Rail01).Level, -1);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Office).Level, 2);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Office).SaveMoney, 12);
+    EXPECT_EQ(stage.workerdatas.at("Clean,Worker01").SpeedLevel, 0);
+    EXPECT_EQ(stage.workerdatas.at("Clean,Worker01").PowerLevel, 4);
+    EXPECT_EQ(log.count(platform::LogType::Error), 5);
+    EXPECT_TRUE(
+        platform::Files::Exists(SavePath("Stage1").string() + std::string(LocalDatabase::CorruptSuffix)));
 }
 
 }  // namespace

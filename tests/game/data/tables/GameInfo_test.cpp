@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,7 +149,14 @@ TEST_F(GameInfoTest, FacilityRowsGiveIncomePerLevelAndSkipUnknownFacilities) {
         "0,KidsRide01,2,10,20,x,35,50,8,10,12,30,20,10,0\n"
         "1,GoodsShop_01,1,5,9,0,15,0,0,0,0,0,0,0,12\n"
         "2,Carousel,2,1,1,1,1,1,1,1,1,1,1,1,1\n";
+    platform::testing::LogRecorder log;
     GameInfo::SetSetting(Table("Stage2_FacilityInfo", text), CSV::Stage2_FacilityInfo);
+    const auto unknown = std::count_if(log.messages().begin(), log.messages().end(), [](const auto& message) {
+        return message.type == platform::LogType::Warning &&
+               message.text.find("FacilityKey") != std::string::npos &&
+               message.text.find("names no facility") != std::string::npos;
+    });
+    EXPECT_EQ(unknown, 1) << "the unknown facility Carousel is logged once";
     DB::DataManager::user.SelectedStage = Enums::Stage::Stage2;
     const auto& facilities = GameInfo::StageSettingInfo.at(Enums::Stage::Stage2).FacilityInfo;
     ASSERT_EQ(facilities.size(), 2u);

@@ -164,4 +164,45 @@ TEST_F(SceneSerializerTest, ALayerOutsideTheThirtyTwoIsLayerZero) {
     EXPECT_EQ(log.count(platform::LogType::Error), 3);
 }
 
+// Numbers a float or an id cannot hold (1e300, a text) are refused with an error and the default is
+// used; nothing is converted out of range.
+TEST_F(SceneSerializerTest, CoordinatesAndInstancesOutOfRangeTakeTheirDefaults) {
+    platform::testing::LogRecorder log;
+    const auto roots = platform::SceneSerializer::Build(engine().world(), nlohmann::json::parse(R"([
+            {"name": "Far", "position": [1e300, 0, 0], "scale": [2, 2, 2], "rotation": [0, 0, 0, 1e39]},
+            {"name": "Text", "position": [1, "two", 3], "rotation": [0, -1e300, 0],
+             "components": [{"type": "Tests.Recorder", "fields": {"partner": {"instance": 1e300},
+                                                                  "peer": {"instance": 99999999999}}}]}])"),
+                                                        "numbers");
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->transform().localPosition(), platform::Vector3::zero());
+    EXPECT_EQ(roots[0]->transform().localScale(), platform::Vector3(2, 2, 2));
+    EXPECT_EQ(roots[0]->transform().localRotation(), platform::Quaternion::identity());
+    EXPECT_EQ(roots[1]->transform().localPosition(), platform::Vector3::zero());
+    EXPECT_EQ(roots[1]->transform().localRotation(), platform::Quaternion::identity());
+    auto* recorder = roots[1]->GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_FALSE(recorder->partner);
+    EXPECT_FALSE(recorder->peer);
+    EXPECT_EQ(log.count(platform::LogType::Error), 4);
+    EXPECT_EQ(log.count(platform::LogType::Warning), 2);
+}
+
+// An entry that turns out damaged deep inside (a child named by a number) is skipped whole: none of the
+// objects it had begun stays in the world, and a reference to them from another entry stays empty.
+TEST_F(SceneSerializerTest, ASkippedEntryLeavesNoObjectBehind) {
+    const int before = engine().world().objectCount();
+    platform::testing::LogRecorder log;
+    const auto roots = platform::SceneSerializer::Build(engine().world(), nlohmann::json::parse(R"([
+            {"id": 1, "name": "Broken", "children": [{"id": 2, "name": "Fine"}, {"id": 3, "name": 5}]},
+            {"id": 4, "name": "Kept", "components": [{"type": "Tests.Recorder",
+                                                      "fields": {"partner": {"ref": 2}}}]}])"),
+                                                        "skipped");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->name(), "Kept");
+    EXPECT_EQ(engine().world().objectCount(), before + 1);
+    EXPECT_FALSE(roots[0]->GetComponent<Recorder>()->partner);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/core/scenes/World.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,31 @@ TEST_F(WorldTest, BehaviourEnabledDuringUpdateStartsOnTheNextFrame) {
     EXPECT_THAT(HookCalls(), ElementsAre("r:OnEnable"));
     engine().Tick();
     EXPECT_THAT(HookCalls(), ElementsAre("r:OnEnable", "r:Start", "r:Update"));
+}
+
+// A pooled object is disabled before its first frame and may wait there for long: it must leave the start
+// queue, and once enabled again start exactly once, after those enabled in the meantime.
+TEST_F(WorldTest, ABehaviourDisabledBeforeItsStartLeavesTheQueueAndStartsOnceWhenEnabledAgain) {
+    Recorder* pooled = Make("pooled");
+    pooled->set_enabled(false);
+    EXPECT_EQ(engine().loop().startQueueSize(), 0u);
+    engine().RunFrames(3);
+    Make("fresh");
+    pooled->set_enabled(true);
+    EXPECT_EQ(engine().loop().startQueueSize(), 2u);
+    HookCalls().clear();
+
+    engine().Tick();
+    pooled->set_enabled(false);
+    pooled->set_enabled(true);
+    pooled->gameObject().SetActive(false);
+    pooled->gameObject().SetActive(true);
+    engine().Tick();
+    EXPECT_EQ(engine().loop().startQueueSize(), 0u);
+    EXPECT_EQ(std::count(HookCalls().begin(), HookCalls().end(), "pooled:Start"), 1);
+    EXPECT_THAT(HookCalls(), testing::IsSupersetOf({"fresh:Start", "pooled:Start"}));
+    const auto fresh = std::find(HookCalls().begin(), HookCalls().end(), "fresh:Start");
+    EXPECT_LT(fresh, std::find(HookCalls().begin(), HookCalls().end(), "pooled:Start"));
 }
 
 TEST_F(WorldTest, OnlyBehavioursWithAnUpdateJoinTheUpdateList) {

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,57 @@ TEST_F(RecordFileTest, OnlyAStartsFirstWriteKeepsThePreviousCopy) {
     ASSERT_TRUE(Record().Save("ok 3"));
     EXPECT_EQ(Text(Path()), "ok 3");
     EXPECT_EQ(Text(Path(".bak")), "ok 1");
+}
+
+// The durable steps each save takes, in order.
+class DurableSteps {
+public:
+    DurableSteps() {
+        Files::SetDurableStepHook([this](std::string_view step) { steps_.emplace_back(step); });
+    }
+    ~DurableSteps() { Files::SetDurableStepHook({}); }
+    DurableSteps(const DurableSteps&) = delete;
+    DurableSteps& operator=(const DurableSteps&) = delete;
+    std::vector<std::string> Take() { return std::exchange(steps_, {}); }
+
+private:
+    std::vector<std::string> steps_;
+};
+
+// A start loads its records and saves them back: what is unchanged is not written, and one changed record
+// costs one flush of the file and one of the folder, its old text kept as the previous copy on the way.
+TEST_F(RecordFileTest, AnUnchangedSaveWritesNothingAndAChangedOneFlushesOnceEach) {
+    ASSERT_TRUE(Record().Save("ok 1"));
+    RecordFile::ForgetWrites();
+    DurableSteps steps;
+    ASSERT_EQ(Record().Load().text, "ok 1");
+    ASSERT_TRUE(Record().Save("ok 1"));
+    EXPECT_TRUE(steps.Take().empty());
+    EXPECT_FALSE(Files::Exists(Path(".bak")));
+
+    ASSERT_TRUE(Record().Save("ok 2"));
+    EXPECT_EQ(steps.Take(), (std::vector<std::string>{"flush", "move", "rename", "flush folder"}));
+    EXPECT_EQ(Text(Path(".bak")), "ok 1");
+    ASSERT_TRUE(Record().Save("ok 3"));
+    EXPECT_EQ(steps.Take(), (std::vector<std::string>{"flush", "rename", "flush folder"}));
+    ASSERT_TRUE(Record().Save("ok 3"));
+    EXPECT_TRUE(steps.Take().empty());
+    EXPECT_EQ(Text(Path()), "ok 3");
+    EXPECT_EQ(Text(Path(".bak")), "ok 1");
+}
+
+// What the process knows of a file stops counting once the file changes behind its back: the save is
+// written, and a damaged file in the way is still moved aside first.
+TEST_F(RecordFileTest, AFileChangedBehindTheProcessIsWrittenAgain) {
+    ASSERT_TRUE(Record().Save("ok 1"));
+    ASSERT_TRUE(Files::Delete(Path()));
+    ASSERT_TRUE(Record().Save("ok 1"));
+    EXPECT_EQ(Text(Path()), "ok 1");
+
+    ASSERT_TRUE(Files::WriteAllText(Path(), "damaged and longer"));
+    ASSERT_TRUE(Record().Save("ok 1"));
+    EXPECT_EQ(Text(Path()), "ok 1");
+    EXPECT_EQ(Text(Path(".corrupt")), "damaged and longer");
 }
 
 TEST_F(RecordFileTest, DamageIsMovedAsideUnderNamesNeverReused) {

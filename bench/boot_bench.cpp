@@ -1,0 +1,106 @@
+// A first start of the game, from the scene "Loader" to a playable Stage1, on the virtual clock: the
+// longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
+// the whole boot. Each boot runs in a process of its own, as a start of the game does; the counters are
+// those of the last one.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "framework/app/ShellTypes.h"
+#include "framework/ui/UiKitTypes.h"
+#include "game/GameTypes.h"
+#include "game/data/loading/SceneChanger.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/scenes/SceneManager.h"
+#include "platform/core/storage/Paths.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// A frame at 60 frames a second.
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr int kBootFrames = 60 * 30;
+
+// What one boot measured.
+struct Boot {
+    double longestFrameMs = 0.0;
+    double bootMs = 0.0;
+    int frames = 0;
+};
+
+// Boots in this process, from the scene "Loader" until Stage1 is playable.
+Boot BootHere() {
+    platform::Log::SetConsoleOutput(false);
+    platform::PlatformTypes::Register();
+    Orrivane::Core::ShellTypes::Register();
+    Orrivane::UI::UiKitTypes::Register();
+    GameTypes::Register();
+    Boot boot;
+    platform::Engine engine;
+    const Clock::time_point begin = Clock::now();
+    engine.scenes().LoadNow("Loader");
+    while (boot.frames < kBootFrames &&
+           !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
+        const Clock::time_point start = Clock::now();
+        engine.Tick();
+        boot.longestFrameMs = std::max(
+            boot.longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ++boot.frames;
+    }
+    boot.bootMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    return boot;
+}
+
+// Boots in a fresh process, as a start of the game is, and answers what it measured.
+Boot BootInChild() {
+    int ends[2];
+    if (::pipe(ends) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const Boot boot = BootHere();
+        const ssize_t written = ::write(ends[1], &boot, sizeof boot);
+        ::_exit(written == sizeof boot ? 0 : 1);
+    }
+    ::close(ends[1]);
+    Boot boot;
+    const ssize_t read = ::read(ends[0], &boot, sizeof boot);
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return read == sizeof boot ? boot : Boot{};
+}
+
+// Argument 0: a first start, which writes every save with its defaults; 1: a start over the saves a
+// first start left, as a returning player's is.
+void BM_BootToPlayableStage1(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "jubilora-bench-boot";
+    platform::Paths::SetPersistentDataPath(data);
+    Boot boot;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(data);
+        if (state.range(0) == 1) {
+            BootInChild();
+        }
+        state.ResumeTiming();
+        boot = BootInChild();
+    }
+    state.counters["longest_frame_ms"] = boot.longestFrameMs;
+    state.counters["ratio"] = boot.longestFrameMs / kFrameBudgetMs;
+    state.counters["boot_ms"] = boot.bootMs;
+    state.counters["frames"] = boot.frames;
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_BootToPlayableStage1)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
