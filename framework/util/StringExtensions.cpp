@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "platform/core/log/Log.h"
 #include "platform/runtime/text/Base64.h"
 #include "platform/runtime/text/Digest.h"
 #include "platform/runtime/text/Utf16.h"
@@ -15,6 +18,28 @@ namespace {
 
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Deeper members than this are not written out: writing is recursive, and no table nests this far.
+constexpr std::size_t kMaxMemberDepth = 256;
+
+// Whether `value` nests containers deeper than `limit`, walked without recursion.
+bool NestsDeeperThan(const nlohmann::ordered_json& value, std::size_t limit) {
+    std::vector<std::pair<const nlohmann::ordered_json*, std::size_t>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_structured()) {
+            continue;
+        }
+        if (depth > limit) {
+            return true;
+        }
+        for (const auto& child : *node) {
+            pending.emplace_back(&child, depth + 1);
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,7 +137,15 @@ std::string StringExtensions::MemberText(const nlohmann::ordered_json& object, s
     if (found == object.end() || found->is_null()) {
         return "";
     }
-    return found->is_string() ? found->get<std::string>() : found->dump();
+    if (found->is_string()) {
+        return found->get<std::string>();
+    }
+    if (NestsDeeperThan(*found, kMaxMemberDepth)) {
+        platform::Log::Error("[StringExtensions] member \"" + std::string(name) + "\" nests deeper than " +
+                             std::to_string(kMaxMemberDepth) + " levels; read as empty");
+        return "";
+    }
+    return found->dump();
 }
 
 bool StringExtensions::ReadBool(std::string_view text) {

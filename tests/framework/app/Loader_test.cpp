@@ -397,6 +397,8 @@ TEST_F(LoaderTest, AReleaseBuildNotEndingInZeroReportsItsVersionOnDestruction) {
         {"1.2.0", false, false}, {"1.2.3", false, true}, {"1.2.x", false, true}, {"1.2.3", true, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(RunInChild([&] {
+                      // The build setting is read as its own settings type.
+                      Orrivane::Core::ShellTypes::Register();
                       platform::Application::SetIdentity(c.version, platform::Application::identifier(),
                                                          platform::Application::productName());
                       WriteAsset("Resources/Orrivane/BuildSetting.json",

@@ -137,6 +137,29 @@ TEST_F(StringExtensionsLogTest, DecodeToOfAMissingNodeLogsAndKeepsTheRecord) {
     EXPECT_EQ(log.messages()[0].text, "Not JsonClass!!!");
 }
 
+// A remote row can nest a member arbitrarily deep; reading it must neither overflow the stack nor lose the
+// row's other fields.
+TEST_F(StringExtensionsLogTest, DecodeToReadsAMemberNestedTooDeepAsEmptyAndKeepsTheOthers) {
+    platform::testing::LogRecorder log;
+    constexpr int kDepth = 20000;
+    std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+    const auto json = nlohmann::ordered_json::parse(R"({"count": "7", "title": )" + deep + "}");
+    Record record;
+    record.title = "kept";
+    ASSERT_TRUE(SE::DecodeTo(&json, record));
+    EXPECT_EQ(record.count, 7);
+    EXPECT_EQ(record.title, "");
+    ASSERT_EQ(log.messages().size(), 1u);
+    EXPECT_NE(log.messages()[0].text.find("\"title\" nests deeper than"), std::string::npos);
+}
+
+TEST(StringExtensionsTest, AMemberNestedWithinTheLimitIsReadAsItsText) {
+    const auto json = nlohmann::ordered_json::parse(R"({"title": [[1, {"a": [2]}]]})");
+    Record record;
+    ASSERT_TRUE(SE::DecodeTo(&json, record));
+    EXPECT_EQ(record.title, R"([[1,{"a":[2]}]])");
+}
+
 TEST(StringExtensionsTest, TextShapers) {
     EXPECT_EQ(SE::ConvertClassString("ad_show_count"), "AdShowCount");
     EXPECT_EQ(SE::ConvertClassString("a__b"), "AB");
