@@ -295,8 +295,9 @@ def sprites(rows):
     with open(path, encoding="utf-8") as sprite_file:
         listed = json.load(sprite_file)
     names = {s["name"] for s in listed["sprites"]}
-    wanted = ["Icon_CostMoney"] + [f"NextAttraction_Level{n}" for n in range(1, 8)] + [
-        f"UI_Money_Icon_st{n}" for n in range(1, 9)]
+    # The stages' money icons are pooled per stage (hud_hub.py); the level-up popup of the last stage's last
+    # level names the icon of the stage after it.
+    wanted = ["Icon_CostMoney"] + [f"NextAttraction_Level{n}" for n in range(1, 8)] + ["UI_Money_Icon_st8"]
     for row in rows:
         parts = split_key(row["TriggerKey"])
         if parts:
