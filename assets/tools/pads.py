@@ -291,10 +291,6 @@ def write(path, content, indent=1):
 
 
 def sprites(rows):
-    path = "Resources/Pools/Sprites/Global/sprites.json"
-    with open(path, encoding="utf-8") as sprite_file:
-        listed = json.load(sprite_file)
-    names = {s["name"] for s in listed["sprites"]}
     # The stages' money icons are pooled per stage (hud_hub.py); the level-up popup of the last stage's last
     # level names the icon of the stage after it.
     wanted = ["Icon_CostMoney"] + [f"NextAttraction_Level{n}" for n in range(1, 8)] + ["UI_Money_Icon_st8"]
@@ -305,11 +301,7 @@ def sprites(rows):
         worker = split_worker_key(row["TriggerKey"])
         if worker:
             wanted.append(worker[0] + ("Worker_Unlock" if worker[2] == "Worker_Unlock" else "Worker_Upgrade"))
-    for name in wanted:
-        if name not in names:
-            names.add(name)
-            listed["sprites"].append({"name": name, "size": [128, 128]})
-    write(path, listed, indent=2)
+    facilities.list_global_sprites(wanted)
     write("Resources/UI/Trigger/sprites.json", {"sprites": [
         {"name": "Pad", "size": [256, 256]}, {"name": "Area_Unlock", "size": [256, 256]}]})
 

@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from facilities import write
+from facilities import list_global_sprites, write
 
 FIRST_ID = 15000
 LAST_ID = 19999
@@ -107,14 +107,7 @@ def templates():
 
 
 def sprites():
-    path = "Resources/Pools/Sprites/Global/sprites.json"
-    with open(path, encoding="utf-8") as sprite_file:
-        listed = json.load(sprite_file)
-    names = {s["name"] for s in listed["sprites"]}
-    for name in BUBBLE_SPRITES:
-        if name not in names:
-            listed["sprites"].append({"name": name, "size": [128, 128]})
-    write(path, listed, indent=2)
+    list_global_sprites(BUBBLE_SPRITES)
 
 
 def spawner():
