@@ -1,13 +1,21 @@
 #include "game/park/stars/Status.h"
 
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "framework/ads/AdManager.h"
 #include "game/data/tables/GameInfo.h"
+#include "game/interface/UIIndicator.h"
+#include "game/interface/map/UI_MapBTN.h"
 #include "game/park/stars/LevelUp.h"
+#include "tests/framework/ads/ScriptedAdapter.h"
 #include "tests/support/AvatarFixture.h"
 
 namespace {
 
+using Orrivane::Ads::AdManager;
 using TALMERIX::Status;
 using TALMERIX::Azurel::LevelUp;
 using TALMERIX::DB::DataManager;
@@ -145,6 +153,110 @@ TEST_F(StatusTest, TheLastLevelOfAStagePaysIntoTheNextStage) {
     engine().RunFrames(2);
     EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), here);
     EXPECT_FLOAT_EQ(DataManager::user.stageMoney().at(3), next + 300.0f) << "Stage4's money";
+}
+
+TEST_F(StatusTest, OnlyTheLastLevelOfAStageSetsTheMapButtonCallingOnClose) {
+    struct Case {
+        Enums::Stage stage;
+        int points;
+        int grant;
+        bool calls;
+    };
+    for (const Case c :
+         {Case{Enums::Stage::Stage3, 48, 3, true}, Case{Enums::Stage::Stage2, 16, 10, false}}) {
+        auto* hud = platform::GameObject::Create("HUD")->AddComponent<TALMERIX::Component::UI::UIIndicator>();
+        hud->_mapBtn =
+            platform::GameObject::Create("MapButton")->AddComponent<TALMERIX::Component::UI::UI_MapBTN>();
+        DataManager::user.SelectedStage = c.stage;
+        Levels(c.stage);
+        Star(c.points >= 20 ? 2 : 1, c.points);
+        Gauge();
+        Grant(c.grant);
+        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
+            << "waited for the level-up popup";
+        Popup()->CountinueButton_click();
+        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() == nullptr; })) << "waited for the close";
+        EXPECT_EQ(hud->_mapBtn->newMapOpen, c.calls) << "stage " << static_cast<int>(c.stage);
+        platform::Object::Destroy(&hud->gameObject());
+        engine().RunFrames(1);
+    }
+}
+
+// The popup of a level-up from 16 to 26 points (row 2: 200 money, 7 candy), and a simulated ad network
+// whose rewarded video answers as the test says.
+class LevelUpVideoTest : public StatusTest {
+protected:
+    void SetUp() override {
+        StatusTest::SetUp();
+        Levels(Enums::Stage::Stage2);
+        Star(1, 16);
+        Gauge();
+        Grant(10);
+        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
+            << "waited for the level-up popup";
+        money_ = DataManager::user.StageMoney();
+        candy_ = DataManager::user.Candy();
+    }
+    void TearDown() override {
+        AdManager::Enable = false;
+        AdManager::singleton = {};
+        StatusTest::TearDown();
+    }
+    testing_support::ScriptedAdapter& Network() {
+        AdManager::singleton = platform::GameObject::Create("AdManager")->AddComponent<AdManager>();
+        auto adapter = std::make_unique<testing_support::ScriptedAdapter>();
+        testing_support::ScriptedAdapter& network = *adapter;
+        AdManager::SetAdapter(std::move(adapter));
+        AdManager::Enable = true;
+        return network;
+    }
+    void ExpectPaid(int factor) {
+        EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), money_ + 200.0f * static_cast<float>(factor));
+        EXPECT_FLOAT_EQ(DataManager::user.Candy(), candy_ + 7.0f * static_cast<float>(factor));
+    }
+
+    float money_ = 0;
+    float candy_ = 0;
+};
+
+TEST_F(LevelUpVideoTest, AWatchedVideoPaysTheRewardThreeTimesOnceAndClosesThePopup) {
+    testing_support::ScriptedAdapter& network = Network();
+    LevelUp* popup = Popup();
+    popup->AD_Click();
+    popup->AD_Click();
+    popup->CountinueButton_click();
+    ASSERT_EQ(network.rewarded.size(), 1u) << "one video, and the other taps do nothing while it runs";
+    EXPECT_EQ(network.rewardedPlacements[0], "Levelup_Reword");
+    engine().RunFrames(2);
+    ExpectPaid(0);
+    network.rewarded[0](AdManager::Code::REWARED);
+    ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() == nullptr; }))
+        << "waited for the popup to close";
+    ExpectPaid(3);
+}
+
+TEST_F(LevelUpVideoTest, AVideoClosedEarlyLeavesThePopupOpenAndItsButtonsWorkAgain) {
+    testing_support::ScriptedAdapter& network = Network();
+    LevelUp* popup = Popup();
+    popup->AD_Click();
+    ASSERT_EQ(network.rewarded.size(), 1u);
+    network.rewarded[0](AdManager::Code::NONE);
+    engine().RunFrames(30);
+    EXPECT_EQ(Popup(), popup);
+    EXPECT_FALSE(popup->isClaimed);
+    ExpectPaid(0);
+    popup->CountinueButton_click();
+    engine().RunFrames(2);
+    ExpectPaid(1);
+}
+
+TEST_F(LevelUpVideoTest, WithoutAVideoReadyNothingIsPaidAndThePopupStaysUnclaimed) {
+    LevelUp* popup = Popup();
+    popup->AD_Click();
+    engine().RunFrames(30);
+    EXPECT_EQ(Popup(), popup);
+    EXPECT_FALSE(popup->isClaimed);
+    ExpectPaid(0);
 }
 
 }  // namespace
