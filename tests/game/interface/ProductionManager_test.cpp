@@ -5,11 +5,10 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/vocabulary/TutorialOrder.h"
 #include "game/interface/camera/CameraManager.h"
-#include "game/interface/camera/CameraSettings.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/render/cameras/VirtualCamera.h"
 #include "tests/support/AvatarFixture.h"
+#include "tests/support/CameraRig.h"
 #include "tests/support/SaveFixture.h"
 
 namespace {
@@ -93,15 +92,7 @@ class PadStagingTest : public testing_support::AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
-        camera_ = platform::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
-        platform::GameObject* rig = platform::GameObject::Create("CameraSettings");
-        rig->SetActive(false);
-        auto* settings = rig->AddComponent<TALMERIX::CameraSettings>();
-        settings->playerFollowCam =
-            platform::GameObject::Create("Follow")->AddComponent<platform::VirtualCamera>();
-        settings->playerFollowCam->set_followOffset({0, 8, -8});
-        settings->moveCam = platform::GameObject::Create("Move")->AddComponent<platform::VirtualCamera>();
-        rig->SetActive(true);
+        camera_ = testing_support::MakeCameraDirector();
         pad_ = platform::GameObject::Create("Pad");
         pad_->transform().set_position({10, 0, 0});
         pad_->SetActive(false);
@@ -121,7 +112,7 @@ protected:
     // The move camera is live and stands at the pad plus the follow offset.
     bool MoveCamOnPad() {
         const platform::Vector3 at = camera_->_moveCam->transform().position();
-        const platform::Vector3 want = pad_->transform().position() + platform::Vector3{0, 8, -8};
+        const platform::Vector3 want = pad_->transform().position() + testing_support::kRigFollowOffset;
         return camera_->_moveCamObject->activeSelf() && (at - want).magnitude() < 0.01f;
     }
 

@@ -73,6 +73,16 @@ protected:
         Status::StarPointProduction(avatar().transform(), points);
         DataManager::SaveUser_Data(true);
     }
+    // Selects `stage` and opens its level-up popup from `level` and `points` by a grant of `grant`.
+    void LevelUpBy(Enums::Stage stage, int level, int points, int grant) {
+        DataManager::user.SelectedStage = stage;
+        Levels(stage);
+        Star(level, points);
+        Gauge();
+        Grant(grant);
+        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
+            << "waited for the level-up popup";
+    }
     static LevelUp* Popup() { return platform::Object::FindObjectOfType<LevelUp>(); }
 
 private:
@@ -139,13 +149,8 @@ TEST_F(StatusTest, AtTheLastLevelAGrantOpensNothing) {
 }
 
 TEST_F(StatusTest, TheLastLevelOfAStagePaysIntoTheNextStage) {
-    DataManager::user.SelectedStage = Enums::Stage::Stage3;
-    Levels(Enums::Stage::Stage3);
-    Star(2, 48);
-    Gauge();
-    Grant(3);
-    ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
-        << "waited for the level-up popup";
+    LevelUpBy(Enums::Stage::Stage3, 2, 48, 3);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(DataManager::user.StageLevel(), 3);
     const float here = DataManager::user.StageMoney();
     const float next = DataManager::user.stageMoney().at(3);
@@ -158,22 +163,18 @@ TEST_F(StatusTest, TheLastLevelOfAStagePaysIntoTheNextStage) {
 TEST_F(StatusTest, OnlyTheLastLevelOfAStageSetsTheMapButtonCallingOnClose) {
     struct Case {
         Enums::Stage stage;
+        int level;
         int points;
         int grant;
         bool calls;
     };
     for (const Case c :
-         {Case{Enums::Stage::Stage3, 48, 3, true}, Case{Enums::Stage::Stage2, 16, 10, false}}) {
+         {Case{Enums::Stage::Stage3, 2, 48, 3, true}, Case{Enums::Stage::Stage2, 1, 16, 10, false}}) {
         auto* hud = platform::GameObject::Create("HUD")->AddComponent<TALMERIX::Component::UI::UIIndicator>();
         hud->_mapBtn =
             platform::GameObject::Create("MapButton")->AddComponent<TALMERIX::Component::UI::UI_MapBTN>();
-        DataManager::user.SelectedStage = c.stage;
-        Levels(c.stage);
-        Star(c.points >= 20 ? 2 : 1, c.points);
-        Gauge();
-        Grant(c.grant);
-        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
-            << "waited for the level-up popup";
+        LevelUpBy(c.stage, c.level, c.points, c.grant);
+        ASSERT_FALSE(HasFatalFailure());
         Popup()->CountinueButton_click();
         ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() == nullptr; })) << "waited for the close";
         EXPECT_EQ(hud->_mapBtn->newMapOpen, c.calls) << "stage " << static_cast<int>(c.stage);
@@ -188,12 +189,8 @@ class LevelUpVideoTest : public StatusTest {
 protected:
     void SetUp() override {
         StatusTest::SetUp();
-        Levels(Enums::Stage::Stage2);
-        Star(1, 16);
-        Gauge();
-        Grant(10);
-        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
-            << "waited for the level-up popup";
+        LevelUpBy(Enums::Stage::Stage2, 1, 16, 10);
+        ASSERT_FALSE(HasFatalFailure());
         money_ = DataManager::user.StageMoney();
         candy_ = DataManager::user.Candy();
     }
