@@ -196,7 +196,7 @@ def header_gauge(ids):
 
 
 def templates():
-    """The flying star and the level-up popup with its two buttons."""
+    """The flying star and the level-up popup with its three buttons."""
     write("Resources/Pools/UI/MoveStar.json", {"object": {"name": "MoveStar", "tag": "ObjectPool", "components": [
         {"id": 2, "type": "platform.RectTransform", "fields": {"sizeDelta": [48, 48]}},
         {"id": 3, "type": "platform.Image"}]}})
@@ -216,6 +216,11 @@ def templates():
     candy, candy_text = text("CandyReward")
     price, price_text = text("PassTicketCost")
     label, label_text = text("ContinueText")
+    title, title_text = text("Title")
+    coming_soon, coming_soon_text = text("ComingSoon")
+    money_label, money_label_text = text("MoneyRewardLabel")
+    candy_label, candy_label_text = text("CandyRewardLabel")
+    free_label, free_label_text = text("FreeButtonText")
     next_attraction, next_image = image("NextAttraction", (300, 200))
     money_icon, money_image = image("MoneyIcon")
     candy_icon, candy_image = image("CandyIcon")
@@ -230,7 +235,11 @@ def templates():
         "listeners": [{"target": {"ref": popup["id"]}, "method": "CountinueButton_click"}]})
     continue_button = obj(ids, "ContinueButton", components=[rect(ids, (260, 100)), comp(ids, "platform.Image"),
                                                               continue_button_comp], children=[label])
-    reward_texts = obj(ids, "RewardTexts", children=[money, candy])
+    ads_button_comp = comp(ids, "platform.Button", onClick={
+        "listeners": [{"target": {"ref": popup["id"]}, "method": "AD_Click"}]})
+    ads_button = obj(ids, "AdsButton", components=[rect(ids, (260, 100)), comp(ids, "platform.Image"),
+                                                    ads_button_comp], children=[free_label])
+    reward_texts = obj(ids, "RewardTexts", children=[money_label, money, candy_label, candy])
     reward = obj(ids, "Reward", children=[money_icon, candy_icon, pass_button])
     popup["fields"] = {
         "_countinueButton": {"ref": continue_button["id"]}, "_level_txt": {"ref": level_text["id"]},
@@ -239,11 +248,16 @@ def templates():
         "nextAttractionImg": {"ref": next_image["id"]}, "moneyimg": {"ref": money_image["id"]},
         "candyImg": {"ref": candy_image["id"]}, "passTicketBTNImg": {"ref": pass_image["id"]},
         "passTicketIconImg": {"ref": pass_icon_image["id"]}, "RewardTextObject": {"ref": reward_texts["id"]},
-        "RewardObject": {"ref": reward["id"]}, "continueButton": {"ref": continue_button_comp["id"]}}
+        "RewardObject": {"ref": reward["id"]}, "continueButton": {"ref": continue_button_comp["id"]},
+        "_adsButton": {"ref": ads_button["id"]}, "adsButton": {"ref": ads_button_comp["id"]},
+        "_levelupText": {"ref": title_text["id"]}, "_comingSoon": {"ref": coming_soon_text["id"]},
+        "_reward_1": {"ref": money_label_text["id"]}, "_reward_2": {"ref": candy_label_text["id"]},
+        "_freeButtonText": {"ref": free_label_text["id"]}}
     write("Resources/Pools/UI/UI_LevelUp.json", {"object": {
         "id": popup_id, "name": "UI_LevelUp", "tag": "ObjectPool", "components": [
             {"id": ids(), "type": "platform.RectTransform", "fields": {"sizeDelta": [900, 1200]}}, popup],
-        "children": [level, next_attraction, reward_texts, reward, continue_button]}})
+        "children": [title, level, next_attraction, coming_soon, reward_texts, reward, continue_button,
+                     ads_button]}})
 
 
 def without_own_ids(entries):

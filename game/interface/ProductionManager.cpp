@@ -9,6 +9,7 @@
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/park/maintenance/MaintenanceManager.h"
+#include "platform/core/tasks/Tasks.h"
 
 namespace TALMERIX {
 
@@ -72,11 +73,65 @@ void ProductionManager::SaveTutorial() {
 }
 
 void ProductionManager::Production_EventStart(const std::function<void()>& nextTriggerOn,
-                                              platform::Transform* /*nextTriggerTransform*/,
-                                              bool /*OnlyArrow*/) {
+                                              platform::Transform* nextTriggerTransform, bool OnlyArrow) {
+    if (nextTriggerOn) {
+        SaveAction = nextTriggerOn;
+    }
+    if (nextTriggerTransform) {
+        SaveTransform = nextTriggerTransform;
+    }
+    if (tutorialOrder >= static_cast<int>(TutorialOrder::TutorialEnd)) {
+        const platform::Ref<platform::Transform> target(nextTriggerTransform);
+        StartTask(
+            [this, nextTriggerOn, target, OnlyArrow] {
+                return Production(nextTriggerOn, target, OnlyArrow, kStagingHoldSeconds, kStagingMoveSeconds,
+                                  kStagingDelayMs);
+            },
+            platform::TaskLifetime::UntilDisabled)
+            .Forget();
+        return;
+    }
     if (nextTriggerOn) {
         nextTriggerOn();
     }
+}
+
+bool ProductionManager::FreeToStage() const {
+    return !isTutorial && tutorialPlay && staffCamMove;
+}
+
+platform::Task<void> ProductionManager::Production(std::function<void()> action,
+                                                   platform::Ref<platform::Transform> target, bool onlyArrow,
+                                                   float holdSeconds, float moveSeconds, int delayMs) {
+    using platform::Tasks;
+    using Player = ::TALMERIX::Component::Players::Player;
+    const auto run = [&action] {
+        if (action) {
+            action();
+        }
+    };
+    co_await Tasks::WaitUntil([this] { return !isTutorial; });
+    TutorialArrow(nullptr);
+    if (!target || cheat) {
+        co_await Tasks::WaitUntil([this] { return FreeToStage(); });
+        run();
+        co_return;
+    }
+    if (onlyArrow) {
+        co_await Tasks::WaitUntil([this] { return FreeToStage(); });
+        run();
+        TutorialArrow(target.Get());
+        co_return;
+    }
+    Player::PlayerMove(false);
+    co_await Tasks::Delay(static_cast<float>(delayMs) / 1000.0f);
+    co_await Tasks::WaitUntil([this] { return FreeToStage(); });
+    if (target) {
+        CameraManager::Instance().MoveCamToTargetAddOffset(target.Get(), moveSeconds, holdSeconds);
+    }
+    run();
+    co_await Tasks::WaitUntil([] { return CameraManager::IsCameraReady(); });
+    Player::PlayerMove(true);
 }
 
 platform::Task<void> ProductionManager::DancingStart() {

@@ -40,6 +40,18 @@ public:
     bool tutorialPlay = true;
     // False while the camera shows a newly hired staff member; the level-up waits for it.
     bool staffCamMove = true;
+    // True while a shop tutorial runs; stagings wait for its end.
+    bool isTutorial = false;
+    // The developer cheat mode: stagings skip their camera and arrow.
+    bool cheat = false;
+    // The last pad-showing action and camera point handed in; an empty argument keeps the previous one.
+    std::function<void()> SaveAction;
+    platform::Ref<platform::Transform> SaveTransform;
+
+    // How a staging after the tutorial holds the camera at the pad, travels to it and waits first.
+    static constexpr float kStagingHoldSeconds = 1.5f;
+    static constexpr float kStagingMoveSeconds = 0.5f;
+    static constexpr int kStagingDelayMs = 1500;
 
     // Registers the director and takes the saved tutorial order.
     void Awake() override;
@@ -51,9 +63,13 @@ public:
     void TutorialDataCheck(TutorialOrder order);
     // Writes the tutorial order into the tutorial record and saves it.
     void SaveTutorial();
-    // Stages the showing of a newly armed pay pad: `nextTriggerOn` shows it. In this form it shows at once.
+    // Stages the showing of a newly armed pay pad: `nextTriggerOn` shows it. After the tutorial the camera
+    // flies to `nextTriggerTransform` (or, with `OnlyArrow`, the arrows point at it) and the pad is shown
+    // once nothing else holds the stage; during the tutorial the pad is shown at once.
     void Production_EventStart(const std::function<void()>& nextTriggerOn,
                                platform::Transform* nextTriggerTransform, bool OnlyArrow);
+    // No shop tutorial runs, no level-up or celebration holds the stage and no staff camera is under way.
+    bool FreeToStage() const;
     // The avatar's celebration of the opened park: the camera's dancing staging, after which the
     // tutorial plays on.
     platform::Task<void> DancingStart();
@@ -64,6 +80,14 @@ public:
     // The first stage's upgrade tutorial at its level 2. In this form it only turns on what the tutorial
     // would end with: the upgrade button and the shops, and the avatar free again.
     void UpgradeTutorial();
+
+private:
+    // One staging: `action` is run once, when the stage is free; with a `target` (and the cheat mode off)
+    // the arrows point at it, or the avatar stops, `delayMs` of game time pass and the camera travels to it
+    // in `moveSeconds` and holds `holdSeconds` while the action runs, the avatar free again once the camera
+    // is back.
+    platform::Task<void> Production(std::function<void()> action, platform::Ref<platform::Transform> target,
+                                    bool onlyArrow, float holdSeconds, float moveSeconds, int delayMs);
 };
 
 }  // namespace TALMERIX

@@ -146,6 +146,12 @@ void UIIndicator::PopUpUI_CloseToReturn(platform::GameObject* popup, platform::T
         .SetLink(&scaling->gameObject());
 }
 
+void UIIndicator::MapBtn_AnimStart() {
+    if (_mapBtn) {
+        _mapBtn->MapAnimStart();
+    }
+}
+
 void UIIndicator::OpenUIMessage(const std::string& text) {
     platform::GameObject* toast = TakeShown("UIMessege");
     if (toast == nullptr) {

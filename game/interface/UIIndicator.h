@@ -91,6 +91,8 @@ public:
     // Plays the close animation on `scaling` and then returns `popup` to the pool. A close asked while one
     // runs on the same transform is ignored.
     void PopUpUI_CloseToReturn(platform::GameObject* popup, platform::Transform* scaling);
+    // Starts the map button's attention animation: a new stage became reachable.
+    void MapBtn_AnimStart();
     // Shows a toast.
     void OpenUIMessage(const std::string& text);
     // Shows or hides the no-ads button.

@@ -48,6 +48,7 @@ void ParkTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Status>("TALMERIX.Status");
     platform::TypeRegistry::Register<TALMERIX::Azurel::LevelUp>("TALMERIX.Azurel.LevelUp")
         .Method("CountinueButton_click", &TALMERIX::Azurel::LevelUp::CountinueButton_click)
+        .Method("AD_Click", &TALMERIX::Azurel::LevelUp::AD_Click)
         .Method("Pass_Click", &TALMERIX::Azurel::LevelUp::Pass_Click);
     platform::TypeRegistry::Register<TALMERIX::AreaSet>("TALMERIX.AreaSet");
     platform::TypeRegistry::Register<TALMERIX::AreaUnlockTrigger>("TALMERIX.AreaUnlockTrigger");

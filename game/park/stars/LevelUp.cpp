@@ -1,6 +1,10 @@
 #include "game/park/stars/LevelUp.h"
 
 #include <string>
+#include <utility>
+
+#include "framework/ads/AdManager.h"
+#include "framework/ads/AdsHelper.h"
 
 #include "game/characters/avatar/Player.h"
 #include "game/data/boot/DataManager.h"
@@ -13,6 +17,7 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
+#include "game/interface/camera/CameraManager.h"
 #include "game/interface/currency/MoneyUI.h"
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/SnsPopUp.h"
@@ -20,6 +25,8 @@
 #include "game/park/stars/StageStars.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/layout/RectTransform.h"
 
 namespace TALMERIX::Azurel {
 
@@ -27,7 +34,12 @@ namespace {
 // The level-up sound comes a moment after the popup.
 constexpr int kSoundDelayMs = 280;
 // Texts of the popup by language id.
+constexpr int kRewardLabelText = 61;
 constexpr int kContinueText = 62;
+constexpr int kFreeButtonText = 63;
+constexpr int kTitleText = 64;
+constexpr int kComingSoonText = 65;
+constexpr int kNoVideoMessage = 17;
 
 DB::User& User() {
     return DB::DataManager::user;
@@ -47,8 +59,14 @@ void LevelUp::OnEnable() {
     if (_countinueButton) {
         _countinueButton->SetActive(true);
     }
-    if (continueButton) {
-        continueButton->set_interactable(true);
+    SetButtonsInteractable(true);
+}
+
+void LevelUp::SetButtonsInteractable(bool on) {
+    for (const auto& button : {continueButton, adsButton}) {
+        if (button) {
+            button->set_interactable(on);
+        }
     }
 }
 
@@ -93,7 +111,22 @@ void LevelUp::Init() {
         passTicketBTNImg->set_sprite(affordable ? hud->purpleBTNSpr : hud->grayBTNSpr);
         passTicketIconImg->set_sprite(affordable ? hud->pupleIconSpr : hud->grayIconSpr);
     }
-    StageStars::SetText(_continueText, LanguageManager::GetLanguageData(kContinueText));
+    SetTexts();
+}
+
+void LevelUp::SetTexts() {
+    const std::pair<platform::Ref<platform::TextMeshProUGUI>, int> texts[] = {
+        {_levelupText, kTitleText},    {_continueText, kContinueText}, {_comingSoon, kComingSoonText},
+        {_reward_1, kRewardLabelText}, {_reward_2, kRewardLabelText},  {_freeButtonText, kFreeButtonText}};
+    for (const auto& [label, id] : texts) {
+        StageStars::SetText(label, LanguageManager::GetLanguageData(id));
+    }
+    for (const auto& [label, id] : texts) {
+        platform::Transform* holder = label ? label->transform().parent() : nullptr;
+        if (auto* layout = holder ? holder->gameObject().GetComponent<platform::RectTransform>() : nullptr) {
+            platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*layout);
+        }
+    }
 }
 
 void LevelUp::CountinueButton_click() {
@@ -105,10 +138,40 @@ void LevelUp::CountinueButton_click() {
         return;
     }
     isClaimed = true;
-    if (continueButton) {
-        continueButton->set_interactable(false);
-    }
+    SetButtonsInteractable(false);
     StartTask([this] { return Reward(1); }).Forget();
+}
+
+void LevelUp::AD_Click() {
+    if (isClaimed) {
+        return;
+    }
+    isClaimed = true;
+    if (!Orrivane::Ads::AdManager::IsRewardedAdReady()) {
+        if (auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing()) {
+            hud->OpenUIMessage(LanguageManager::GetLanguageData(kNoVideoMessage));
+        }
+        isClaimed = false;
+        return;
+    }
+    const platform::Ref<LevelUp> self(this);
+    Orrivane::LaunchOps::Ads::AdsHelper::RewardedVideo::Show(
+        Orrivane::LaunchOps::Ads::ERewardedPlacement::Levelup_Reword, [self](bool result) {
+            if (self) {
+                self->AdComplete(result);
+            }
+        });
+}
+
+void LevelUp::AdComplete(bool result) {
+    if (!result) {
+        isClaimed = false;
+        return;
+    }
+    if (auto* camera = CameraManager::Existing()) {
+        camera->ZoomReset();
+    }
+    StartTask([this] { return Reward(REWARD_FACTOR); }).Forget();
 }
 
 void LevelUp::Pass_Click() {
@@ -156,6 +219,9 @@ void LevelUp::Close() {
         director.tutorialPlay = true;
         ::TALMERIX::Component::Players::Player::PlayerMove(true);
         if (_level == StageStars::MaxLevel() && User().SelectedStage != Enums::Stage::Stage7) {
+            if (hud) {
+                hud->MapBtn_AnimStart();
+            }
             FunnelEvent::EventLogAdd("LevelMax");
         }
     }
@@ -165,6 +231,7 @@ void LevelUp::Close() {
 
 void LevelUp::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("_countinueButton", _countinueButton);
+    visitor.Field("_adsButton", _adsButton);
     visitor.Field("_level_txt", _level_txt);
     visitor.Field("_moneyRewardText", _moneyRewardText);
     visitor.Field("_candyRewardText", _candyRewardText);
@@ -178,6 +245,12 @@ void LevelUp::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("RewardTextObject", RewardTextObject);
     visitor.Field("RewardObject", RewardObject);
     visitor.Field("continueButton", continueButton);
+    visitor.Field("adsButton", adsButton);
+    visitor.Field("_levelupText", _levelupText);
+    visitor.Field("_comingSoon", _comingSoon);
+    visitor.Field("_reward_1", _reward_1);
+    visitor.Field("_reward_2", _reward_2);
+    visitor.Field("_freeButtonText", _freeButtonText);
 }
 
 }  // namespace TALMERIX::Azurel

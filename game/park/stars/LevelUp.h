@@ -11,11 +11,13 @@
 namespace TALMERIX::Azurel {
 
 // The level-up popup: the level just reached and its reward in money and candy, paid once for free or
-// three times for pass tickets; the last level of a stage pays into the next stage's money.
+// three times after a rewarded video or for pass tickets; the last level of a stage pays into the next
+// stage's money.
 class LevelUp : public platform::Behaviour {
 public:
-    // The continue button's object.
+    // The continue and the rewarded-video buttons' objects.
     platform::Ref<platform::GameObject> _countinueButton;
+    platform::Ref<platform::GameObject> _adsButton;
     // The level, the two rewards, the pass-ticket price and the continue label.
     platform::Ref<platform::TextMeshProUGUI> _level_txt;
     platform::Ref<platform::TextMeshProUGUI> _moneyRewardText;
@@ -37,9 +39,16 @@ public:
     int _rewardCandy = 0;
     int _level = 0;
     platform::Ref<platform::Button> continueButton;
+    platform::Ref<platform::Button> adsButton;
     int passticketCost = 0;
     // A reward choice has been taken.
     bool isClaimed = false;
+    // The title, the coming-soon note, the two reward labels and the rewarded-video button's text.
+    platform::Ref<platform::TextMeshProUGUI> _levelupText;
+    platform::Ref<platform::TextMeshProUGUI> _comingSoon;
+    platform::Ref<platform::TextMeshProUGUI> _reward_1;
+    platform::Ref<platform::TextMeshProUGUI> _reward_2;
+    platform::Ref<platform::TextMeshProUGUI> _freeButtonText;
 
     // A shown popup is unclaimed with its continue button usable.
     void OnEnable() override;
@@ -47,6 +56,11 @@ public:
     void Init();
     // The reward once, or only a close at the game's final level.
     void CountinueButton_click();
+    // The reward three times after a rewarded video; without a video ready, a message and the popup stays
+    // open.
+    void AD_Click();
+    // The video's answer: earned pays the reward three times, otherwise the buttons work again.
+    void AdComplete(bool result);
     // The reward three times for pass tickets.
     void Pass_Click();
 
@@ -57,6 +71,10 @@ private:
     bool FinalLevel() const;
     platform::Task<void> Reward(int factor);
     void Close();
+    // Makes the continue and rewarded-video buttons usable or not.
+    void SetButtonsInteractable(bool on);
+    // Shows the popup's texts in the selected language.
+    void SetTexts();
 };
 
 }  // namespace TALMERIX::Azurel

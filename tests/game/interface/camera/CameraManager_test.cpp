@@ -8,6 +8,7 @@
 #include "game/interface/camera/DynamicViewpoint.h"
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/AvatarFixture.h"
+#include "tests/support/CameraRig.h"
 
 namespace {
 
@@ -32,23 +33,13 @@ class CameraManagerTest : public testing_support::AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
-        director_ = platform::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
-        platform::GameObject* rig = platform::GameObject::Create("CameraSettings");
-        rig->SetActive(false);
-        auto* settings = rig->AddComponent<TALMERIX::CameraSettings>();
-        settings->playerFollowCam = Camera("Follow");
-        settings->playerFollowCam->set_followOffset({0, 8, -8});
-        settings->moveCam = Camera("Move");
-        rig->SetActive(true);
+        director_ = testing_support::MakeCameraDirector();
         target_ = &platform::GameObject::Create("Target")->transform();
         target_->set_position({10, 0, 0});
         engine().RunFrames(70);
         ASSERT_TRUE(director_->IsCameraReady()) << "the director settled after its start";
     }
 
-    platform::VirtualCamera* Camera(const char* name) {
-        return platform::GameObject::Create(name)->AddComponent<platform::VirtualCamera>();
-    }
     bool Frozen() { return !stick().isjoyStickMove; }
     bool MoveCamLive() { return director_->_moveCamObject->activeSelf(); }
     // Frames until `done`, asserting that the avatar stays frozen meanwhile, apart from at most the one

@@ -1,13 +1,21 @@
 #include "game/park/stars/Status.h"
 
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "framework/ads/AdManager.h"
 #include "game/data/tables/GameInfo.h"
+#include "game/interface/UIIndicator.h"
+#include "game/interface/map/UI_MapBTN.h"
 #include "game/park/stars/LevelUp.h"
+#include "tests/framework/ads/ScriptedAdapter.h"
 #include "tests/support/AvatarFixture.h"
 
 namespace {
 
+using Orrivane::Ads::AdManager;
 using TALMERIX::Status;
 using TALMERIX::Azurel::LevelUp;
 using TALMERIX::DB::DataManager;
@@ -64,6 +72,16 @@ protected:
     void Grant(int points) {
         Status::StarPointProduction(avatar().transform(), points);
         DataManager::SaveUser_Data(true);
+    }
+    // Selects `stage` and opens its level-up popup from `level` and `points` by a grant of `grant`.
+    void LevelUpBy(Enums::Stage stage, int level, int points, int grant) {
+        DataManager::user.SelectedStage = stage;
+        Levels(stage);
+        Star(level, points);
+        Gauge();
+        Grant(grant);
+        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
+            << "waited for the level-up popup";
     }
     static LevelUp* Popup() { return platform::Object::FindObjectOfType<LevelUp>(); }
 
@@ -131,13 +149,8 @@ TEST_F(StatusTest, AtTheLastLevelAGrantOpensNothing) {
 }
 
 TEST_F(StatusTest, TheLastLevelOfAStagePaysIntoTheNextStage) {
-    DataManager::user.SelectedStage = Enums::Stage::Stage3;
-    Levels(Enums::Stage::Stage3);
-    Star(2, 48);
-    Gauge();
-    Grant(3);
-    ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() != nullptr; }))
-        << "waited for the level-up popup";
+    LevelUpBy(Enums::Stage::Stage3, 2, 48, 3);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(DataManager::user.StageLevel(), 3);
     const float here = DataManager::user.StageMoney();
     const float next = DataManager::user.stageMoney().at(3);
@@ -145,6 +158,102 @@ TEST_F(StatusTest, TheLastLevelOfAStagePaysIntoTheNextStage) {
     engine().RunFrames(2);
     EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), here);
     EXPECT_FLOAT_EQ(DataManager::user.stageMoney().at(3), next + 300.0f) << "Stage4's money";
+}
+
+TEST_F(StatusTest, OnlyTheLastLevelOfAStageSetsTheMapButtonCallingOnClose) {
+    struct Case {
+        Enums::Stage stage;
+        int level;
+        int points;
+        int grant;
+        bool calls;
+    };
+    for (const Case c :
+         {Case{Enums::Stage::Stage3, 2, 48, 3, true}, Case{Enums::Stage::Stage2, 1, 16, 10, false}}) {
+        auto* hud = platform::GameObject::Create("HUD")->AddComponent<TALMERIX::Component::UI::UIIndicator>();
+        hud->_mapBtn =
+            platform::GameObject::Create("MapButton")->AddComponent<TALMERIX::Component::UI::UI_MapBTN>();
+        LevelUpBy(c.stage, c.level, c.points, c.grant);
+        ASSERT_FALSE(HasFatalFailure());
+        Popup()->CountinueButton_click();
+        ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() == nullptr; })) << "waited for the close";
+        EXPECT_EQ(hud->_mapBtn->newMapOpen, c.calls) << "stage " << static_cast<int>(c.stage);
+        platform::Object::Destroy(&hud->gameObject());
+        engine().RunFrames(1);
+    }
+}
+
+// The popup of a level-up from 16 to 26 points (row 2: 200 money, 7 candy), and a simulated ad network
+// whose rewarded video answers as the test says.
+class LevelUpVideoTest : public StatusTest {
+protected:
+    void SetUp() override {
+        StatusTest::SetUp();
+        LevelUpBy(Enums::Stage::Stage2, 1, 16, 10);
+        ASSERT_FALSE(HasFatalFailure());
+        money_ = DataManager::user.StageMoney();
+        candy_ = DataManager::user.Candy();
+    }
+    void TearDown() override {
+        AdManager::Enable = false;
+        AdManager::singleton = {};
+        StatusTest::TearDown();
+    }
+    testing_support::ScriptedAdapter& Network() {
+        AdManager::singleton = platform::GameObject::Create("AdManager")->AddComponent<AdManager>();
+        auto adapter = std::make_unique<testing_support::ScriptedAdapter>();
+        testing_support::ScriptedAdapter& network = *adapter;
+        AdManager::SetAdapter(std::move(adapter));
+        AdManager::Enable = true;
+        return network;
+    }
+    void ExpectPaid(int factor) {
+        EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), money_ + 200.0f * static_cast<float>(factor));
+        EXPECT_FLOAT_EQ(DataManager::user.Candy(), candy_ + 7.0f * static_cast<float>(factor));
+    }
+
+    float money_ = 0;
+    float candy_ = 0;
+};
+
+TEST_F(LevelUpVideoTest, AWatchedVideoPaysTheRewardThreeTimesOnceAndClosesThePopup) {
+    testing_support::ScriptedAdapter& network = Network();
+    LevelUp* popup = Popup();
+    popup->AD_Click();
+    popup->AD_Click();
+    popup->CountinueButton_click();
+    ASSERT_EQ(network.rewarded.size(), 1u) << "one video, and the other taps do nothing while it runs";
+    EXPECT_EQ(network.rewardedPlacements[0], "Levelup_Reword");
+    engine().RunFrames(2);
+    ExpectPaid(0);
+    network.rewarded[0](AdManager::Code::REWARED);
+    ASSERT_TRUE(engine().RunUntil(60 * 3, [] { return Popup() == nullptr; }))
+        << "waited for the popup to close";
+    ExpectPaid(3);
+}
+
+TEST_F(LevelUpVideoTest, AVideoClosedEarlyLeavesThePopupOpenAndItsButtonsWorkAgain) {
+    testing_support::ScriptedAdapter& network = Network();
+    LevelUp* popup = Popup();
+    popup->AD_Click();
+    ASSERT_EQ(network.rewarded.size(), 1u);
+    network.rewarded[0](AdManager::Code::NONE);
+    engine().RunFrames(30);
+    EXPECT_EQ(Popup(), popup);
+    EXPECT_FALSE(popup->isClaimed);
+    ExpectPaid(0);
+    popup->CountinueButton_click();
+    engine().RunFrames(2);
+    ExpectPaid(1);
+}
+
+TEST_F(LevelUpVideoTest, WithoutAVideoReadyNothingIsPaidAndThePopupStaysUnclaimed) {
+    LevelUp* popup = Popup();
+    popup->AD_Click();
+    engine().RunFrames(30);
+    EXPECT_EQ(Popup(), popup);
+    EXPECT_FALSE(popup->isClaimed);
+    ExpectPaid(0);
 }
 
 }  // namespace
