@@ -31,11 +31,11 @@ struct Stage {
     std::vector<float> phases;
 };
 
-// Places the volumes and the movers at random but repeatable spots.
-Stage BuildStage() {
+// Places the volumes and the movers at random but repeatable spots of a square park `size` metres wide.
+Stage BuildStage(int movers = kMovers, int volumes = kVolumes, float size = kStageSize) {
     std::mt19937 random(42);
-    std::uniform_real_distribution<float> spot(-kStageSize * 0.5f, kStageSize * 0.5f);
-    for (int i = 0; i < kVolumes; ++i) {
+    std::uniform_real_distribution<float> spot(-size * 0.5f, size * 0.5f);
+    for (int i = 0; i < volumes; ++i) {
         platform::GameObject* pad = platform::GameObject::Create("Pad");
         pad->transform().set_position({spot(random), 0.0f, spot(random)});
         auto* box = pad->AddComponent<platform::BoxCollider>();
@@ -43,7 +43,7 @@ Stage BuildStage() {
         box->set_size({1.5f, 1.0f, 1.5f});
     }
     Stage stage;
-    for (int i = 0; i < kMovers; ++i) {
+    for (int i = 0; i < movers; ++i) {
         platform::GameObject* mover = platform::GameObject::Create("Visitor");
         mover->transform().set_position({spot(random), 0.0f, spot(random)});
         auto* capsule = mover->AddComponent<platform::CapsuleCollider>();
@@ -78,20 +78,22 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 
-// The step against its floor, a brute-force test of every pair of the colliders' boxes (about 125,000
-// pairs, each box's corners laid out flat, the test inline and without branches), in the same run. The step
-// must come in well under it.
+// The step against its floor, a brute-force test of every pair that can have a contact: each of the 300
+// bodies against each of the 200 trigger volumes (60,000 pairs; bodies never touch bodies), each box's
+// corners laid out flat, the test inline and without branches, in the same run. The step must come in
+// under half of it.
 void BM_PhysicsStepAgainstBruteForce(benchmark::State& state) {
     platform::Log::SetConsoleOutput(false);
     platform::Engine engine;
     Stage stage = BuildStage();
     // Lowest corner, then highest, x y z each.
-    std::vector<std::array<float, 6>> boxes;
+    std::vector<std::array<float, 6>> volumes;
+    std::vector<std::array<float, 6>> bodies;
     for (platform::Collider* collider : platform::Object::FindObjectsOfType<platform::Collider>()) {
         const platform::Bounds box = collider->bounds();
         const platform::Vector3 low = box.min();
         const platform::Vector3 high = box.max();
-        boxes.push_back({low.x, low.y, low.z, high.x, high.y, high.z});
+        (collider->isTrigger() ? volumes : bodies).push_back({low.x, low.y, low.z, high.x, high.y, high.z});
     }
     int step = 0;
     bench::AgainstFloor(
@@ -102,19 +104,36 @@ void BM_PhysicsStepAgainstBruteForce(benchmark::State& state) {
         },
         [&] {
             int touching = 0;
-            for (std::size_t i = 0; i < boxes.size(); ++i) {
-                const auto& a = boxes[i];
-                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                    const auto& b = boxes[j];
+            for (const auto& a : bodies) {
+                for (const auto& b : volumes) {
                     touching += static_cast<int>((a[0] <= b[3]) & (b[0] <= a[3]) & (a[1] <= b[4]) &
                                                  (b[1] <= a[4]) & (a[2] <= b[5]) & (b[2] <= a[5]));
                 }
             }
             benchmark::DoNotOptimize(touching);
         });
-    state.counters["colliders"] = static_cast<double>(boxes.size());
+    state.counters["pairs"] = static_cast<double>(bodies.size() * volumes.size());
 }
 BENCHMARK(BM_PhysicsStepAgainstBruteForce)->Unit(benchmark::kMicrosecond);
+
+// The step as the park grows at the same density (3 bodies to 2 volumes, the ground area growing with
+// them): "ns_per_collider" stays flat when the step is linear in the colliders.
+void BM_PhysicsStepGrowingPark(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    const int colliders = static_cast<int>(state.range(0));
+    Stage stage = BuildStage(colliders * 3 / 5, colliders * 2 / 5,
+                             kStageSize * std::sqrt(static_cast<float>(colliders) / (kMovers + kVolumes)));
+    int step = 0;
+    for (auto _ : state) {
+        Walk(stage, ++step);
+        platform::Physics::Simulate();
+    }
+    state.counters["ns_per_collider"] =
+        benchmark::Counter(static_cast<double>(colliders) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsStepGrowingPark)->Arg(100)->Arg(500)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapSphereNonAlloc(benchmark::State& state) {
     platform::Log::SetConsoleOutput(false);

@@ -10,6 +10,7 @@ namespace platform {
 void BoxCollider::set_size(Vector3 size) {
     size_ = {CheckedLength(size.x, size_.x, "size.x"), CheckedLength(size.y, size_.y, "size.y"),
              CheckedLength(size.z, size_.z, "size.z")};
+    ShapeChanged();
 }
 
 ColliderShape BoxCollider::WorldShape() const {

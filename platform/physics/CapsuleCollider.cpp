@@ -16,6 +16,7 @@ void CapsuleCollider::set_direction(int direction) {
         return;
     }
     direction_ = direction;
+    ShapeChanged();
 }
 
 ColliderShape CapsuleCollider::WorldShape() const {

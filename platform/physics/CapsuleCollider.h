@@ -15,10 +15,16 @@ private:
 public:
     // Radius before the object's scale (the larger of the two cross axes scales it).
     float radius() const { return radius_; }
-    void set_radius(float radius) { radius_ = CheckedLength(radius, radius_, "radius"); }
+    void set_radius(float radius) {
+        radius_ = CheckedLength(radius, radius_, "radius");
+        ShapeChanged();
+    }
     // Full length, end to end, before the object's scale.
     float height() const { return height_; }
-    void set_height(float height) { height_ = CheckedLength(height, height_, "height"); }
+    void set_height(float height) {
+        height_ = CheckedLength(height, height_, "height");
+        ShapeChanged();
+    }
     // The local axis the capsule lies along: 0 X, 1 Y, 2 Z.
     int direction() const { return direction_; }
     // Any other axis number is reported and the old axis kept.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/objects/Behaviour.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/runtime/maths/Bounds.h"
@@ -8,6 +11,7 @@
 namespace platform {
 
 class Rigidbody;
+class Transform;
 
 // Base of the box, sphere and capsule colliders: a volume on its object's layer that takes part in the
 // physics scene while it is enabled and its object is active. A collider is a behaviour so that it hears
@@ -18,6 +22,22 @@ private:
     bool isTrigger_ = false;
     // Position in the physics scene's list while it takes part; -1 otherwise.
     int sceneIndex_ = -1;
+    // One transform of the chain from this object up to its root, as the cached volume was made from.
+    struct Placement {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // The world volume and its box as of the last refresh, and the chain they were made from: a collider
+    // that did not move costs a comparison of its chain's local values, not a remake from matrices.
+    std::vector<Placement> placedFrom_;
+    ColliderShape shape_;
+    Bounds box_;
+    bool shapeStale_ = true;
+    // The attached body as of the last refresh, kept while the chain's objects and the bodies are the same.
+    Rigidbody* body_ = nullptr;
+    std::uint64_t bodyGeneration_ = ~std::uint64_t{0};
 
 public:
     // Leaves the physics scene, also when the engine frees it without hooks.
@@ -25,7 +45,10 @@ public:
 
     // The volume's centre in the object's local space.
     Vector3 center() const { return center_; }
-    void set_center(Vector3 center) { center_ = center; }
+    void set_center(Vector3 center) {
+        center_ = center;
+        ShapeChanged();
+    }
     // A trigger reports contacts and blocks nothing.
     bool isTrigger() const { return isTrigger_; }
     void set_isTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
@@ -35,6 +58,13 @@ public:
     Bounds bounds() const { return WorldShape().bounds(); }
     // The volume in world space as it stands now.
     virtual ColliderShape WorldShape() const = 0;
+    // Brings the cached world volume, its box and the attached body up to date with the transforms;
+    // true when the volume was made again.
+    bool Refresh();
+    // The world volume, its box and the attached body as of the last Refresh.
+    const ColliderShape& cachedShape() const { return shape_; }
+    const Bounds& cachedBounds() const { return box_; }
+    Rigidbody* cachedBody() const { return body_; }
     // True while the collider takes part in the physics scene.
     bool isInScene() const { return sceneIndex_ >= 0; }
 
@@ -48,12 +78,17 @@ public:
 protected:
     // `value` when it is a length (finite, not negative); otherwise logs why and answers `fallback`.
     float CheckedLength(float value, float fallback, const char* what) const;
+    // The volume's own size or shape changed: the next Refresh makes it again.
+    void ShapeChanged() { shapeStale_ = true; }
 
 private:
     friend class PhysicsScene;
 
     // Leaves the physics scene, when in it.
     void LeaveScene();
+    // Compares the chain with the one the volume was made from and records it; `moved` says whether any
+    // local value changed, `relinked` whether the chain's transforms themselves did.
+    void ComparePlacement(bool& moved, bool& relinked);
 };
 
 }  // namespace platform

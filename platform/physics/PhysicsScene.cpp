@@ -28,6 +28,7 @@ void PhysicsScene::Add(Collider& collider) {
     }
     collider.sceneIndex_ = static_cast<int>(colliders_.size());
     colliders_.emplace_back(&collider);
+    colliderSetChanged_ = true;
 }
 
 void PhysicsScene::Remove(Collider& collider) {
@@ -41,6 +42,7 @@ void PhysicsScene::Remove(Collider& collider) {
         moved->sceneIndex_ = static_cast<int>(index);
     }
     collider.sceneIndex_ = -1;
+    colliderSetChanged_ = true;
     const int id = collider.GetInstanceID();
     std::erase_if(contacts_, [id](const auto& entry) {
         return static_cast<int>(entry.first >> 32) == id || static_cast<int>(entry.first & 0xffffffffu) == id;
@@ -55,7 +57,7 @@ void PhysicsScene::Step() {
     for (const auto& [i, j] : pairs_) {
         Entry& a = entries_[static_cast<std::size_t>(i)];
         Entry& b = entries_[static_cast<std::size_t>(j)];
-        if (Reacts(a, b) && a.shape.Overlaps(b.shape)) {
+        if (Reacts(a, b) && a.shape->Overlaps(*b.shape)) {
             Touch(a, b);
         }
     }
@@ -94,14 +96,20 @@ bool PhysicsScene::GetIgnoreLayerCollision(int layer1, int layer2) const {
 }
 
 std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers) const {
+                                                 QueryTriggerInteraction triggers) {
+    PrepareQuery();
+    // An unbounded ray looks no farther than the far side of the colliders' extent.
+    const Bounds& extent = broadPhase_.extent();
+    const float reach = (ray.origin - extent.center).magnitude() + extent.extents.magnitude();
+    found_.clear();
+    broadPhase_.QuerySegment(ray.origin, ray.GetPoint(Mathf::Min(maxDistance, reach)), found_);
     std::vector<RaycastHit> hits;
-    for (const Ref<Collider>& handle : colliders_) {
+    for (const int index : found_) {
+        const Entry& entry = entries_[static_cast<std::size_t>(index)];
         RaycastHit hit;
-        Collider* collider = handle.Get();
-        if (collider != nullptr && Answers(*collider, static_cast<std::uint32_t>(layerMask), triggers) &&
-            collider->WorldShape().Raycast(ray, maxDistance, hit)) {
-            hit.collider = collider;
+        if (Answers(*entry.collider, static_cast<std::uint32_t>(layerMask), triggers) &&
+            entry.shape->Raycast(ray, maxDistance, hit)) {
+            hit.collider = entry.collider;
             hits.push_back(std::move(hit));
         }
     }
@@ -113,17 +121,16 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistan
 }
 
 std::vector<Collider*> PhysicsScene::Overlap(const ColliderShape& query, int layerMask,
-                                             QueryTriggerInteraction triggers) const {
-    const Bounds reach = query.bounds();
+                                             QueryTriggerInteraction triggers) {
+    PrepareQuery();
+    found_.clear();
+    broadPhase_.Query(query.bounds(), found_);
     std::vector<Collider*> found;
-    for (const Ref<Collider>& handle : colliders_) {
-        Collider* collider = handle.Get();
-        if (collider == nullptr || !Answers(*collider, static_cast<std::uint32_t>(layerMask), triggers)) {
-            continue;
-        }
-        const ColliderShape shape = collider->WorldShape();
-        if (reach.Intersects(shape.bounds()) && query.Overlaps(shape)) {
-            found.push_back(collider);
+    for (const int index : found_) {
+        const Entry& entry = entries_[static_cast<std::size_t>(index)];
+        if (Answers(*entry.collider, static_cast<std::uint32_t>(layerMask), triggers) &&
+            query.Overlaps(*entry.shape)) {
+            found.push_back(entry.collider);
         }
     }
     std::sort(found.begin(), found.end(),
@@ -131,21 +138,11 @@ std::vector<Collider*> PhysicsScene::Overlap(const ColliderShape& query, int lay
     return found;
 }
 
-bool PhysicsScene::Reacts(Entry& a, Entry& b) const {
+bool PhysicsScene::Reacts(const Entry& a, const Entry& b) const {
     if ((!a.trigger && !b.trigger) || GetIgnoreLayerCollision(a.layer, b.layer)) {
         return false;
     }
-    const Rigidbody* bodyA = BodyOf(a);
-    const Rigidbody* bodyB = BodyOf(b);
-    return (bodyA != nullptr || bodyB != nullptr) && bodyA != bodyB;
-}
-
-Rigidbody* PhysicsScene::BodyOf(Entry& entry) {
-    if (!entry.bodyKnown) {
-        entry.body = entry.collider->attachedRigidbody();
-        entry.bodyKnown = true;
-    }
-    return entry.body;
+    return (a.body != nullptr || b.body != nullptr) && a.body != b.body;
 }
 
 bool PhysicsScene::Answers(const Collider& collider, std::uint32_t layerMask,
@@ -156,7 +153,9 @@ bool PhysicsScene::Answers(const Collider& collider, std::uint32_t layerMask,
            (withTriggers || !collider.isTrigger());
 }
 
-void PhysicsScene::Snapshot() {
+bool PhysicsScene::Snapshot() {
+    bool changed = colliderSetChanged_;
+    colliderSetChanged_ = false;
     entries_.clear();
     boxes_.clear();
     for (const Ref<Collider>& handle : colliders_) {
@@ -164,9 +163,18 @@ void PhysicsScene::Snapshot() {
         if (collider == nullptr) {
             continue;
         }
-        entries_.push_back({collider, collider->WorldShape(), collider->isTrigger(),
-                            collider->gameObject().layer(), collider->GetInstanceID()});
-        boxes_.push_back(entries_.back().shape.bounds());
+        changed = collider->Refresh() || changed;
+        entries_.push_back({collider, &collider->cachedShape(), collider->isTrigger(),
+                            collider->gameObject().layer(), collider->GetInstanceID(),
+                            collider->cachedBody()});
+        boxes_.push_back(collider->cachedBounds());
+    }
+    return changed;
+}
+
+void PhysicsScene::PrepareQuery() {
+    if (Snapshot() || broadPhase_.size() != static_cast<int>(boxes_.size())) {
+        broadPhase_.Build(boxes_);
     }
 }
 
@@ -210,7 +218,7 @@ void PhysicsScene::Deliver(const Event& event) {
 
 void PhysicsScene::Notify(Collider& self, Collider& other, EventKind kind) {
     GameObject& own = self.gameObject();
-    const Rigidbody* body = self.attachedRigidbody();
+    const Rigidbody* body = self.cachedBody();
     const Ref<Collider> otherHandle(&other);
     const Ref<GameObject> bodyObject(body != nullptr && &body->gameObject() != &own ? &body->gameObject()
                                                                                     : nullptr);

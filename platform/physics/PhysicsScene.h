@@ -30,13 +30,12 @@ private:
     // A collider as one step sees it.
     struct Entry {
         Collider* collider;
-        ColliderShape shape;
+        // The collider's cached world volume.
+        const ColliderShape* shape;
         bool trigger;
         int layer;
         int id;
-        // The attached body, looked up only for pairs that get that far (the lookup walks the parents).
-        bool bodyKnown = false;
-        Rigidbody* body = nullptr;
+        Rigidbody* body;
     };
     // A trigger pair that touched at the last step, by their ids (lower first).
     struct Contact {
@@ -58,12 +57,16 @@ private:
     std::array<std::uint32_t, LayerMask::kLayerCount> ignored_{};
     bool queriesHitTriggers_ = true;
     int step_ = 0;
+    // The colliders as the last step or query saw them, and the grid of their boxes (kept for the queries
+    // until a collider moves, joins or leaves).
     BroadPhase broadPhase_;
-    // Per-step scratch, kept to save allocations.
     std::vector<Entry> entries_;
     std::vector<Bounds> boxes_;
+    bool colliderSetChanged_ = true;
+    // Per-step scratch, kept to save allocations.
     std::vector<std::pair<int, int>> pairs_;
     std::vector<Event> events_;
+    std::vector<int> found_;
 
 public:
     // A scene that steps on each of `engine`'s fixed steps, with the layer settings of the assets; the
@@ -97,19 +100,22 @@ public:
     // Every hit of the ray within `maxDistance` on the layers of `layerMask`, nearest first (equal
     // distances in creation order).
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
-                                       QueryTriggerInteraction triggers) const;
+                                       QueryTriggerInteraction triggers);
     // Every collider on the layers of `layerMask` whose volume meets `query`, in creation order.
     std::vector<Collider*> Overlap(const ColliderShape& query, int layerMask,
-                                   QueryTriggerInteraction triggers) const;
+                                   QueryTriggerInteraction triggers);
 
 private:
     // Whether a pair can have trigger contacts: a trigger on one side, a rigid body on one side (not the
     // same body on both) and layers that meet.
-    bool Reacts(Entry& a, Entry& b) const;
-    static Rigidbody* BodyOf(Entry& entry);
+    bool Reacts(const Entry& a, const Entry& b) const;
     // Whether a query with this mask and trigger rule may answer the collider.
     bool Answers(const Collider& collider, std::uint32_t layerMask, QueryTriggerInteraction triggers) const;
-    void Snapshot();
+    // Brings every collider's cached volume up to date and lists them; true when any moved, joined or
+    // left since the last snapshot.
+    bool Snapshot();
+    // A snapshot, with the grid filed again when anything changed: what a query looks through.
+    void PrepareQuery();
     void Touch(const Entry& a, const Entry& b);
     void CollectExits();
     void Deliver(const Event& event);

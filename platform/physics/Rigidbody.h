@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/objects/Component.h"
 
 namespace platform {
@@ -10,14 +12,23 @@ namespace platform {
 class Rigidbody final : public Component {
 private:
     bool isKinematic_ = false;
+    // Raised whenever a body is made or destroyed, so colliders know when their attached body may differ.
+    static inline std::uint64_t generation_ = 0;
 
 public:
+    Rigidbody() { ++generation_; }
+    // How many times a body was made or destroyed in this process.
+    static std::uint64_t generation() { return generation_; }
+
     // Moved only by code and animation, never by forces.
     bool isKinematic() const { return isKinematic_; }
     void set_isKinematic(bool isKinematic) { isKinematic_ = isKinematic; }
 
     // isKinematic.
     void Serialize(FieldVisitor& visitor) override;
+
+protected:
+    void OnComponentDestroyed() override { ++generation_; }
 };
 
 }  // namespace platform

@@ -13,7 +13,10 @@ public:
     // Radius before the object's scale.
     float radius() const { return radius_; }
     // A negative or non-finite radius is reported and the old one kept.
-    void set_radius(float radius) { radius_ = CheckedLength(radius, radius_, "radius"); }
+    void set_radius(float radius) {
+        radius_ = CheckedLength(radius, radius_, "radius");
+        ShapeChanged();
+    }
 
     // The ball where the object stands now.
     ColliderShape WorldShape() const override;

@@ -51,6 +51,70 @@ TEST(BroadPhaseTest, FindsExactlyThePairsThatTouchAsTheBoxesMove) {
     EXPECT_EQ(pairs, EveryTouchingPair(boxes));
 }
 
+// A ground far larger than the grid's cells, boxes of many sizes: the pairs and the region queries are
+// exactly those of testing every box.
+TEST(BroadPhaseTest, LargeAndSmallBoxesGiveThePairsAndQueriesOfTestingEveryBox) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-60.0f, 60.0f);
+    std::uniform_real_distribution<float> size(0.1f, 3.0f);
+    std::vector<Bounds> boxes{Bounds({0.0f, -1.0f, 0.0f}, {200.0f, 1.0f, 200.0f})};
+    for (int i = 0; i < 2000; ++i) {
+        boxes.emplace_back(Vector3(place(random), place(random) * 0.02f, place(random)),
+                           Vector3(size(random), size(random), size(random)));
+    }
+    boxes.emplace_back(Vector3(10.0f, 0.0f, 10.0f), Vector3(30.0f, 2.0f, 30.0f));
+    BroadPhase broadPhase;
+    std::vector<std::pair<int, int>> pairs;
+    broadPhase.FindPairs(boxes, pairs);
+    std::sort(pairs.begin(), pairs.end());
+    EXPECT_EQ(pairs, EveryTouchingPair(boxes));
+
+    for (const Bounds& region :
+         {Bounds({5.0f, 0.0f, 5.0f}, {4.0f, 1.0f, 4.0f}), Bounds({}, {500.0f, 9.0f, 500.0f}),
+          Bounds({-59.0f, 0.5f, 59.0f}, {0.0f, 0.0f, 0.0f})}) {
+        std::vector<int> found;
+        broadPhase.Query(region, found);
+        std::sort(found.begin(), found.end());
+        std::vector<int> expected;
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+            if (boxes[static_cast<std::size_t>(i)].Intersects(region)) {
+                expected.push_back(i);
+            }
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
+
+// A segment's query answers at least every box the segment passes through, each once.
+TEST(BroadPhaseTest, ASegmentFindsEveryBoxItPassesThroughOnce) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-50.0f, 50.0f);
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < 1000; ++i) {
+        boxes.emplace_back(Vector3(place(random), 0.0f, place(random)), Vector3(0.7f, 0.9f, 0.7f));
+    }
+    BroadPhase broadPhase;
+    broadPhase.Build(boxes);
+    for (int trial = 0; trial < 20; ++trial) {
+        const Vector3 from(place(random), 0.3f, place(random));
+        const Vector3 to(place(random), -0.2f, place(random));
+        std::vector<int> found;
+        broadPhase.QuerySegment(from, to, found);
+        std::vector<int> unique = found;
+        std::sort(unique.begin(), unique.end());
+        EXPECT_EQ(std::adjacent_find(unique.begin(), unique.end()), unique.end());
+        // Sample the segment finely: every box a sample lies in must be answered.
+        for (int step = 0; step <= 500; ++step) {
+            const Vector3 point = Vector3::LerpUnclamped(from, to, static_cast<float>(step) / 500.0f);
+            for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+                if (boxes[static_cast<std::size_t>(i)].Contains(point)) {
+                    ASSERT_TRUE(std::binary_search(unique.begin(), unique.end(), i)) << "trial " << trial;
+                }
+            }
+        }
+    }
+}
+
 TEST(BroadPhaseTest, TouchingFacesCountAndNoBoxesGiveNoPairs) {
     BroadPhase broadPhase;
     std::vector<std::pair<int, int>> pairs{{0, 1}};

@@ -192,6 +192,43 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Stand& s, bool on) { s.pad.GetComponent<BoxCollider>()->set_enabled(on); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A volume that stood still for many steps is met where it is moved to, by itself or by its parent,
+// and when it grows.
+TEST_F(TriggerTest, AStillVolumeMovedOrResizedIsMetWhereItNowStands) {
+    GameObject& pad = Volume("Pad", Vector3::zero());
+    GameObject& stand = Placed("Stand", Vector3::zero());
+    pad.transform().SetParent(&stand.transform());
+    Body("Avatar", kFar);
+    engine().RunFrames(10);
+    ASSERT_THAT(TriggerEvents(), IsEmpty());
+
+    stand.transform().set_position(kFar);
+    ASSERT_TRUE(engine().RunUntil(10, [] { return !TriggerEvents().empty(); }));
+    EXPECT_THAT(TriggerEvents(), ElementsAre("Pad:Enter:Avatar", "Avatar:Enter:Pad"));
+
+    pad.transform().set_localPosition({0.0f, 0.0f, 5.0f});
+    TriggerEvents().clear();
+    ASSERT_TRUE(engine().RunUntil(10, [] { return !TriggerEvents().empty(); }));
+    EXPECT_THAT(TriggerEvents(), ElementsAre("Pad:Exit:Avatar", "Avatar:Exit:Pad"));
+
+    pad.GetComponent<BoxCollider>()->set_size({1.0f, 1.0f, 12.0f});
+    TriggerEvents().clear();
+    ASSERT_TRUE(engine().RunUntil(10, [] { return !TriggerEvents().empty(); }));
+    EXPECT_THAT(TriggerEvents(), ElementsAre("Pad:Enter:Avatar", "Avatar:Enter:Pad"));
+}
+
+// A body added to a volume's object after it stood still makes the pair react from the next step.
+TEST_F(TriggerTest, ABodyAddedLaterIsSeenByAStillCollider) {
+    Volume("Pad", Vector3::zero());
+    GameObject& crate = Placed("Crate", Vector3::zero());
+    crate.AddComponent<CapsuleCollider>();
+    engine().RunFrames(5);
+    ASSERT_THAT(TriggerEvents(), IsEmpty());
+    crate.AddComponent<Rigidbody>();
+    ASSERT_TRUE(engine().RunUntil(10, [] { return !TriggerEvents().empty(); }));
+    EXPECT_THAT(TriggerEvents(), ElementsAre("Pad:Enter:Crate", "Crate:Enter:Pad"));
+}
+
 TEST_F(TriggerTest, AVolumeShownOverABodyEntersOnTheNextStep) {
     GameObject& pad = Volume("Pad", Vector3::zero());
     Body("Avatar", Vector3::zero());

@@ -136,6 +136,53 @@ TEST_F(QueryTest, QueriesSeeNeitherDisabledCollidersNorTemplates) {
     EXPECT_THAT(Physics::OverlapSphere(Vector3::zero(), 1.0f), IsEmpty());
 }
 
+// Queries between steps see every collider where it stands at the call: moved itself, moved by its
+// parent, resized, or left where it was while the others moved.
+TEST_F(QueryTest, QueriesSeeCollidersWhereTheyStandAtTheCall) {
+    GameObject& still = Block("Still", {0.0f, 0.0f, 0.0f});
+    GameObject& mover = Block("Mover", {5.0f, 0.0f, 0.0f});
+    GameObject& carrier = Placed("Carrier", {0.0f, 0.0f, 20.0f});
+    GameObject& carried = Block("Carried", {0.0f, 0.0f, 20.0f});
+    carried.transform().SetParent(&carrier.transform());
+    const Ray alongX({-10.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    EXPECT_THAT(Names(Physics::RaycastAll(alongX)), ElementsAre("Still", "Mover"));
+    EXPECT_THAT(Names(Physics::OverlapSphere({0.0f, 0.0f, 20.0f}, 0.6f)), ElementsAre("Carried"));
+
+    mover.transform().set_position({40.0f, 0.0f, 3.0f});
+    carrier.transform().set_position({40.0f, 0.0f, 0.0f});
+    EXPECT_THAT(Names(Physics::RaycastAll(alongX)), ElementsAre("Still", "Carried"));
+    EXPECT_THAT(Names(Physics::OverlapSphere({0.0f, 0.0f, 20.0f}, 0.6f)), IsEmpty());
+    EXPECT_THAT(Names(Physics::OverlapSphere({40.0f, 0.0f, 0.0f}, 0.6f)), ElementsAre("Carried"));
+    EXPECT_THAT(Names(Physics::OverlapSphere({40.0f, 0.0f, 3.0f}, 0.6f)), ElementsAre("Mover"));
+
+    still.GetComponent<BoxCollider>()->set_size({1.0f, 1.0f, 9.0f});
+    EXPECT_THAT(Names(Physics::OverlapSphere({0.0f, 0.0f, 4.0f}, 0.1f)), ElementsAre("Still"));
+}
+
+// A long ray crosses a field of small boxes and a ground plane much larger than them: it answers exactly
+// the boxes it passes through, as testing every box would.
+TEST_F(QueryTest, ARayAcrossAFieldAnswersWhatTestingEveryColliderWould) {
+    GameObject& ground = Block("Ground", {0.0f, -1.0f, 0.0f});
+    ground.GetComponent<BoxCollider>()->set_size({200.0f, 1.0f, 200.0f});
+    std::vector<GameObject*> blocks;
+    for (int x = -20; x <= 20; ++x) {
+        for (int z = -20; z <= 20; ++z) {
+            blocks.push_back(&Block("B", {static_cast<float>(x) * 3.0f, 0.0f, static_cast<float>(z) * 3.0f}));
+        }
+    }
+    const Ray diagonal({-70.0f, 0.2f, -70.0f}, {1.0f, 0.0f, 1.0f});
+    RaycastHit probe;
+    int expected = 0;
+    for (GameObject* block : blocks) {
+        expected +=
+            block->GetComponent<BoxCollider>()->WorldShape().Raycast(diagonal, 1000.0f, probe) ? 1 : 0;
+    }
+    ASSERT_EQ(expected, 41);
+    EXPECT_EQ(Physics::RaycastAll(diagonal).size(), 41u);
+    const Ray down({30.0f, 10.0f, 31.5f}, {0.0f, -1.0f, 0.0f});
+    EXPECT_THAT(Names(Physics::RaycastAll(down)), ElementsAre("Ground"));
+}
+
 TEST_F(QueryTest, BadArgumentsAreReportedAndFindNothing) {
     Block("Block", Vector3::zero());
     platform::testing::LogRecorder log;
