@@ -4,6 +4,7 @@
 #include "platform/nav/NavTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ void PlatformTypes::Register() {
     NavTypes::Register();
     PhysicsTypes::Register();
     RenderTypes::Register();
+    ServiceTypes::Register();
     UiTypes::Register();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdTestUI.h"
 #include "framework/ads/AmazonSetting.h"
+#include "framework/ads/GoogleNative/GoogleNativeFallback.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 namespace Orrivane::Ads {
@@ -17,6 +18,10 @@ void AdsTypes::Register() {
         .Method("OnShowRewardVideo", &AdTestUI::OnShowRewardVideo)
         .Method("OnClearLog", &AdTestUI::OnClearLog)
         .Method("OnClose", &AdTestUI::OnClose);
+    platform::TypeRegistry::Register<GoogleNative::GoogleNativeFallback>(
+        "Orrivane.GoogleNative.GoogleNativeFallback")
+        .Method("OnAdLoadFailed", &GoogleNative::GoogleNativeFallback::OnAdLoadFailed);
+    GoogleNative::GoogleNativeFallback::LoadGoogleNativeFallback();
 }
 
 }  // namespace Orrivane::Ads

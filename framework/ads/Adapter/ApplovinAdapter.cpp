@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/ads/AdFunnel.h"
+#include "framework/ads/Adapter/AdTraces.h"
 #include "framework/ads/AmazonSetting.h"
 #include "framework/analytics/AnalyticsSender.h"
 #include "framework/analytics/Handlers/OvAnalyticHelper.h"
@@ -61,6 +62,56 @@ platform::AdMediation& Sdk() {
 
 platform::HeaderBidder& Bidder() {
     return platform::Services::Get<platform::HeaderBidder>();
+}
+
+// The performance traces of a full-screen ad kind; banners and rectangles are not traced.
+const AdTraces* TracesOf(AdFormat format) {
+    static const AdTraces interstitials("OV_IS");
+    static const AdTraces rewarded("OV_RV");
+    switch (format) {
+        case AdFormat::Interstitial:
+            return &interstitials;
+        case AdFormat::Rewarded:
+            return &rewarded;
+        default:
+            return nullptr;
+    }
+}
+
+// Asks the SDK for a full-screen ad of the unit, timing the load.
+void LoadFullScreenAd(AdFormat format, const std::string& adUnitId) {
+    TracesOf(format)->LoadStarted(adUnitId);
+    Sdk().LoadAd(format, adUnitId);
+}
+
+// Ends or moves on the traces of a full-screen ad that an SDK event closes; the event's other work follows.
+void TraceFullScreenEvent(const AdEvent& event) {
+    const AdTraces& traces = *TracesOf(event.format);
+    switch (event.type) {
+        case AdEventType::Loaded:
+            traces.Loaded(event.info);
+            break;
+        case AdEventType::LoadFailed:
+            traces.LoadFailed(event.info, event.error);
+            break;
+        case AdEventType::DisplayFailed:
+            traces.DisplayFailed(event.info, event.error);
+            break;
+        case AdEventType::Displayed:
+            traces.Displayed(event.info);
+            break;
+        case AdEventType::Hidden:
+            traces.Closed(event.info);
+            break;
+        default:
+            break;
+    }
+}
+
+// Shows the unit's full-screen ad at the placement, timing the show up to its display.
+void ShowFullScreenAd(AdFormat format, const std::string& adUnitId, const std::string& placement) {
+    TracesOf(format)->ShowStarted(placement, adUnitId);
+    Sdk().ShowAd(format, adUnitId, placement);
 }
 
 double Now() {
@@ -178,17 +229,27 @@ void ApplovinAdapter::OnAdEvent(const AdEvent& event) {
 void ApplovinAdapter::Bid(AdFormat format, const std::string& adUnitId, const platform::BidRequest& request,
                           const BidLogs& logs, std::function<void()> then) {
     std::weak_ptr<const bool> alive = alive_;
+    const AdTraces* traces = TracesOf(format);
+    if (traces != nullptr) {
+        traces->BidStarted(request.slotId);
+    }
     Bidder().RequestBid(
         request,
-        [alive, format, adUnitId, logs, then](const std::string& response) {
+        [alive, format, adUnitId, logs, then, traces](const std::string& response) {
             if (!alive.expired()) {
+                if (traces != nullptr) {
+                    traces->BidSucceeded();
+                }
                 Log::Info(logs.success);
                 Sdk().SetLocalExtraParameter(format, adUnitId, kBidResponse, response);
                 then();
             }
         },
-        [alive, format, adUnitId, logs, then](const platform::AdError& error) {
+        [alive, format, adUnitId, logs, then, traces](const platform::AdError& error) {
             if (!alive.expired()) {
+                if (traces != nullptr) {
+                    traces->BidFailed(error);
+                }
                 Log::Info(logs.failure + BidErrorText(error));
                 Sdk().SetLocalExtraParameter(format, adUnitId, kBidError, error.message);
                 then();
@@ -214,7 +275,7 @@ void ApplovinAdapter::LoadInterstitial() {
     const std::string slot = AmazonSetting::InterstitialSlotId();
     if (!_initializedAmazon || slot.empty() || _loadedAmazonInterstitial) {
         Log::Info("[ApplovinAdapter.LoadInterstitial] PROC. Try Load max interstitial.");
-        Sdk().LoadAd(AdFormat::Interstitial, unit);
+        LoadFullScreenAd(AdFormat::Interstitial, unit);
         return;
     }
     // Only the first interstitial load of a run goes through the bidder.
@@ -223,7 +284,7 @@ void ApplovinAdapter::LoadInterstitial() {
         {.slotId = slot, .width = kVideoWidth, .height = kVideoHeight, .video = true},
         {"[ApplovinAdapter.LoadInterstitial] CALLBACK. OnSuccess Load Amazon",
          "[ApplovinAdapter.LoadInterstitial] CALLBACK. OnFailed Load amazon. "},
-        [unit] { Sdk().LoadAd(AdFormat::Interstitial, unit); });
+        [unit] { LoadFullScreenAd(AdFormat::Interstitial, unit); });
     Log::Info("[ApplovinAdapter.LoadInterstitial] PROC. Try load iterstitial with amazon. amazonISID: " +
               slot);
 }
@@ -258,7 +319,7 @@ void ApplovinAdapter::PresentInterstitial(bool waitUntilLoaded, float timeOut) {
     _interstitialWaitsForLoad = false;
     if (Sdk().IsAdReady(AdFormat::Interstitial, unit)) {
         AdFunnel::Send(Core::AnalyticsV2::EInterstitialAdsFunnel::ADFN_ISC_10_CALL);
-        Sdk().ShowAd(AdFormat::Interstitial, unit, _interstitialPlacement);
+        ShowFullScreenAd(AdFormat::Interstitial, unit, _interstitialPlacement);
         return;
     }
     if (!waitUntilLoaded) {
@@ -296,6 +357,7 @@ platform::Routine ApplovinAdapter::RetryInterstitialLoad(float seconds, std::wea
 
 void ApplovinAdapter::OnInterstitialEvent(const AdEvent& event) {
     auto& interstitials = AnalyticsSender::AdsInterstitialEvent();
+    TraceFullScreenEvent(event);
     switch (event.type) {
         case AdEventType::Loaded:
             Printer().Log("OnInterstitialLoadedEvent", "Interstitial ad is ready: " + event.info.adUnitId);
@@ -428,7 +490,7 @@ void ApplovinAdapter::LoadMaxRewardedAd() {
     Log::Info("[ApplovinAdapter.LoadMaxRewardedAd] BEGIN.");
     if (_dealyedLoadTimeRewardedVideo == 0.0f) {
         _dealyedLoadTimeRewardedVideo = kRewardedReloadSeconds;
-        Sdk().LoadAd(AdFormat::Rewarded, BuildSetting::REWARDED_AD_ID());
+        LoadFullScreenAd(AdFormat::Rewarded, BuildSetting::REWARDED_AD_ID());
     } else {
         App::Coroutine(DelayedRewardedLoad(_dealyedLoadTimeRewardedVideo, alive_));
     }
@@ -438,7 +500,7 @@ void ApplovinAdapter::LoadMaxRewardedAd() {
 platform::Routine ApplovinAdapter::DelayedRewardedLoad(float seconds, std::weak_ptr<const bool> alive) {
     co_await platform::WaitSeconds(seconds);
     if (!alive.expired()) {
-        Sdk().LoadAd(AdFormat::Rewarded, BuildSetting::REWARDED_AD_ID());
+        LoadFullScreenAd(AdFormat::Rewarded, BuildSetting::REWARDED_AD_ID());
     }
 }
 
@@ -476,7 +538,7 @@ void ApplovinAdapter::DisplayRewardedVideo(bool afterWait) {
     Log::Info(std::string("[Orrivane.ApplovinAdapter.ShowRewardedVideo] ") +
               (afterWait ? "after try load" : "adReady") + " | startTime: " + Seconds(_rvDisplayStartTime) +
               ", is cooltime: " + Seconds(RemainingInterstitialCooltime()));
-    Sdk().ShowAd(AdFormat::Rewarded, BuildSetting::REWARDED_AD_ID(), _rewardedPlacement);
+    ShowFullScreenAd(AdFormat::Rewarded, BuildSetting::REWARDED_AD_ID(), _rewardedPlacement);
 }
 
 platform::Routine ApplovinAdapter::WaitRewardedVideo(float timeOut, std::weak_ptr<const bool> alive) {
@@ -506,6 +568,7 @@ void ApplovinAdapter::CancelRewardedVideo(EErrorFromType source, Code code) {
 
 void ApplovinAdapter::OnRewardedEvent(const AdEvent& event) {
     auto& rewarded = AnalyticsSender::AdsRewardedVideoEvent();
+    TraceFullScreenEvent(event);
     switch (event.type) {
         case AdEventType::Loaded:
             Log::Info("Rewarded ad loaded");

@@ -24,6 +24,9 @@ public:
                         std::function<void(const std::optional<std::string>& error)> done) = 0;
     // Shows the unit's held ad; `onEvent` receives its full-screen callbacks.
     virtual void Show(const std::string& adUnitId, std::function<void(const AppOpenEvent&)> onEvent) = 0;
+    // Loads the in-game native ad of a unit; `done` receives the error message, or none when it loaded.
+    virtual void LoadNativeAd(const std::string& adUnitId,
+                              std::function<void(const std::optional<std::string>& error)> done) = 0;
 };
 
 }  // namespace platform

@@ -19,9 +19,7 @@ void SimulatedAppOpenAds::InitializeNativeAds(std::function<void()> done) {
 void SimulatedAppOpenAds::LoadAd(const std::string& adUnitId,
                                  std::function<void(const std::optional<std::string>& error)> done) {
     Record("LoadAd", {{"adUnitId", adUnitId}});
-    const bool filled = Chance(Setting<double>("fillRate", 1.0));
-    const std::optional<std::string> error =
-        filled ? std::nullopt : std::optional(Setting<std::string>("loadError", "No fill."));
+    const std::optional<std::string> error = DrawLoadError("fillRate", "loadError");
     Later(Delay("loadDelay"), "OnAdLoaded", {{"adUnitId", adUnitId}, {"error", error.value_or("")}},
           [this, adUnitId, error, done = std::move(done)] {
               if (!error) {
@@ -29,6 +27,22 @@ void SimulatedAppOpenAds::LoadAd(const std::string& adUnitId,
               }
               done(error);
           });
+}
+
+void SimulatedAppOpenAds::LoadNativeAd(const std::string& adUnitId,
+                                       std::function<void(const std::optional<std::string>& error)> done) {
+    Record("LoadNativeAd", {{"adUnitId", adUnitId}});
+    const std::optional<std::string> error = DrawLoadError("nativeFillRate", "nativeLoadError");
+    Later(Delay("loadDelay"), "OnNativeAdLoaded", {{"adUnitId", adUnitId}, {"error", error.value_or("")}},
+          [error, done = std::move(done)] { done(error); });
+}
+
+std::optional<std::string> SimulatedAppOpenAds::DrawLoadError(std::string_view fillRate,
+                                                              std::string_view loadError) {
+    if (Chance(Setting<double>(fillRate, 1.0))) {
+        return std::nullopt;
+    }
+    return Setting<std::string>(loadError, "No fill.");
 }
 
 void SimulatedAppOpenAds::Show(const std::string& adUnitId,

@@ -1,5 +1,6 @@
 #include "framework/ads/Adapter/ApplovinAdapter.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -331,6 +332,101 @@ TEST_F(ApplovinBannerTest, HideThenShowRemovesTheOldViewFirst) {
             EXPECT_EQ(entry["details"]["color"], json::array({0.0, 0.0, 0.0, 1.0}));
         }
     }
+}
+
+// The performance traces of the app-analytics service as "<call> <trace>[ <key>=<value>]" lines, in order.
+std::vector<std::string> TraceLines() {
+    std::vector<std::string> lines;
+    for (const auto& entry : platform::Journal::EntriesFor("AppAnalytics")) {
+        const std::string call = entry["call"].get<std::string>();
+        if (call.find("Trace") == std::string::npos) {
+            continue;
+        }
+        const json& details = entry["details"];
+        std::string line = call + " " + details["trace"].get<std::string>();
+        if (details.contains("key")) {
+            line += " " + details["key"].get<std::string>() + "=" + details["value"].get<std::string>();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A shown interstitial times its load, its show call up to the display and its display up to the close;
+// attributes put at a stop end in "_".
+TEST_F(ApplovinAdapterTest, InterstitialCycleIsTraced) {
+    Start(kFullScreenFill);
+    RunUntilReady(AdFormat::Interstitial);
+    bool closed = false;
+    adapter_->ShowInterstitial([&](bool shown) { closed = shown; }, "ad_idle", true, 5.0f);
+    RunUntil([&] { return closed; });
+
+    std::vector<std::string> traces;
+    for (const std::string& line : TraceLines()) {
+        if (line.find("OV_IS") != std::string::npos && line.find("Network") == std::string::npos &&
+            line.find("Placement_") == std::string::npos) {
+            traces.push_back(line);
+        }
+    }
+    EXPECT_EQ(traces, (std::vector<std::string>{
+                          "StartTrace OV_IS_LOAD", "PutTraceAttribute OV_IS_LOAD AdUnitId=is-unit",
+                          "PutTraceAttribute OV_IS_LOAD AdUnitId_=is-unit", "StopTrace OV_IS_LOAD",
+                          "StartTrace OV_IS_SHOW", "PutTraceAttribute OV_IS_SHOW Placement=ad_idle",
+                          "PutTraceAttribute OV_IS_SHOW AdUnitId=is-unit",
+                          "PutTraceAttribute OV_IS_SHOW AdUnitId_=is-unit", "StopTrace OV_IS_SHOW",
+                          "StartTrace OV_IS_COMPLETE", "PutTraceAttribute OV_IS_COMPLETE AdUnitId=is-unit",
+                          "PutTraceAttribute OV_IS_COMPLETE Placement=interstitial-is-unit",
+                          "PutTraceAttribute OV_IS_COMPLETE AdUnitId_=is-unit", "StopTrace OV_IS_COMPLETE",
+                          "StartTrace OV_IS_LOAD", "PutTraceAttribute OV_IS_LOAD AdUnitId=is-unit"}))
+        << "the close starts the next load's trace";
+}
+
+// Failures end their traces with the SDK's message: a failed rewarded load, and a failed display, whose
+// trace also names the ad.
+TEST_F(ApplovinAdapterTest, RewardedFailuresStopTheirTracesWithTheError) {
+    Start({{"rewarded", {{"loadDelay", 0.0}, {"fillRate", 1.0}, {"displayFailRate", 1.0}}}});
+    relay_->Deliver({.type = AdEventType::LoadFailed,
+                     .format = AdFormat::Rewarded,
+                     .info = {.adUnitId = "rv-unit"},
+                     .error = {.code = 204, .message = "No fill"}});
+    RunUntilReady(AdFormat::Rewarded);
+    std::vector<Code> codes;
+    adapter_->ShowRewardedVideo([&](Code code) { codes.push_back(code); }, "ad_reward", false, 5.0f);
+    RunUntil([&] { return !codes.empty(); });
+
+    const std::vector<std::string> lines = TraceLines();
+    const auto has = [&](const std::string& line) { return std::ranges::find(lines, line) != lines.end(); };
+    EXPECT_TRUE(has("PutTraceAttribute OV_RV_LOAD AdUnitId_=rv-unit"));
+    EXPECT_TRUE(has("PutTraceAttribute OV_RV_LOAD Error=No fill"));
+    EXPECT_TRUE(has("PutTraceAttribute OV_RV_SHOW Placement=ad_reward"));
+    EXPECT_TRUE(has("PutTraceAttribute OV_RV_SHOW Network_=SimulatedNetwork"));
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.starts_with("PutTraceAttribute OV_RV_SHOW Error=");
+                                    }),
+              1);
+    EXPECT_TRUE(has("StopTrace OV_RV_SHOW"));
+    EXPECT_FALSE(has("StartTrace OV_RV_COMPLETE")) << "a failed display started the display trace";
+}
+
+// The interstitial bid is traced from the request to the bidder's answer, then the load starts its own.
+TEST_F(ApplovinAdapterTest, InterstitialBidIsTracedUpToItsAnswer) {
+    WriteAsset("Resources/Orrivane/AmazonSetting.json",
+               R"({"type": "Orrivane.Ads.AmazonSetting",
+                   "fields": {"_aosPlatformInfo": {"SlotIds": {"Interstitial": "is-slot"}}}})");
+    Start({{"interstitial", {{"loadDelay", 100.0}, {"fillRate", 1.0}}}},
+          {{"bidDelay", 1.0}, {"bidRate", 0.0}}, kBidderApp);
+    RunSeconds(1.5f);
+    std::vector<std::string> traces;
+    for (const std::string& line : TraceLines()) {
+        if (line.find("OV_IS") != std::string::npos) {
+            traces.push_back(line);
+        }
+    }
+    EXPECT_EQ(traces, (std::vector<std::string>{
+                          "StartTrace OV_IS_LOAD_AZ", "PutTraceAttribute OV_IS_LOAD_AZ AdUnitId=is-slot",
+                          "PutTraceAttribute OV_IS_LOAD_AZ Error=No bid", "StopTrace OV_IS_LOAD_AZ",
+                          "StartTrace OV_IS_LOAD", "PutTraceAttribute OV_IS_LOAD AdUnitId=is-unit"}));
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ public:
         ++shows;
         onEvent = std::move(events);
     }
+    // The app-open adapter loads no native ads: one would fail the test.
+    void LoadNativeAd(const std::string& adUnitId,
+                      std::function<void(const std::optional<std::string>& error)> /*done*/) override {
+        ADD_FAILURE() << "unexpected native ad load for " << adUnitId;
+    }
 };
 
 class AdmobAdapterTest : public testing_support::ServicesFixture {

@@ -63,4 +63,26 @@ TEST_F(SimulatedAppOpenAdsTest, NoFillAnswersTheLoadError) {
     EXPECT_EQ(*error, "No fill.");
 }
 
+// An in-game native ad fills at its own rate and answers its own error; a filled one answers none.
+TEST_F(SimulatedAppOpenAdsTest, NativeAdLoadAnswersByItsOwnFillRate) {
+    struct Case {
+        double nativeFillRate;
+        std::optional<std::string> expected;
+    };
+    for (const Case& c : {Case{0.0, "Native no fill."}, Case{1.0, std::nullopt}}) {
+        ShipSettings({{"AppOpenAds",
+                       {{"fillRate", 1.0 - c.nativeFillRate},
+                        {"nativeFillRate", c.nativeFillRate},
+                        {"nativeLoadError", "Native no fill."}}}});
+        bool answered = false;
+        std::optional<std::string> error;
+        AppOpen().LoadNativeAd("native-unit", [&](const std::optional<std::string>& answer) {
+            answered = true;
+            error = answer;
+        });
+        RunUntil([&] { return answered; });
+        EXPECT_EQ(error, c.expected) << "native fill rate " << c.nativeFillRate;
+    }
+}
+
 }  // namespace
