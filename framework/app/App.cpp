@@ -22,6 +22,7 @@
 #include "framework/app/User.h"
 #include "framework/app/abtest/ByteBrewABTestHelper.h"
 #include "framework/app/consent/UMPHelper.h"
+#include "framework/app/devtools/SlackLogger.h"
 #include "framework/app/notifications/MobileNotificationRegister.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/Helper.h"
@@ -201,6 +202,9 @@ void App::Awake() {
         startUpHook();
     }
     if (singleton.Get() == this && logHook_ == 0) {
+        if (BuildTools::BuildSetting::IS_DEV()) {
+            SlackLogger::Init();
+        }
         logHook_ = platform::Log::AddMessageHook(OnLogMessage);
     }
 }
@@ -221,8 +225,11 @@ void App::OnLogMessage(const std::string& text, const std::string& stackTrace, p
     if (!singleton || (type != platform::LogType::Error && type != platform::LogType::Exception)) {
         return;
     }
-    auto report = [line = text + stackTrace] {
-        platform::Services::Get<platform::AppAnalytics>().CrashLog(line);
+    auto report = [text, stackTrace] {
+        platform::Services::Get<platform::AppAnalytics>().CrashLog(text + stackTrace);
+        if (BuildTools::BuildSetting::IS_DEV()) {
+            SlackLogger::Send(text, stackTrace);
+        }
     };
     // The services are the main thread's; a worker's error waits for the next frame.
     if (platform::MainThread::IsMainThread()) {
@@ -460,22 +467,24 @@ platform::Routine App::Co_SendPlayTime() {
         co_await platform::NextFrame{};
         played += platform::Time::deltaTime();
     }
+    const std::string url = RealtimeDatabaseUrl("test_log");
+    if (url.empty()) {
+        co_return;
+    }
+    platform::HttpClient::Start(platform::HttpRequest::PutText(url, "1", "application/json"));
+}
+
+std::string App::RealtimeDatabaseUrl(const std::string& folder) {
     std::string root = platform::ServiceSettings::Get<std::string>("endpoints/realtimeDatabase", "");
     if (root.empty()) {
-        co_return;
+        return root;
     }
     if (root.back() != '/') {
         root.push_back('/');
     }
-    platform::HttpRequest request;
-    request.method = "PUT";
-    request.url = root + "test_log/" + Underscored(platform::Application::identifier()) + "/" +
-                  (platform::Application::platform() == platform::RuntimePlatform::Android ? "aos" : "ios") +
-                  "/" + Underscored(platform::Application::version()) + ".json";
-    request.bodyKind = platform::HttpBodyKind::Text;
-    request.body = "1";
-    request.contentType = "application/json";
-    platform::HttpClient::Start(std::move(request));
+    return root + folder + "/" + Underscored(platform::Application::identifier()) + "/" +
+           (platform::Application::platform() == platform::RuntimePlatform::Android ? "aos" : "ios") + "/" +
+           Underscored(platform::Application::version()) + ".json";
 }
 
 platform::Routine App::InitFirebase() {
