@@ -67,6 +67,9 @@ constexpr double kConsentDiagnosticSeconds = 30.0;
 constexpr double kPlayTimeBeaconSeconds = 600.0;
 // A return after a longer absence counts as an app activation.
 constexpr double kActivationAfterSeconds = 5.0;
+// A resume after a longer absence may show an interstitial, when the ad manager allows it.
+constexpr double kPauseAdAfterSeconds = 90.0;
+constexpr const char* kPauseAdPlacement = "paused";
 // The parser the static tables go to.
 constexpr const char* kParserTypeName = "Orrivane.Statics.Parser";
 
@@ -554,8 +557,14 @@ void App::OnApplicationPause(bool pauseStatus) {
         OvPerformance::PerformanceManager::Instance().Resume();
         const double away = (platform::DateTime::Now() - _pausedTime).TotalSeconds();
         auto& social = platform::Services::Get<platform::SocialSdk>();
-        if (away > kActivationAfterSeconds && _isInitialized && social.IsInitialized()) {
-            social.ActivateApp();
+        if (away > kActivationAfterSeconds && _isInitialized) {
+            if (social.IsInitialized()) {
+                social.ActivateApp();
+            }
+            if (Ads::AdManager::EnablePauseAd && away > kPauseAdAfterSeconds) {
+                AnalyticsV2::AnalyticsSender::AdsInterstitialEvent().Prompt(kPauseAdPlacement);
+                Ads::AdManager::ShowInterstitialByCondition(nullptr, kPauseAdPlacement);
+            }
         }
     }
     platform::Log::Info("[Orrivane.App.OnApplicationPause] End");
