@@ -125,17 +125,24 @@ AudioPlayInfo AudioManager::PlayBGM(const std::string& resourcePath, float volum
                                     float delay, bool force) {
     AudioManager& manager = Instance();
     StopBGMList();
-    ClipInfo* info = manager._cachedAudio->GetClipInfo(resourcePath);
+    return manager.PlayCached(NoKey(), resourcePath, delay, [&](platform::AudioClip* clip) {
+        return manager.OnPlayBGM_Internal(clip, volume, pitch, loop, delay, force);
+    });
+}
+
+AudioPlayInfo AudioManager::PlayCached(
+    AudioPlayList::Key key, const std::string& resourcePath, float delay,
+    const std::function<platform::AudioSource*(platform::AudioClip*)>& start) {
+    ClipInfo* info = _cachedAudio->GetClipInfo(resourcePath);
     if (info == nullptr) {
         return {};
     }
-    platform::AudioSource* source =
-        manager.OnPlayBGM_Internal(info->_clip.get(), volume, pitch, loop, delay, force);
+    platform::AudioSource* source = start(info->_clip.get());
     if (source == nullptr) {
         return {};
     }
     info->Chain(source);
-    return manager.GeneratePlayInfo(NoKey(), source, delay);
+    return GeneratePlayInfo(key, source, delay);
 }
 
 AudioPlayInfo AudioManager::PlayBGM(platform::AudioClip* clip, float volume, float pitch, bool loop,
@@ -173,17 +180,9 @@ void AudioManager::StopBGMList() {
 AudioPlayInfo AudioManager::PlaySFX(AudioPlayList::Key key, const std::string& resourcePath, float volume,
                                     float pitch, bool loop, float delay, const PlayOption3D& option3D) {
     AudioManager& manager = Instance();
-    ClipInfo* info = manager._cachedAudio->GetClipInfo(resourcePath);
-    if (info == nullptr) {
-        return {};
-    }
-    platform::AudioSource* source =
-        manager.OnPlaySFX_Internal(info->_clip.get(), volume, pitch, loop, delay, option3D);
-    if (source == nullptr) {
-        return {};
-    }
-    info->Chain(source);
-    return manager.GeneratePlayInfo(key, source, delay);
+    return manager.PlayCached(key, resourcePath, delay, [&](platform::AudioClip* clip) {
+        return manager.OnPlaySFX_Internal(clip, volume, pitch, loop, delay, option3D);
+    });
 }
 
 AudioPlayInfo AudioManager::PlaySFX(const std::string& resourcePath, float volume, float pitch, bool loop,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ private:
                                               float delay, bool force);
     platform::AudioSource* OnPlaySFX_Internal(platform::AudioClip* clip, float volume, float pitch, bool loop,
                                               float delay, const PlayOption3D& option3D);
+    // Starts the cached clip of `resourcePath` through `start`, chains it and files the play.
+    AudioPlayInfo PlayCached(AudioPlayList::Key key, const std::string& resourcePath, float delay,
+                             const std::function<platform::AudioSource*(platform::AudioClip*)>& start);
     AudioPlayInfo GeneratePlayInfo(AudioPlayList::Key key, platform::AudioSource* source, float delay);
     platform::Routine CoroutineBGMList(std::vector<std::string> resourcePaths, float volume, float pitch,
                                        bool loop);
