@@ -22,6 +22,7 @@
 #include "framework/app/User.h"
 #include "framework/app/abtest/ByteBrewABTestHelper.h"
 #include "framework/app/consent/UMPHelper.h"
+#include "framework/app/devtools/SlackLogger.h"
 #include "framework/app/notifications/MobileNotificationRegister.h"
 #include "framework/app/statics/DataBase.h"
 #include "framework/app/statics/Helper.h"
@@ -66,6 +67,9 @@ constexpr double kConsentDiagnosticSeconds = 30.0;
 constexpr double kPlayTimeBeaconSeconds = 600.0;
 // A return after a longer absence counts as an app activation.
 constexpr double kActivationAfterSeconds = 5.0;
+// A resume after a longer absence may show an interstitial, when the ad manager allows it.
+constexpr double kPauseAdAfterSeconds = 90.0;
+constexpr const char* kPauseAdPlacement = "paused";
 // The parser the static tables go to.
 constexpr const char* kParserTypeName = "Orrivane.Statics.Parser";
 
@@ -201,6 +205,9 @@ void App::Awake() {
         startUpHook();
     }
     if (singleton.Get() == this && logHook_ == 0) {
+        if (BuildTools::BuildSetting::IS_DEV()) {
+            SlackLogger::Init();
+        }
         logHook_ = platform::Log::AddMessageHook(OnLogMessage);
     }
 }
@@ -221,8 +228,11 @@ void App::OnLogMessage(const std::string& text, const std::string& stackTrace, p
     if (!singleton || (type != platform::LogType::Error && type != platform::LogType::Exception)) {
         return;
     }
-    auto report = [line = text + stackTrace] {
-        platform::Services::Get<platform::AppAnalytics>().CrashLog(line);
+    auto report = [text, stackTrace] {
+        platform::Services::Get<platform::AppAnalytics>().CrashLog(text + stackTrace);
+        if (BuildTools::BuildSetting::IS_DEV()) {
+            SlackLogger::Send(text, stackTrace);
+        }
     };
     // The services are the main thread's; a worker's error waits for the next frame.
     if (platform::MainThread::IsMainThread()) {
@@ -460,22 +470,24 @@ platform::Routine App::Co_SendPlayTime() {
         co_await platform::NextFrame{};
         played += platform::Time::deltaTime();
     }
+    const std::string url = RealtimeDatabaseUrl("test_log");
+    if (url.empty()) {
+        co_return;
+    }
+    platform::HttpClient::Start(platform::HttpRequest::PutText(url, "1", "application/json"));
+}
+
+std::string App::RealtimeDatabaseUrl(const std::string& folder) {
     std::string root = platform::ServiceSettings::Get<std::string>("endpoints/realtimeDatabase", "");
     if (root.empty()) {
-        co_return;
+        return root;
     }
     if (root.back() != '/') {
         root.push_back('/');
     }
-    platform::HttpRequest request;
-    request.method = "PUT";
-    request.url = root + "test_log/" + Underscored(platform::Application::identifier()) + "/" +
-                  (platform::Application::platform() == platform::RuntimePlatform::Android ? "aos" : "ios") +
-                  "/" + Underscored(platform::Application::version()) + ".json";
-    request.bodyKind = platform::HttpBodyKind::Text;
-    request.body = "1";
-    request.contentType = "application/json";
-    platform::HttpClient::Start(std::move(request));
+    return root + folder + "/" + Underscored(platform::Application::identifier()) + "/" +
+           (platform::Application::platform() == platform::RuntimePlatform::Android ? "aos" : "ios") + "/" +
+           Underscored(platform::Application::version()) + ".json";
 }
 
 platform::Routine App::InitFirebase() {
@@ -545,8 +557,14 @@ void App::OnApplicationPause(bool pauseStatus) {
         OvPerformance::PerformanceManager::Instance().Resume();
         const double away = (platform::DateTime::Now() - _pausedTime).TotalSeconds();
         auto& social = platform::Services::Get<platform::SocialSdk>();
-        if (away > kActivationAfterSeconds && _isInitialized && social.IsInitialized()) {
-            social.ActivateApp();
+        if (away > kActivationAfterSeconds && _isInitialized) {
+            if (social.IsInitialized()) {
+                social.ActivateApp();
+            }
+            if (Ads::AdManager::EnablePauseAd && away > kPauseAdAfterSeconds) {
+                AnalyticsV2::AnalyticsSender::AdsInterstitialEvent().Prompt(kPauseAdPlacement);
+                Ads::AdManager::ShowInterstitialByCondition(nullptr, kPauseAdPlacement);
+            }
         }
     }
     platform::Log::Info("[Orrivane.App.OnApplicationPause] End");

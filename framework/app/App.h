@@ -54,6 +54,9 @@ public:
     static void SwapCoroutine(platform::RoutineHandle& slot, platform::Routine routine);
     // Stops the routine in `slot` and empties the slot.
     static void ReleaseCoroutine(platform::RoutineHandle& slot);
+    // The realtime database's address of this build's flag under `folder` ("error_log"): the folder, the
+    // application identifier, the platform and the version; empty when no database is set.
+    static std::string RealtimeDatabaseUrl(const std::string& folder);
     // True when an app object is registered and its start-up sequence has passed its last wait.
     static bool IsInitialized();
 

@@ -13,6 +13,7 @@ class AudioClip : public Object {
 private:
     std::string address_;
     float length_;
+    bool audioDataLoaded_ = false;
 
 public:
     // A clip loaded from `address`, named after its file name without the extension.
@@ -22,6 +23,12 @@ public:
     const std::string& address() const { return address_; }
     // Seconds the clip lasts at pitch 1.
     float length() const { return length_; }
+    // Whether the clip's samples are in memory (a clip plays either way; it loads them on its first play).
+    bool audioDataLoaded() const { return audioDataLoaded_; }
+    // Brings the samples into memory ahead of playing.
+    void LoadAudioData() { audioDataLoaded_ = true; }
+    // Frees the samples; a later play loads them again.
+    void UnloadAudioData() { audioDataLoaded_ = false; }
 };
 
 }  // namespace platform

@@ -21,6 +21,9 @@ private:
 public:
     // Main thread, engine running: starts loading `address`; the load finishes at the next frame.
     static AudioClipHandle LoadAsync(const std::string& address);
+    // Loads `address` at once, as clips bundled with the application's resources load: the clip shared
+    // by every holder of the address, or none when the manifest does not know it.
+    static std::shared_ptr<AudioClip> Load(const std::string& address) { return Shared(address); }
 
 private:
     // Waits a frame, as a device's asset system would, then finishes the load unless it was released.

@@ -12,6 +12,9 @@ namespace platform {
 namespace {
 
 constexpr float kMaxPitch = 3.0f;
+constexpr int kLeastPriority = 256;
+constexpr float kMaxDopplerLevel = 5.0f;
+constexpr float kFullSpread = 360.0f;
 
 }  // namespace
 
@@ -45,6 +48,27 @@ void AudioSource::set_loop(bool loop) {
 
 void AudioSource::set_spatialBlend(float blend) {
     spatialBlend_ = std::clamp(blend, 0.0f, 1.0f);
+}
+
+void AudioSource::set_priority(int priority) {
+    priority_ = std::clamp(priority, 0, kLeastPriority);
+}
+
+void AudioSource::set_dopplerLevel(float level) {
+    dopplerLevel_ = std::clamp(level, 0.0f, kMaxDopplerLevel);
+}
+
+void AudioSource::set_spread(float degrees) {
+    spread_ = std::clamp(degrees, 0.0f, kFullSpread);
+}
+
+void AudioSource::set_minDistance(float distance) {
+    minDistance_ = std::max(distance, 0.0f);
+    maxDistance_ = std::max(maxDistance_, minDistance_);
+}
+
+void AudioSource::set_maxDistance(float distance) {
+    maxDistance_ = std::max(distance, minDistance_);
 }
 
 void AudioSource::Play() {
@@ -133,6 +157,11 @@ void AudioSource::Serialize(FieldVisitor& visitor) {
     visitor.Field("mute", mute_);
     visitor.Field("spatialBlend", spatialBlend_);
     visitor.Field("playOnAwake", playOnAwake_);
+    visitor.Field("priority", priority_);
+    visitor.Field("dopplerLevel", dopplerLevel_);
+    visitor.Field("spread", spread_);
+    visitor.Field("minDistance", minDistance_);
+    visitor.Field("maxDistance", maxDistance_);
 }
 
 bool AudioSource::Playable() const {

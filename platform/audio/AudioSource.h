@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioRolloffMode.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
@@ -23,6 +26,13 @@ private:
     bool mute_ = false;
     float spatialBlend_ = 0.0f;
     bool playOnAwake_ = true;
+    int priority_ = 128;
+    float dopplerLevel_ = 1.0f;
+    float spread_ = 0.0f;
+    AudioRolloffMode rolloffMode_ = AudioRolloffMode::Logarithmic;
+    float minDistance_ = 1.0f;
+    float maxDistance_ = 500.0f;
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup_;
     // The clip set as `clip`, while it plays, is paused or waits for a delayed start.
     std::optional<AudioVoice> voice_;
     // Clips started with PlayOneShot; finished ones are dropped at the next one.
@@ -60,6 +70,34 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     // Sets whether enabling plays the clip.
     void set_playOnAwake(bool play) { playOnAwake_ = play; }
+    // 0 (most important) to 256: a device short of voices silences the least important sources first.
+    int priority() const { return priority_; }
+    // Sets the priority, clamped to 0..256.
+    void set_priority(int priority);
+    // How strongly movement bends the pitch of a placed source, 0 to 5.
+    float dopplerLevel() const { return dopplerLevel_; }
+    // Sets the Doppler level, clamped to 0..5.
+    void set_dopplerLevel(float level);
+    // The angle, 0 to 360 degrees, over which a placed source spreads its sound.
+    float spread() const { return spread_; }
+    // Sets the spread, clamped to 0..360.
+    void set_spread(float degrees);
+    // How a placed source fades with distance.
+    AudioRolloffMode rolloffMode() const { return rolloffMode_; }
+    void set_rolloffMode(AudioRolloffMode mode) { rolloffMode_ = mode; }
+    // The distance within which a placed source is heard at full loudness.
+    float minDistance() const { return minDistance_; }
+    // Sets the distance, at least 0.
+    void set_minDistance(float distance);
+    // The distance beyond which a placed source fades no further.
+    float maxDistance() const { return maxDistance_; }
+    // Sets the distance, at least the minimum distance.
+    void set_maxDistance(float distance);
+    // The mixer group the source sends to; none sends to the master mix.
+    const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return outputAudioMixerGroup_; }
+    void set_outputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
+        outputAudioMixerGroup_ = std::move(group);
+    }
 
     // Plays `clip` from the start (or from where `time` put it); resumes it when paused.
     void Play();

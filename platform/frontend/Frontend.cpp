@@ -10,12 +10,20 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/storage/Paths.h"
+#include "platform/render/textures/ScreenFrame.h"
 
 namespace platform {
 
 Frontend::Frontend(Engine& engine, bool visible) : engine_(engine), window_(visible, FontFile()) {
     engine_.AddStep(EnginePhase::Input, [this] { PollInput(); });
     engine_.AddStep(EnginePhase::Draw, [this] { DrawFrame(); });
+    ScreenFrame::SetReader([this] {
+        return ScreenFrame::Pixels{window_.width(), window_.height(), window_.ReadPixels()};
+    });
+}
+
+Frontend::~Frontend() {
+    ScreenFrame::SetReader(nullptr);
 }
 
 std::string Frontend::FontFile() {

@@ -29,6 +29,10 @@ public:
     // `visible` false keeps the window hidden, for screenshots without a person watching. Throws
     // std::runtime_error when no window can be made.
     Frontend(Engine& engine, bool visible);
+    // Stops lending the window's picture to screen captures.
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
 
     Window& window() { return window_; }
     const Window& window() const { return window_; }

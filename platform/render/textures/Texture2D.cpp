@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/textures/RenderTexture.h"
+#include "platform/render/textures/ScreenFrame.h"
 
 namespace platform {
 
@@ -57,10 +58,25 @@ void Texture2D::Reinitialize(int width, int height) {
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculateMipMaps*/) {
-    const RenderTexture* from = RenderTexture::active().get();
-    if (from == nullptr) {
+    if (const RenderTexture* from = RenderTexture::active().get()) {
+        CopyRect(source, destX, destY, from->width(), from->height(),
+                 [from](int x, int y) { return from->GetPixel(x, y); });
         return;
     }
+    const ScreenFrame::Pixels screen = ScreenFrame::Read();
+    CopyRect(source, destX, destY, screen.width, screen.height, [&screen](int x, int y) {
+        // The picture's rows run from the top, the screen's coordinates from the bottom.
+        const std::size_t at =
+            (static_cast<std::size_t>(screen.height - 1 - y) * static_cast<std::size_t>(screen.width) +
+             static_cast<std::size_t>(x)) *
+            4;
+        return Color(screen.rgba[at] / 255.0f, screen.rgba[at + 1] / 255.0f, screen.rgba[at + 2] / 255.0f,
+                     screen.rgba[at + 3] / 255.0f);
+    });
+}
+
+void Texture2D::CopyRect(Rect source, int destX, int destY, int fromWidth, int fromHeight,
+                         const std::function<Color(int, int)>& pixel) {
     const int x0 = static_cast<int>(std::floor(source.x));
     const int y0 = static_cast<int>(std::floor(source.y));
     const int columns = static_cast<int>(source.width);
@@ -69,8 +85,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool /*recalculate
         for (int column = 0; column < columns; ++column) {
             const int sx = x0 + column;
             const int sy = y0 + row;
-            if (sx >= 0 && sy >= 0 && sx < from->width() && sy < from->height()) {
-                SetPixel(destX + column, destY + row, from->GetPixel(sx, sy));
+            if (sx >= 0 && sy >= 0 && sx < fromWidth && sy < fromHeight) {
+                SetPixel(destX + column, destY + row, pixel(sx, sy));
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,9 @@ public:
     void SetPixel(int x, int y, Color color);
     // New size, format kept, pixels transparent black.
     void Reinitialize(int width, int height);
-    // Copies `source` of the active render target (its own coordinates, row 0 at the bottom) into this
-    // texture at (destX, destY); pixels outside either texture are skipped.
+    // Copies `source` of the active render target, or of the screen when none is active (its own
+    // coordinates, row 0 at the bottom), into this texture at (destX, destY); pixels outside either are
+    // skipped. Headless nothing draws the screen, and reading it leaves the pixels as they are.
     void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
     // Uploads the pixels; with `makeNoLongerReadable` the program can no longer read them.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
@@ -47,6 +49,9 @@ private:
     bool readable_ = true;
     int applyCount_ = 0;
     std::vector<Color> pixels_;
+
+    void CopyRect(Rect source, int destX, int destY, int fromWidth, int fromHeight,
+                  const std::function<Color(int, int)>& pixel);
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,8 +12,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/ads/AdManager.h"
 #include "framework/analytics/AnalyticsSender.h"
 #include "framework/analytics/DeviceInfo/DeviceInstallationInfo.h"
+#include "framework/analytics/Handlers/IAdsEventHandler.h"
 #include "framework/analytics/Session/SessionFileManager.h"
 #include "framework/analytics/Session/SessionTimeTracker.h"
 #include "framework/analytics/Session/TimeTracker.h"
@@ -34,6 +37,7 @@
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/runtime/time/Clock.h"
 #include "platform/services/Services.h"
+#include "platform/services/social/SocialSdk.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -362,6 +366,61 @@ TEST_F(AppTest, PauseAndQuitReachTheSessionTracker) {
     const auto stored =
         nlohmann::json::parse(platform::Files::ReadAllText(SessionFileManager::FilePath()).value());
     EXPECT_EQ(stored["lastSessionEndTime"], "2024-05-01T12:01:00.0000000Z");
+}
+
+// Records the placements of interstitial prompts.
+class PromptRecorder : public Orrivane::Core::AnalyticsV2::Handlers::IAdsEventHandler {
+public:
+    explicit PromptRecorder(std::vector<std::string>& prompts) : prompts_(prompts) {}
+    void Prompt(const std::string& placement) override { prompts_.push_back(placement); }
+
+private:
+    std::vector<std::string>& prompts_;
+};
+
+// A resume after more than 5 s reports an activation; after more than 90 s, and only with the resume-ad
+// switch on, it also asks for an interstitial "paused".
+TEST_F(AppTest, AResumeAfterALongAbsenceActivatesAndMayAskForThePausedInterstitial) {
+    struct Case {
+        int awaySeconds;
+        bool pauseAd;
+        int activations;
+        std::vector<std::string> prompts;
+    };
+    WriteBuildSetting(true, false);
+    platform::Clock::PinUtcTicks(
+        platform::DateTime(2024, 5, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc).Ticks());
+    ShipServices({{"ConsentPlatform", {{"updateDelay", 0.0}}},
+                  {"SocialSdk", {{"initializeDelay", 0.0}}},
+                  {"LiveOps", {{"readyDelay", 0.0}, {"remoteConfigDelay", 0.0}}},
+                  {"AppAnalytics", {{"checkDelay", 0.0}}}});
+    StartApp();
+    ASSERT_TRUE(engine().RunUntil(120, [] {
+        return App::IsInitialized() && platform::Services::Get<platform::SocialSdk>().IsInitialized();
+    }));
+    std::vector<std::string> prompts;
+    Orrivane::Core::AnalyticsV2::AnalyticsSender::AdsInterstitialEvent().AddHandler(
+        std::make_unique<PromptRecorder>(prompts));
+    const auto activations = [] {
+        int count = 0;
+        for (const auto& entry : platform::Journal::EntriesFor("SocialSdk")) {
+            count += entry["call"] == "ActivateApp" ? 1 : 0;
+        }
+        return count;
+    };
+    for (const Case& c : {Case{5, true, 0, {}}, Case{6, true, 1, {}}, Case{90, true, 1, {}},
+                          Case{91, false, 1, {}}, Case{91, true, 1, {"paused"}}}) {
+        SCOPED_TRACE(std::to_string(c.awaySeconds) + (c.pauseAd ? "s, switch on" : "s, switch off"));
+        Orrivane::Ads::AdManager::EnablePauseAd = c.pauseAd;
+        prompts.clear();
+        const int before = activations();
+        engine().SetPaused(true);
+        platform::Clock::Advance(platform::TimeSpan(0, 0, 0, c.awaySeconds));
+        engine().SetPaused(false);
+        EXPECT_EQ(activations() - before, c.activations);
+        EXPECT_EQ(prompts, c.prompts);
+    }
+    Orrivane::Ads::AdManager::EnablePauseAd = false;
 }
 
 // The short side comes down to the asked size with the aspect kept; a smaller screen stays native, and a

@@ -177,5 +177,38 @@ TEST_F(AudioSourceTest, ScenesNameTheTypesAndCallTheirMethods) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// The placement settings keep to their ranges; the maximum distance never falls below the minimum.
+TEST_F(AudioSourceTest, PlacementSettingsAreClampedToTheirRanges) {
+    source->set_priority(300);
+    source->set_dopplerLevel(7.0f);
+    source->set_spread(400.0f);
+    source->set_minDistance(20.0f);
+    source->set_maxDistance(5.0f);
+    EXPECT_EQ(source->priority(), 256);
+    EXPECT_EQ(source->dopplerLevel(), 5.0f);
+    EXPECT_EQ(source->spread(), 360.0f);
+    EXPECT_EQ(source->maxDistance(), 20.0f);
+    source->set_priority(-1);
+    source->set_dopplerLevel(-1.0f);
+    source->set_spread(-10.0f);
+    source->set_minDistance(-3.0f);
+    EXPECT_EQ(source->priority(), 0);
+    EXPECT_EQ(source->dopplerLevel(), 0.0f);
+    EXPECT_EQ(source->spread(), 0.0f);
+    EXPECT_EQ(source->minDistance(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, ASourceRemembersItsMixerGroup) {
+    const auto effects = std::make_shared<AudioMixerGroup>("SFX");
+    EXPECT_EQ(source->outputAudioMixerGroup(), nullptr);
+    source->set_outputAudioMixerGroup(effects);
+    EXPECT_EQ(source->outputAudioMixerGroup()->name(), "SFX");
+}
+
+TEST_F(AudioSourceTest, AClipLoadedAtOnceIsTheOneTheLoadsShare) {
+    EXPECT_EQ(AudioClips::Load("Assets/08.Audio/SFX/Beep.wav").get(), beep.clip());
+    EXPECT_EQ(AudioClips::Load("Assets/08.Audio/SFX/Missing.wav"), nullptr);
+}
+
 }  // namespace
 }  // namespace platform
