@@ -52,9 +52,7 @@ protected:
         UMPHelper::set_IsInited(false);
         ServicesFixture::TearDown();
     }
-    void Consent(const nlohmann::json& consent) {
-        ShipSettings({{"ConsentPlatform", consent}});
-    }
+    void Consent(const nlohmann::json& consent) { ShipSettings({{"ConsentPlatform", consent}}); }
     // Runs the step as a start does and the frames until it called back (and one more for the marker).
     void RunStep() {
         UMPHelper::RunUMPProc([this] { ++done; });

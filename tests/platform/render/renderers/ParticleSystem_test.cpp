@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PlatformTypes.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/scenes/SceneSerializer.h"
-#include "platform/PlatformTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
