@@ -60,6 +60,8 @@ protected:
     // The shipped services with the store's section changed by `store` (outcomes, delays, failures).
     void Ship(const nlohmann::json& store) {
         nlohmann::json settings = nlohmann::json::parse(Shipped("Settings/services.json"));
+        // No country lookup: its request thread must not be running when a test forks a child run.
+        settings["endpoints"].erase("countryLookup");
         settings["Store"]["initializeDelay"] = 0.5;
         settings["Store"]["purchaseDelay"] = 1.0;
         settings["Store"]["deferredDelay"] = 3.0;
