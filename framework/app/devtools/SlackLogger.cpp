@@ -63,7 +63,8 @@ void SlackLogger::Send(const std::string& condition, const std::string& stackTra
         return;
     }
     Init();
-    const std::int32_t hash = platform::StringHash::Of(stackTrace);
+    // The engine logs errors without a call stack; those are told apart by their text instead.
+    const std::int32_t hash = platform::StringHash::Of(stackTrace.empty() ? condition : stackTrace);
     if (std::find(_reportedHashes.begin(), _reportedHashes.end(), hash) != _reportedHashes.end()) {
         return;
     }

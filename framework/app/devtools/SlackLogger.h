@@ -13,8 +13,9 @@ namespace Orrivane::Core {
 
 // Development builds post every new error to the team's chat: a main message with the error, a thread
 // reply with the device and the call stack, and a screenshot in the thread; each report also raises the
-// build's error flag in the realtime database. A call stack is reported once per process. Release builds
-// send nothing. The bot token and the chat and database addresses are settings, never logged.
+// build's error flag in the realtime database. A call stack is reported once per process, and an error
+// that comes without one once per text. Release builds send nothing. The bot token and the chat and database
+// addresses are settings, never logged.
 class SlackLogger {
 public:
     static inline const std::string JNN_COLOR = "color";
@@ -25,7 +26,7 @@ public:
     // The file the screenshot is written to, in the persistent data folder.
     static inline const std::string SCREENSHOT_FILE = "screen_shot.png";
 
-    // Hashes of the call stacks already reported.
+    // Hashes of the call stacks (or, for errors without one, the texts) already reported.
     static inline std::vector<std::int32_t> _reportedHashes;
     // The device attachments of every thread reply.
     static inline std::vector<nlohmann::ordered_json> _additionalDatas;
@@ -33,7 +34,8 @@ public:
 
     // Once per process: gathers the device attachments.
     static void Init();
-    // Reports one logged error or exception, unless its call stack was reported already.
+    // Reports one logged error or exception, unless its call stack (or text, without one) was reported
+    // already.
     static void Send(const std::string& condition, const std::string& stackTrace);
     // Raises this build's error flag in the realtime database, without waiting for the answer.
     static void SendErrorEvent();

@@ -88,11 +88,12 @@ protected:
         server_.Stop();
     }
 
-    // Runs frames, on the real clock as well, until `line` is logged; false after ten seconds.
-    bool RunUntilLogged(const std::string& line) {
+    // Runs frames, on the real clock as well, until `line` is logged `times` times; false after ten
+    // seconds.
+    bool RunUntilLogged(const std::string& line, std::ptrdiff_t times = 1) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < end) {
-            if (std::find(lines_.begin(), lines_.end(), line) != lines_.end()) {
+            if (std::count(lines_.begin(), lines_.end(), line) >= times) {
                 return true;
             }
             engine().Tick();
@@ -160,6 +161,16 @@ TEST_F(SlackLoggerTest, TheSameCallStackIsReportedOncePerProcess) {
     ASSERT_TRUE(RunUntilLogged("SEND_TO_SLACK] End"));
     Settle();
     EXPECT_EQ(MessageCount(), 2U);
+}
+
+TEST_F(SlackLoggerTest, ErrorsWithoutACallStackAreToldApartByTheirText) {
+    answers_.assign(4, R"({"ok":true,"ts":"111.1"})");
+    SlackLogger::Send("The stage record is broken", "");
+    SlackLogger::Send("The stage record is broken", "");
+    SlackLogger::Send("The trigger file is broken", "");
+    ASSERT_TRUE(RunUntilLogged("SEND_TO_SLACK] End", 2));
+    Settle();
+    EXPECT_EQ(MessageCount(), 4U);
 }
 
 TEST_F(SlackLoggerTest, ALoggedErrorReachesTheChatThroughTheAppsHook) {
