@@ -14,6 +14,7 @@
 #include "framework/app/FileSaveUtil.h"
 #include "framework/app/statics/DISWPData.h"
 #include "framework/app/statics/DataBase.h"
+#include "framework/ui/UiKitTypes.h"
 #include "platform/core/input/Input.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
@@ -82,6 +83,7 @@ protected:
     void SetUp() override {
         PinnedClock<AdsFixture>::SetUp();
         platform::UiTypes::Register();
+        Orrivane::UI::UiKitTypes::Register();
         platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
         ShipAsset("Resources/DISWPSampleView.json");
         ShipAsset("Resources/text/statics/DISWPData_1.json");
