@@ -92,11 +92,14 @@ protected:
                 .value_or(""));
         Remote({{"DISWP_G_ID", "1"}, {"DISWP_P_A", "1"}});
         Forget();
+        screenWasOn_ = Orrivane::Util::ScreenLogPrinter::Instance().UseDebugLogScreen();
     }
     void TearDown() override {
         DISManager::Stop();
         Schedule::StopUpdate();
         Forget();
+        // The screen switch is global to the process; later tests find it as it was.
+        Orrivane::Util::ScreenLogPrinter::Instance().set_UseDebugLogScreen(screenWasOn_);
         PinnedClock<AdsFixture>::TearDown();
     }
 
@@ -125,6 +128,8 @@ protected:
     DISHost host;
 
 private:
+    bool screenWasOn_ = true;
+
     // Back to the state of a fresh process.
     static void Forget() {
         DISManager::IsInited = false;

@@ -175,6 +175,21 @@ TEST_F(DynamicIntervalManagerTest, ADayThatBeginsWhileRunningCountsOnAfterTheInt
     EXPECT_EQ(DayFile(), nlohmann::json({{"ld", "2024/05/01 00:00:00"}, {"ds", "1"}, {"nv", "1"}}));
 }
 
+TEST_F(DynamicIntervalManagerTest, WithTheScreenLogTheTimerCountsDownOnItsLines) {
+    ASSERT_TRUE(DynamicIntervalManager::Init(true));
+    Util::ScreenLogPrinter& screen = Util::ScreenLogPrinter::Instance();
+    EXPECT_TRUE(screen.UseDebugLogScreen());
+    DynamicIntervalManager::StartUpdate();
+    Run(10.1);
+    EXPECT_EQ(screen.GetPrinterHandler("DI-INFO").Log(), "grp: 1,  day: 1,  cnt: 1,  prs: 0");
+    EXPECT_EQ(screen.GetPrinterHandler("DI_WAIT").Log(), "Waiting interval. 170 seconds");
+    Run(169.5);
+    EXPECT_FALSE(DynamicIntervalManager::IsIntervalOver);
+    Run(1.0);
+    EXPECT_TRUE(DynamicIntervalManager::IsIntervalOver);
+    EXPECT_EQ(screen.GetPrinterHandler("DI_WAIT").Log(), "Waiting interaction");
+}
+
 TEST_F(DynamicIntervalManagerTest, StopEndsTheTimerAndClearsItsFlags) {
     ASSERT_TRUE(DynamicIntervalManager::Init(false));
     DynamicIntervalManager::StartUpdate();
