@@ -105,6 +105,19 @@ protected:
 
     // Sets the manager and the schedule up with the host's context.
     bool Init(bool isAuto) { return DISManager::Init(host.Context(isAuto), false); }
+    // Replaces the sheet (after Init) by one group whose day runs ten intervals of `seconds`, `popups` of
+    // them with a popup for `reward`.
+    static void TodayRuns(int seconds, int popups, int reward) {
+        Orrivane::Statics::DISWPData row;
+        row.group = 1;
+        row.day = 1;
+        row.count = 10;
+        row.interval = seconds;
+        row.number_of_popup_shown = popups;
+        row.reward_amount = reward;
+        ASSERT_TRUE(Schedule::CollectStaticsData({&row}));
+        ASSERT_TRUE(Schedule::LoadTodayData());
+    }
     // Writes the day file as the schedule writes it.
     static void WriteDayFile(const std::string& text) {
         Orrivane::Core::FileSaveUtil::Save(Schedule::FILE_PATH, text, true, true);
@@ -113,6 +126,15 @@ protected:
     static nlohmann::json DayFile() {
         const std::string text = Orrivane::Core::FileSaveUtil::Load(Schedule::FILE_PATH, true, true);
         return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+    }
+    // Whether a logged line holds `text`.
+    static bool Logged(const platform::testing::LogRecorder& log, const std::string& text) {
+        for (const auto& message : log.messages()) {
+            if (message.text.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
     // Runs `seconds` of game time.
     void Run(double seconds) { engine().RunFor(seconds); }

@@ -26,26 +26,6 @@ protected:
         auto* view = platform::Object::FindObjectOfType<DISWPSampleView>(true);
         return view != nullptr && view->gameObject().activeInHierarchy() ? view : nullptr;
     }
-    // Replaces today's rows by one row of ten `seconds` intervals, each with a popup for `reward`.
-    static void EveryIntervalWithPopup(int seconds, int reward) {
-        Statics::DISWPData row;
-        row.group = 1;
-        row.day = 1;
-        row.count = 10;
-        row.interval = seconds;
-        row.number_of_popup_shown = 10;
-        row.reward_amount = reward;
-        ASSERT_TRUE(Schedule::CollectStaticsData({&row}));
-        ASSERT_TRUE(Schedule::LoadTodayData());
-    }
-    static bool Logged(const LogRecorder& log, const std::string& text) {
-        for (const auto& message : log.messages()) {
-            if (message.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(DISManagerTest, TheLoopShowsOnScheduleWithThePopupWhenDueAndGrantsItsReward) {
@@ -128,7 +108,7 @@ TEST_F(DISManagerTest, InAutoModeThePopupNeedsTheSwitchAndTheRewardAnAmountAbove
         host = {};
         Remote({{"DISWP_G_ID", "1"}, {"DISWP_P_A", c.popupSwitch}});
         ASSERT_TRUE(Init(true)) << c.name;
-        EveryIntervalWithPopup(10, c.reward);
+        TodayRuns(10, 10, c.reward);
         const int progress = Schedule::Progress;
         DISManager::Start();
         Run(10.5);
@@ -197,7 +177,7 @@ TEST_F(DISManagerTest, StopWithThePopupOpenEndsTheLoopAndALaterCloseChangesNothi
 TEST_F(DISManagerTest, AMissingTemplateShowsTheInterstitialWithoutPopupAndRetriesNextTime) {
     host.popupPath = "Missing/Popup";
     ASSERT_TRUE(Init(true));
-    EveryIntervalWithPopup(10, 30);
+    TodayRuns(10, 10, 30);
     LogRecorder log;
     DISManager::Start();
     Run(10.5);
@@ -215,7 +195,7 @@ TEST_F(DISManagerTest, AMissingTemplateShowsTheInterstitialWithoutPopupAndRetrie
 TEST_F(DISManagerTest, AnEmptyPathIsReportedAndTheInterstitialStillShows) {
     host.popupPath = "";
     ASSERT_TRUE(Init(true));
-    EveryIntervalWithPopup(10, 30);
+    TodayRuns(10, 10, 30);
     LogRecorder log;
     DISManager::Start();
     Run(12.0);

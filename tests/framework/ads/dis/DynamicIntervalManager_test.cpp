@@ -12,30 +12,7 @@ namespace {
 
 using platform::testing::LogRecorder;
 
-class DynamicIntervalManagerTest : public testing_support::DISFixture {
-protected:
-    // Whether a logged line holds `text`.
-    static bool Logged(const LogRecorder& log, const std::string& text) {
-        for (const auto& message : log.messages()) {
-            if (message.text.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    // Replaces the sheet by one group whose first day runs intervals of `seconds`.
-    static void OneDayOf(int seconds) {
-        Statics::DISWPData row;
-        row.id = 1;
-        row.group = 1;
-        row.day = 1;
-        row.order = 1;
-        row.count = 10;
-        row.interval = seconds;
-        ASSERT_TRUE(DynamicIntervalManager::CollectStaticsData({&row}));
-        ASSERT_TRUE(DynamicIntervalManager::LoadTodayData());
-    }
-};
+using DynamicIntervalManagerTest = testing_support::DISFixture;
 
 TEST_F(DynamicIntervalManagerTest, AFirstStartIsDayOneAndWritesTheFileAfterTheFirstInterval) {
     ASSERT_TRUE(DynamicIntervalManager::Init(false));
@@ -141,7 +118,7 @@ TEST_F(DynamicIntervalManagerTest, AnUnknownGroupUsesTheFirstGroupInSheetOrder) 
 
 TEST_F(DynamicIntervalManagerTest, AResetDuringTheIntervalEndsItItsLengthAfterTheReset) {
     ASSERT_TRUE(DynamicIntervalManager::Init(false));
-    OneDayOf(120);
+    TodayRuns(120, 0, 0);
     DynamicIntervalManager::StartUpdate();
     Run(40.0);
     platform::Clock::Advance(platform::TimeSpan::FromSeconds(40));
