@@ -16,6 +16,7 @@
 #include "game/park/facilities/StaffController.h"
 #include "game/park/income/BuildingMoneySpawner.h"
 #include "game/park/maintenance/MaintenanceSystem.h"
+#include "game/park/rides/RidePath.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -393,9 +394,7 @@ void Building::PlayingDone(VisitorUnit& visitor) {
         visitor.SetVisit();
     } else if (key >= FacilityKeys::KidsRide01 && key <= FacilityKeys::Playground01) {
         if (Is(Kind::Type1) || Is(Kind::Type2) || Is(Kind::Type3)) {
-            if (visitor.navMeshAgent) {
-                visitor.navMeshAgent->set_enabled(true);
-            }
+            TALMERIX::Attraction::RidePath::BackOnFoot(visitor, visitor.transform().position());
             visitor.NextOrder();
         } else if (Is(Kind::Type4)) {
             ProductionManager::Instance().TutorialDataCheck(TutorialOrder::Visit_Attraction01);
