@@ -1,0 +1,21 @@
+#include "game/park/rides/RideTypes.h"
+
+#include "game/park/rides/Attraction_Type1.h"
+#include "game/park/rides/Attraction_Type3.h"
+#include "game/park/rides/Attraction_Type3_AnimControll.h"
+#include "game/park/rides/Attraction_Type4.h"
+#include "game/park/rides/GhostZonePannel.h"
+#include "platform/core/objects/TypeRegistry.h"
+
+void RideTypes::Register() {
+    using namespace TALMERIX::Attraction;
+    platform::TypeRegistry::Register<Attraction_Type1>("TALMERIX.Attraction.Attraction_Type1");
+    platform::TypeRegistry::Register<GhostZonePannel>("GhostZonePannel")
+        .Method("Play", &GhostZonePannel::Play)
+        .Method("BackPlay", &GhostZonePannel::BackPlay);
+    platform::TypeRegistry::Register<Attraction_Type3>("TALMERIX.Attraction.Attraction_Type3");
+    platform::TypeRegistry::Register<Attraction_Type3_AnimControll>("TALMERIX.Attraction_Type3_AnimControll")
+        .Method("AttractionAnimEnd", &Attraction_Type3_AnimControll::AttractionAnimEnd);
+    platform::TypeRegistry::Register<Attraction_Type4>("TALMERIX.Attraction.Attraction_Type4")
+        .Method("TrashPlacement", &Attraction_Type4::TrashPlacement);
+}
