@@ -58,8 +58,10 @@ AnimState RidingPose(FacilityKeys key) {
 
 void Attraction_Type4::Awake() {
     building = gameObject().GetComponent<Building>();
+    // The saved level's seats from the start, so the park's room after a reload is what it was in play.
+    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
     if (building && !_maximumPeople.empty()) {
-        building->_maxWaitingVisitor = _maximumPeople[0];
+        building->_maxWaitingVisitor = MaximumPeople(record ? std::max(record->Level, 0) : 0);
     }
 }
 

@@ -27,6 +27,15 @@ protected:
         return points;
     }
 
+    // The facility root of a building object.
+    static platform::GameObject* Root(platform::GameObject& building) {
+        return &building.transform().parent()->gameObject();
+    }
+    // Variant `index` of level `level` under a building object: seats belong to the model they are on.
+    static platform::GameObject& ModelOf(platform::GameObject& building, int level, int index) {
+        return building.transform().GetChild(level)->GetChild(index)->gameObject();
+    }
+
     // Runs frames until `done` holds, at most `seconds` of game time; the game time it took, or -1.
     float SecondsUntil(float seconds, const std::function<bool()>& done) {
         const float start = platform::Time::time();
