@@ -95,11 +95,13 @@ platform::Sequence RidePath::Move(platform::Transform& rider, const Line& line, 
         sequence.AppendInterval(walk.delay);
     }
     sequence.Append(path);
-    if (walk.stopped) {
+    if (walk.stopped || walk.cutShort) {
         // The handle is filled in once the sequence exists; the update only runs after that.
         auto self = std::make_shared<platform::Sequence>();
-        sequence.OnUpdate([self, stopped = walk.stopped] {
-            if (stopped()) {
+        sequence.OnUpdate([self, cutShort = walk.cutShort, stopped = walk.stopped] {
+            if (cutShort && cutShort()) {
+                self->Kill(true);
+            } else if (stopped && stopped()) {
                 self->Kill();
             }
         });

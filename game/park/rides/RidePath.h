@@ -35,7 +35,9 @@ public:
         bool flat = true;
         // The walk dies with this owner's deactivation (the rider, as a rule).
         platform::Object* owner = nullptr;
-        // Asked at each update: true kills the walk without its completion.
+        // Asked at each update: true ends the walk at once with its completion.
+        std::function<bool()> cutShort;
+        // Asked at each update after `cutShort`: true kills the walk without its completion.
         std::function<bool()> stopped;
         // Point k of the line was reached (0 for the first point given).
         std::function<void(int)> reached;

@@ -1,10 +1,16 @@
 #include "game/park/rides/RideTypes.h"
 
 #include "game/park/rides/Attraction_Type1.h"
+#include "game/park/rides/Attraction_Type2.h"
+#include "game/park/rides/Attraction_Type2_MultiVisitor.h"
+#include "game/park/rides/Attraction_Type2_animcontroll.h"
 #include "game/park/rides/Attraction_Type3.h"
 #include "game/park/rides/Attraction_Type3_AnimControll.h"
 #include "game/park/rides/Attraction_Type4.h"
 #include "game/park/rides/GhostZonePannel.h"
+#include "game/park/rides/OnTriggerEndBox.h"
+#include "game/park/rides/OnTriggerStartBox.h"
+#include "game/park/rides/SeatList.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 void RideTypes::Register() {
@@ -13,6 +19,15 @@ void RideTypes::Register() {
     platform::TypeRegistry::Register<GhostZonePannel>("GhostZonePannel")
         .Method("Play", &GhostZonePannel::Play)
         .Method("BackPlay", &GhostZonePannel::BackPlay);
+    platform::TypeRegistry::Register<TALMERIX::Attraction_Type2>("TALMERIX.Attraction_Type2");
+    platform::TypeRegistry::Register<TALMERIX::Attraction_Type2_animcontroll>(
+        "TALMERIX.Attraction_Type2_animcontroll")
+        .Method("SitPlay", &TALMERIX::Attraction_Type2_animcontroll::SitPlay);
+    platform::TypeRegistry::Register<TALMERIX::OnTriggerStartBox>("TALMERIX.OnTriggerStartBox");
+    platform::TypeRegistry::Register<TALMERIX::OnTriggerEndBox>("TALMERIX.OnTriggerEndBox");
+    platform::TypeRegistry::Register<TALMERIX::Attraction_Type2_MultiVisitor>(
+        "Attraction_Type2_MultiVisitor");
+    platform::TypeRegistry::Register<TALMERIX::SeatList>("SeatList");
     platform::TypeRegistry::Register<Attraction_Type3>("TALMERIX.Attraction.Attraction_Type3");
     platform::TypeRegistry::Register<Attraction_Type3_AnimControll>("TALMERIX.Attraction_Type3_AnimControll")
         .Method("AttractionAnimEnd", &Attraction_Type3_AnimControll::AttractionAnimEnd);
