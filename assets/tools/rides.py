@@ -201,13 +201,15 @@ def lift(ids, building, group):
         for variant in variants:
             movers = []
             for i in range(LIFT_CARS if group else LIFT_SEATS):
-                collider = comp(ids, "platform.BoxCollider", size=[0.6, 0.4, 0.6])
+                # The lift's clip moves the seats, so they pass the volumes as kinematic bodies.
+                collider = [comp(ids, "platform.BoxCollider", size=[0.6, 0.4, 0.6]),
+                            comp(ids, "platform.Rigidbody", isKinematic=True)]
                 if group:
                     row = [obj(ids, f"Seat{s}", position=(0.4 * s - 0.2, 0, 0)) for s in range(CAR_SEATS)]
                     mover = obj(ids, f"Car{i}", position=LIFT_LOOP[0], layer=SEAT_LAYER, children=row,
-                                components=[collider, comp(ids, "SeatList", seats=[ref(s) for s in row])])
+                                components=[*collider, comp(ids, "SeatList", seats=[ref(s) for s in row])])
                 else:
-                    mover = obj(ids, f"Seat{i}", position=LIFT_LOOP[0], layer=SEAT_LAYER, components=[collider])
+                    mover = obj(ids, f"Seat{i}", position=LIFT_LOOP[0], layer=SEAT_LAYER, components=collider)
                 movers.append(mover)
             running = animator(ids, "Rides/GroupLift" if group else "Rides/Lift")
             hang(variant, components=[running], children=[obj(ids, "Lift", children=movers)])
