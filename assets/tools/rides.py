@@ -17,6 +17,9 @@ LAST_ID = 29999
 IDS_PER_RIDE = 250
 SEAT_LAYER = 16
 SEAT_TRIGGER_LAYER = 17
+PLAYER_TRIGGER_LAYER = 15
+# The avatar's ride pad: right of the money pile, clear of the line and the other pads.
+RIDE_PAD_AT = (3.5, 0, -3)
 # The head of a facility's waiting line, where a visitor let in stands.
 QUEUE_HEAD = (1.5, 0, -1)
 # Seats per level (0, 1, 2) of the batch rides.
@@ -244,11 +247,29 @@ def line_ride(ids, root, building, group):
     hang(building, components=components)
 
 
+def ride_pad(ids, root, building):
+    """The pad on which the avatar boards the ride itself."""
+    building_ref = ref(next(c for c in building["components"]
+                            if c["type"] == "TALMERIX.Component.GameObjects.Buildings.Building"))
+    hang(root, children=[obj(ids, "PlayerRidePad", position=RIDE_PAD_AT, layer=PLAYER_TRIGGER_LAYER, components=[
+        comp(ids, "platform.BoxCollider", isTrigger=True, size=[1.2, 1, 1.2], center=[0, 0.5, 0]),
+        comp(ids, "TALMERIX.PlayerRideAttractionTrigger", building=building_ref)], children=[
+        obj(ids, "PadMesh", position=(0, 0.02, 0), scale=[1.2, 0.02, 1.2], components=[
+            comp(ids, "platform.MeshRenderer")])])])
+
+
+def with_pad(build):
+    def both(ids, root, building):
+        build(ids, root, building)
+        ride_pad(ids, root, building)
+    return both
+
+
 RIDES = {
     "KidsRide01": towel_ride,
-    "KidsDropTower01": drop_tower,
+    "KidsDropTower01": with_pad(drop_tower),
     "KidsRide02": walk_through,
-    "Rail01": lambda ids, root, building: line_ride(ids, root, building, False),
+    "Rail01": with_pad(lambda ids, root, building: line_ride(ids, root, building, False)),
     "Roller02": lambda ids, root, building: line_ride(ids, root, building, True),
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/avatar/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/interface/ProductionManager.h"
@@ -14,6 +15,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
+#include "tests/support/StickSteering.h"
 
 namespace {
 
@@ -141,6 +143,56 @@ TEST_F(RidesPlay, VisitorsRideEveryKindToItsEndOnceAndTheTowelRideLeavesTowels) 
     });
     ASSERT_GE(step, 0) << "the boot failed";
     EXPECT_EQ(step, kPlayed) << "waited for " << kWaitedFor.at(static_cast<std::size_t>(step));
+}
+
+// The avatar walks onto the pad beside the single-seat line ride, is carried off by the next seat, rides
+// the lift and the lines out, and walks again after.
+TEST_F(RidesPlay, TheAvatarRidesTheLineRideFromItsPadAndWalksAgainAfter) {
+    using TALMERIX::Component::Players::Player;
+    PlantJson("Stage1", kStage1Save);
+    const int step = RunSteps({
+        [](platform::Engine& engine) { return testing_support::BootIntoStage1(engine) ? 0 : 1; },
+        [](platform::Engine& engine) {
+            Building& rail = *FacilityManager::Instance().GetBuilding(FacilityKeys::Rail01);
+            platform::Transform* pad = rail.transform().parent()->Find("PlayerRidePad");
+            if (!pad || !pad->gameObject().activeInHierarchy()) {
+                return 2;
+            }
+            return testing_support::WalkTo(
+                       engine, pad->position(), [] {}, 60 * 40)
+                       ? 0
+                       : 3;
+        },
+        [](platform::Engine& engine) {
+            return engine.RunUntil(60 * 30, [] { return Player::Instance().playerAllStop; }) ? 0 : 4;
+        },
+        [](platform::Engine& engine) {
+            return engine.RunUntil(60 * 5,
+                                   [] {
+                                       const platform::Transform* seat =
+                                           Player::Instance().transform().parent();
+                                       return seat && seat->gameObject().name().rfind("Seat", 0) == 0;
+                                   })
+                       ? 0
+                       : 5;
+        },
+        [](platform::Engine& engine) {
+            return engine.RunUntil(60 * 40, [] { return !Player::Instance().playerAllStop; }) ? 0 : 6;
+        },
+        [](platform::Engine& engine) {
+            Building& rail = *FacilityManager::Instance().GetBuilding(FacilityKeys::Rail01);
+            if (rail.isPlayerRiding || Player::Instance().transform().parent() != nullptr) {
+                return 7;
+            }
+            const platform::Vector3 from = Player::Instance().transform().position();
+            return testing_support::WalkTo(engine, from + platform::Vector3{2.0f, 0.0f, -2.0f}) ? 0 : 8;
+        },
+    });
+    EXPECT_EQ(step, 0) << FailedWait(
+        step, {"Stage1 to become playable", "the ride pad beside the line ride to show",
+               "the avatar to walk onto the pad", "a lift seat to take the avatar",
+               "the avatar to sit on a lift seat", "the avatar to be freed after its ride",
+               "the ride to let the avatar go", "the avatar to walk again"});
 }
 
 }  // namespace

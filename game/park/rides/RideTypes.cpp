@@ -10,6 +10,7 @@
 #include "game/park/rides/GhostZonePannel.h"
 #include "game/park/rides/OnTriggerEndBox.h"
 #include "game/park/rides/OnTriggerStartBox.h"
+#include "game/park/rides/PlayerRideAttractionTrigger.h"
 #include "game/park/rides/SeatList.h"
 #include "platform/core/objects/TypeRegistry.h"
 
@@ -28,6 +29,8 @@ void RideTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Attraction_Type2_MultiVisitor>(
         "Attraction_Type2_MultiVisitor");
     platform::TypeRegistry::Register<TALMERIX::SeatList>("SeatList");
+    platform::TypeRegistry::Register<TALMERIX::PlayerRideAttractionTrigger>(
+        "TALMERIX.PlayerRideAttractionTrigger");
     platform::TypeRegistry::Register<Attraction_Type3>("TALMERIX.Attraction.Attraction_Type3");
     platform::TypeRegistry::Register<Attraction_Type3_AnimControll>("TALMERIX.Attraction_Type3_AnimControll")
         .Method("AttractionAnimEnd", &Attraction_Type3_AnimControll::AttractionAnimEnd);
