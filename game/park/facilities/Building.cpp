@@ -73,12 +73,15 @@ void Building::TakeKinds() {
     _buildingAnimController = gameObject().GetComponent<BuildingAnimController>();
     _staffController = gameObject().GetComponent<StaffController>();
     _Chair = gameObject().GetComponent<Chair>();
+    // The first ride or shop found serves, except that a photo zone wins over the towel ride it sits on.
     for (const auto& component : gameObject().components()) {
-        if (auto* attraction = dynamic_cast<FacilityAttraction*>(component.get());
-            attraction && component->IsAlive()) {
+        auto* attraction = dynamic_cast<FacilityAttraction*>(component.get());
+        if (!attraction || !component->IsAlive()) {
+            continue;
+        }
+        if (!_attraction || attraction->AttractionKind() == Kind::PhotoZone) {
             _attraction = attraction;
             _attractionComponent = component.get();
-            break;
         }
     }
 }
