@@ -247,6 +247,29 @@ def line_ride(ids, root, building, group):
     hang(building, components=components)
 
 
+def photo_zone(ids, root, building):
+    """The spot on every model (the towel ride's only seat), the worker figure whose camera clip takes the
+    picture, the flash, the supporters and where the visitor walks off to."""
+    rows = seat_rows(ids, building, [1, 1, 1], name="Spot")
+    towel_ride_part = comp(ids, "TALMERIX.Attraction.Attraction_Type4", _maximumPeople=[1, 1, 1],
+                           **seat_fields(rows, "lv"))
+    flash = comp(ids, "platform.ParticleSystem", loop=False, playOnAwake=False)
+    worker_animator = comp(ids, "platform.Animator", controller="Rides/PhotoWorker")
+    zone = comp(ids, "TALMERIX.PhotoZone", entranceTime=1.0, exitTime=1.0)
+    supporters = [obj(ids, f"Supporter{i}", position=(2.5 - 5 * i, 0, 2.5), components=[
+        comp(ids, "platform.Animator", controller="Rides/Supporter"), comp(ids, "platform.MeshRenderer")],
+        children=[obj(ids, "Arm", position=(0.3, 1.2, 0), components=[comp(ids, "platform.MeshRenderer")])])
+        for i in range(2)]
+    complete = obj(ids, "CompletePos", position=(-2.5, 0, -3))
+    worker = obj(ids, "PhotoWorker", position=(-1.5, 0, 0.5), components=[
+        worker_animator, comp(ids, "PhotozoneCameraEvent", cameraParticle=ref(flash), photozone=ref(zone)),
+        comp(ids, "platform.MeshRenderer")], children=[obj(ids, "Flash", position=(0, 1.5, 0), components=[flash])])
+    zone["fields"].update(photozoneWorker=ref(worker_animator), completePos=ref(complete),
+                          supporter=[ref(s) for s in supporters])
+    hang(root, children=[worker, complete, *supporters])
+    hang(building, components=[towel_ride_part, zone])
+
+
 def ride_pad(ids, root, building):
     """The pad on which the avatar boards the ride itself."""
     building_ref = ref(next(c for c in building["components"]
@@ -270,6 +293,7 @@ RIDES = {
     "KidsDropTower01": with_pad(drop_tower),
     "KidsRide02": walk_through,
     "Rail01": with_pad(lambda ids, root, building: line_ride(ids, root, building, False)),
+    "PhotoZone": photo_zone,
     "Roller02": lambda ids, root, building: line_ride(ids, root, building, True),
 }
 
@@ -335,6 +359,22 @@ def animations():
                            "curves": [{"path": path, "property": "localEulerAngles",
                                        "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 1.5, "value": [0, 180, 0]},
                                                 {"time": 3, "value": [0, 360, 0]}]}]}]})
+    write("Animation/Rides/PhotoWorker.json", {
+        "layers": [{"name": "Base Layer", "defaultState": "PhotoZone_Idle",
+                    "states": [{"name": "PhotoZone_Idle", "clip": "Idle"}, {"name": "PhotoZone_Play", "clip": "Shoot"}],
+                    "transitions": [{"from": "PhotoZone_Play", "to": "PhotoZone_Idle", "hasExitTime": True,
+                                     "exitTime": 1}]}],
+        "clips": [{"name": "Idle", "length": 2, "loop": True},
+                  {"name": "Shoot", "length": 3, "events": [{"time": 0.3, "function": "PlayerAnim"},
+                                                             {"time": 1.2, "function": "TakePicture"},
+                                                             {"time": 2.5, "function": "Exit"}]}]})
+    write("Animation/Rides/Supporter.json", {
+        "layers": [{"name": "Base Layer", "defaultState": "idle",
+                    "states": [{"name": "idle", "clip": "Stand"}, {"name": "waving", "clip": "Wave"}]}],
+        "clips": [{"name": "Stand", "length": 1, "loop": True},
+                  {"name": "Wave", "length": 1, "loop": True, "curves": [{"path": "Arm", "property": "localEulerAngles",
+                   "keys": [{"time": 0, "value": [0, 0, -30]}, {"time": 0.5, "value": [0, 0, 30]},
+                            {"time": 1, "value": [0, 0, -30]}]}]}]})
     write("Animation/Rides/GhostPanel.json", {
         "layers": [{"name": "Base Layer", "defaultState": "Idle",
                     "states": [{"name": "Idle", "clip": "Folded"}, {"name": "Play", "clip": "Out"},

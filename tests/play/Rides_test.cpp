@@ -10,9 +10,11 @@
 #include "game/interface/ProductionManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
+#include "game/park/facilities/ServeTrigger.h"
 #include "game/park/rides/Attraction_Type4.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/render/renderers/ParticleSystem.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
@@ -193,6 +195,50 @@ TEST_F(RidesPlay, TheAvatarRidesTheLineRideFromItsPadAndWalksAgainAfter) {
                "the avatar to walk onto the pad", "a lift seat to take the avatar",
                "the avatar to sit on a lift seat", "the avatar to be freed after its ride",
                "the ride to let the avatar go", "the avatar to walk again"});
+}
+
+// The avatar stands on the photo zone's serve pad: a visitor poses on the spot, the flash fires, and the
+// visitor's visit of the zone ends once.
+TEST_F(RidesPlay, WithTheAvatarOnTheServePadThePhotoZoneTakesAPicture) {
+    PlantJson("Stage1", R"({"workerdatas":{},"buildingDatas":{)" + Built("TicketOffice", true) + "," +
+                            Built("Office", true) + "," + Built("PhotoZone", false) + "}}");
+    const int step = RunSteps({
+        [](platform::Engine& engine) { return testing_support::BootIntoStage1(engine) ? 0 : 1; },
+        [](platform::Engine& engine) {
+            const Building& zone = *FacilityManager::Instance().GetBuilding(FacilityKeys::PhotoZone);
+            return testing_support::WalkTo(
+                       engine, zone.serveTrigger->transform().position(), [] {}, 60 * 40)
+                       ? 0
+                       : 2;
+        },
+        [](platform::Engine& engine) {
+            const Building& zone = *FacilityManager::Instance().GetBuilding(FacilityKeys::PhotoZone);
+            const platform::Transform* flash = zone.transform().parent()->Find("PhotoWorker/Flash");
+            if (!flash) {
+                return 3;
+            }
+            const auto* particles = flash->gameObject().GetComponent<platform::ParticleSystem>();
+            return engine.RunUntil(60 * 120, [particles] { return particles->isPlaying(); }) ? 0 : 3;
+        },
+        [](platform::Engine& engine) {
+            // The visitor that posed: the one on the zone's spot.
+            const Building& zone = *FacilityManager::Instance().GetBuilding(FacilityKeys::PhotoZone);
+            const auto* ride = zone.gameObject().GetComponent<TALMERIX::Attraction::Attraction_Type4>();
+            if (ride->Visitors.empty()) {
+                return 4;
+            }
+            const platform::Ref<VisitorUnit> posed = ride->Visitors.front();
+            const int before = posed->visitLevel;
+            if (!engine.RunUntil(60 * 10, [&] { return posed->visitLevel > before; })) {
+                return 4;
+            }
+            engine.RunFor(3.0);
+            return posed->visitLevel == before + 1 && posed->prevVisit == FacilityKeys::PhotoZone ? 0 : 5;
+        },
+    });
+    EXPECT_EQ(step, 0) << FailedWait(
+        step, {"Stage1 to become playable", "the avatar to reach the serve pad", "the flash of a picture",
+               "the posing visitor's visit to end", "that visit to end once"});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "game/park/rides/GhostZonePannel.h"
 #include "game/park/rides/OnTriggerEndBox.h"
 #include "game/park/rides/OnTriggerStartBox.h"
+#include "game/park/rides/PhotoZone.h"
+#include "game/park/rides/PhotozoneCameraEvent.h"
 #include "game/park/rides/PlayerRideAttractionTrigger.h"
 #include "game/park/rides/SeatList.h"
 #include "platform/core/objects/TypeRegistry.h"
@@ -31,6 +33,11 @@ void RideTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::SeatList>("SeatList");
     platform::TypeRegistry::Register<TALMERIX::PlayerRideAttractionTrigger>(
         "TALMERIX.PlayerRideAttractionTrigger");
+    platform::TypeRegistry::Register<TALMERIX::PhotoZone>("TALMERIX.PhotoZone");
+    platform::TypeRegistry::Register<TALMERIX::PhotozoneCameraEvent>("PhotozoneCameraEvent")
+        .Method("PlayerAnim", &TALMERIX::PhotozoneCameraEvent::PlayerAnim)
+        .Method("TakePicture", &TALMERIX::PhotozoneCameraEvent::TakePicture)
+        .Method("Exit", &TALMERIX::PhotozoneCameraEvent::Exit);
     platform::TypeRegistry::Register<Attraction_Type3>("TALMERIX.Attraction.Attraction_Type3");
     platform::TypeRegistry::Register<Attraction_Type3_AnimControll>("TALMERIX.Attraction_Type3_AnimControll")
         .Method("AttractionAnimEnd", &Attraction_Type3_AnimControll::AttractionAnimEnd);
