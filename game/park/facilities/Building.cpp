@@ -387,6 +387,10 @@ void Building::LeaveVisitorForAttraction(VisitorUnit& visitor) {
 }
 
 void Building::PlayingDone(VisitorUnit& visitor) {
+    // The visitor is off the ride: when it comes back from the pool it is a new rider.
+    if (_previousVisit.Get() == &visitor) {
+        _previousVisit = {};
+    }
     visitor.visitLevel += 1;
     if (_facility && _facility->_maintenanceSystem) {
         _facility->_maintenanceSystem->MaintenaceSystemCount();
