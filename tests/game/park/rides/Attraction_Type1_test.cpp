@@ -120,19 +120,21 @@ TEST_F(WalkThroughTest, PointsBeyondTheFirstLineScareNobody) {
 }
 
 TEST_F(WalkThroughTest, OnTheWalkingStagesTheRiderWalksWithItsBodyOnUntilTheEnd) {
-    TALMERIX::DB::DataManager::user.SelectedStage = Enums::Stage::Stage2;
-    Build(0);
-    VisitorUnit& visitor = Visitor();
-    auto* box = visitor.gameObject().AddComponent<platform::BoxCollider>();
-    box->set_enabled(false);
-    auto* body = visitor.gameObject().AddComponent<platform::Rigidbody>();
-    ride_->AttractionType1_ServiceStart(visitor);
-    engine().RunFor(2.0);
-    EXPECT_TRUE(box->enabled());
-    EXPECT_TRUE(body->isKinematic());
-    ASSERT_GT(SecondsUntil(10.0f, [&] { return visitor.visitLevel > 0; }), 0.0f);
-    EXPECT_FALSE(box->enabled());
-    EXPECT_FALSE(body->isKinematic());
+    for (const Enums::Stage stage : {Enums::Stage::Stage2, Enums::Stage::Stage6}) {
+        TALMERIX::DB::DataManager::user.SelectedStage = stage;
+        Build(0);
+        VisitorUnit& visitor = Visitor();
+        auto* box = visitor.gameObject().AddComponent<platform::BoxCollider>();
+        box->set_enabled(false);
+        auto* body = visitor.gameObject().AddComponent<platform::Rigidbody>();
+        ride_->AttractionType1_ServiceStart(visitor);
+        engine().RunFor(2.0);
+        EXPECT_TRUE(box->enabled()) << "stage " << static_cast<int>(stage);
+        EXPECT_TRUE(body->isKinematic()) << "stage " << static_cast<int>(stage);
+        ASSERT_GT(SecondsUntil(10.0f, [&] { return visitor.visitLevel > 0; }), 0.0f);
+        EXPECT_FALSE(box->enabled());
+        EXPECT_FALSE(body->isKinematic());
+    }
 }
 
 TEST_F(WalkThroughTest, AVisitorStoppedMidRideIsNeverMovedAgainNorCounted) {
