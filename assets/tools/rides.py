@@ -50,17 +50,14 @@ def ours(entry):
 
 
 def strip(entries):
-    """Our objects and components, wherever earlier runs hung them, go; everything else stays."""
-    kept = []
+    """Our objects, and our components on anyone's objects, go wherever earlier runs put them."""
     for entry in entries:
-        if ours(entry):
-            continue
-        if "children" in entry:
-            entry["children"] = strip(entry["children"])
         if "components" in entry:
             entry["components"] = [c for c in entry["components"] if not ours(c)]
-        kept.append(entry)
-    return kept
+        entry["children"] = strip(entry.get("children", []))
+        if not entry["children"]:
+            del entry["children"]
+    return [entry for entry in entries if not ours(entry)]
 
 
 def ref(entry):

@@ -53,8 +53,7 @@ void Attraction_Type1::OnDisable() {
 }
 
 int Attraction_Type1::BuildingLevel() const {
-    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
-    return RidePath::LevelSlot(record ? record->Level : 0);
+    return RidePath::LevelSlot(RidePath::LevelOf(building.Get()));
 }
 
 void Attraction_Type1::AttractionType1_ServiceStart(VisitorUnit& visitor) {

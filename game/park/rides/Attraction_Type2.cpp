@@ -38,8 +38,7 @@ void Attraction_Type2::Awake() {
 }
 
 int Attraction_Type2::BuildingLevel() const {
-    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
-    return RidePath::LevelSlot(record ? record->Level : 0);
+    return RidePath::LevelSlot(RidePath::LevelOf(building.Get()));
 }
 
 bool Attraction_Type2::IsServeBlocked() const {

@@ -27,13 +27,11 @@ void Attraction_Type2_animcontroll::Start() {
 }
 
 int Attraction_Type2_animcontroll::Level() const {
-    const DB::BuildingData* record = _building ? _building->_buildingData() : nullptr;
-    return record ? record->Level : -1;
+    return Attraction::RidePath::LevelOf(_building.Get());
 }
 
 int Attraction_Type2_animcontroll::ModelingIndex() const {
-    const DB::BuildingData* record = _building ? _building->_buildingData() : nullptr;
-    return record ? record->ModelingIndex : -1;
+    return Attraction::RidePath::VariantOf(_building.Get());
 }
 
 platform::Animator* Attraction_Type2_animcontroll::SearchAnim(int level, int index) {
@@ -163,15 +161,9 @@ void Attraction_Type2_animcontroll::SendOff(platform::Transform& rider) {
 
 void Attraction_Type2_animcontroll::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("offObject", offObject);
-    visitor.Field("lv0_playanimator", playanimators.level0);
-    visitor.Field("lv1_playanimator", playanimators.level1);
-    visitor.Field("lv2_playanimator", playanimators.level2);
-    visitor.Field("lv0_liftseat_A", liftseats.level0);
-    visitor.Field("lv1_liftseat_A", liftseats.level1[0]);
-    visitor.Field("lv1_liftseat_B", liftseats.level1[1]);
-    visitor.Field("lv1_liftseat_c", liftseats.level1[2]);
-    visitor.Field("lv2_liftseat_A", liftseats.level2[0]);
-    visitor.Field("lv2_liftseat_B", liftseats.level2[1]);
-    visitor.Field("lv2_liftseat_c", liftseats.level2[2]);
+    playanimators.SerializeLists(visitor, "lv0_playanimator", "lv1_playanimator", "lv2_playanimator");
+    liftseats.SerializeEach(visitor, "lv0_liftseat_A", {"lv1_liftseat_A", "lv1_liftseat_B", "lv1_liftseat_c"},
+                            {"lv2_liftseat_A", "lv2_liftseat_B", "lv2_liftseat_c"});
 }
+
 }  // namespace TALMERIX

@@ -43,13 +43,11 @@ void Attraction_Type3::Start() {
 }
 
 int Attraction_Type3::level() const {
-    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
-    return record ? record->Level : -1;
+    return RidePath::LevelOf(building.Get());
 }
 
 int Attraction_Type3::modelingIndex() const {
-    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
-    return record ? record->ModelingIndex : -1;
+    return RidePath::VariantOf(building.Get());
 }
 
 int Attraction_Type3::LevelOrFirst() const {
@@ -347,13 +345,9 @@ void Attraction_Type3::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("_maximumPeople", _maximumPeople);
     visitor.Field("Entrance_WalkLine", Entrance_WalkLine);
     visitor.Field("Exit_WalkLine", Exit_WalkLine);
-    visitor.Field("Lv0_Attraction_A", seats.level0);
-    visitor.Field("Lv1_Attraction_A", seats.level1[0]);
-    visitor.Field("Lv1_Attraction_B", seats.level1[1]);
-    visitor.Field("Lv1_Attraction_C", seats.level1[2]);
-    visitor.Field("Lv2_Attraction_A", seats.level2[0]);
-    visitor.Field("Lv2_Attraction_B", seats.level2[1]);
-    visitor.Field("Lv2_Attraction_C", seats.level2[2]);
+    seats.SerializeEach(visitor, "Lv0_Attraction_A",
+                        {"Lv1_Attraction_A", "Lv1_Attraction_B", "Lv1_Attraction_C"},
+                        {"Lv2_Attraction_A", "Lv2_Attraction_B", "Lv2_Attraction_C"});
     visitor.Field("Lv0_Attraction_controller", controllers[0]);
     visitor.Field("Lv1_Attraction_controller", controllers[1]);
     visitor.Field("Lv2_Attraction_controller", controllers[2]);

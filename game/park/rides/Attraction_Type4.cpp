@@ -303,16 +303,9 @@ void Attraction_Type4::ReturnVisitor(bool preview) {
 void Attraction_Type4::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("trashKey", trashKey);
     visitor.Field("_maximumPeople", _maximumPeople);
-    visitor.Field("lv0_playanimator", playanimators.level0);
-    visitor.Field("lv1_playanimator", playanimators.level1);
-    visitor.Field("lv2_playanimator", playanimators.level2);
-    visitor.Field("lv0_liftseat_A", liftseats.level0);
-    visitor.Field("lv1_liftseat_A", liftseats.level1[0]);
-    visitor.Field("lv1_liftseat_B", liftseats.level1[1]);
-    visitor.Field("lv1_liftseat_C", liftseats.level1[2]);
-    visitor.Field("lv2_liftseat_A", liftseats.level2[0]);
-    visitor.Field("lv2_liftseat_B", liftseats.level2[1]);
-    visitor.Field("lv2_liftseat_C", liftseats.level2[2]);
+    playanimators.SerializeLists(visitor, "lv0_playanimator", "lv1_playanimator", "lv2_playanimator");
+    liftseats.SerializeEach(visitor, "lv0_liftseat_A", {"lv1_liftseat_A", "lv1_liftseat_B", "lv1_liftseat_C"},
+                            {"lv2_liftseat_A", "lv2_liftseat_B", "lv2_liftseat_C"});
     visitor.Field("trashPoint", trashPoint);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "platform/core/objects/FieldIO.h"
+#include "platform/core/objects/FieldVisitor.h"
 
 namespace TALMERIX::Attraction {
 
@@ -23,6 +27,23 @@ struct RideModels {
                    : nullptr;
     }
     const T* Get(int level, int index) const { return const_cast<RideModels*>(this)->Get(level, index); }
+
+    // Scene fields of one each: level 0's, then the variants of levels 1 and 2.
+    void SerializeEach(platform::FieldVisitor& visitor, const char* first,
+                       const std::array<const char*, 3>& second, const std::array<const char*, 3>& third) {
+        visitor.Field(first, level0);
+        for (std::size_t v = 0; v < 3; ++v) {
+            visitor.Field(second[v], level1[v]);
+            visitor.Field(third[v], level2[v]);
+        }
+    }
+    // Scene fields of one list per level: level 0's one, then the variants of levels 1 and 2 as lists.
+    void SerializeLists(platform::FieldVisitor& visitor, const char* first, const char* second,
+                        const char* third) {
+        visitor.Field(first, level0);
+        visitor.Field(second, level1);
+        visitor.Field(third, level2);
+    }
 };
 
 }  // namespace TALMERIX::Attraction

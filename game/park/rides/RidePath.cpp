@@ -4,6 +4,7 @@
 
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/park/facilities/Building.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 
@@ -52,6 +53,16 @@ std::array<std::vector<RidePath::Line>, 3> RidePath::LevelLines(
         lines[level] = Lines({&lists[level][0], &lists[level][1], &lists[level][2]});
     }
     return lines;
+}
+
+int RidePath::LevelOf(const TALMERIX::Component::GameObjects::Buildings::Building* building) {
+    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
+    return record ? record->Level : -1;
+}
+
+int RidePath::VariantOf(const TALMERIX::Component::GameObjects::Buildings::Building* building) {
+    const DB::BuildingData* record = building ? building->_buildingData() : nullptr;
+    return record ? record->ModelingIndex : -1;
 }
 
 int RidePath::LevelSlot(int level) {

@@ -13,6 +13,10 @@
 
 class VisitorUnit;
 
+namespace TALMERIX::Component::GameObjects::Buildings {
+class Building;
+}
+
 namespace platform {
 class FieldVisitor;
 }
@@ -69,6 +73,9 @@ public:
     static Line Points(const Waypoints& waypoints);
     // The lines of the given waypoint lists, in order; a list without waypoints gives no line.
     static std::vector<Line> Lines(std::initializer_list<const Waypoints*> lists);
+    // The saved level and model variant of `building`'s facility; -1 without a record.
+    static int LevelOf(const TALMERIX::Component::GameObjects::Buildings::Building* building);
+    static int VariantOf(const TALMERIX::Component::GameObjects::Buildings::Building* building);
     // Which of three per-level lists a facility level uses: 2 and 1 their own, any other the first.
     static int LevelSlot(int level);
     // `line` when the lines hold it, else 0 (a level with fewer lines after an upgrade).

@@ -33,13 +33,6 @@ protected:
         parts_ = Make(layout);
     }
 
-    VisitorUnit& Rider(const std::string& name) {
-        VisitorUnit& visitor = Visitor(name);
-        visitor.visit = FacilityKeys::KidsRide01;
-        visitor.maxRideAttraction = 5;
-        return visitor;
-    }
-
     Attraction_Type4* ride_ = nullptr;
     MaintenanceSystem* system_ = nullptr;
     Parts parts_;
@@ -47,8 +40,8 @@ protected:
 
 TEST_F(TowelRideTest, AFullBatchRidesTheUseTimeThenRidersLeaveHalfASecondApartOnceEach) {
     Build(0);
-    VisitorUnit& first = Rider("First");
-    VisitorUnit& second = Rider("Second");
+    VisitorUnit& first = Guest("First", FacilityKeys::KidsRide01);
+    VisitorUnit& second = Guest("Second", FacilityKeys::KidsRide01);
     ride_->Attraction_Entrance(first);
     EXPECT_EQ(first.transform().parent(), ride_->liftseats.level0[0].Get());
     EXPECT_EQ(ride_->attractionStatus(), Status::Entrance);
@@ -102,13 +95,13 @@ TEST_F(TowelRideTest, ABrokenRideStaysClosedAfterItsTowelsAreTaken) {
 TEST_F(TowelRideTest, TheCapacityAfterALoadIsTheSavedLevelsSeats) {
     Build(1);
     EXPECT_EQ(parts_.building->_maxWaitingVisitor, 3);
-    ride_->Attraction_Entrance(Rider("One"));
+    ride_->Attraction_Entrance(Guest("One", FacilityKeys::KidsRide01));
     EXPECT_EQ(parts_.building->_maxWaitingVisitor, 3);
 }
 
 TEST_F(TowelRideTest, AnUpgradeSeatsTheRidersOnTheNewModelAndClearsTheTowels) {
     Build(0);
-    VisitorUnit& rider = Rider("One");
+    VisitorUnit& rider = Guest("One", FacilityKeys::KidsRide01);
     ride_->Attraction_Entrance(rider);
     ride_->TrashPlacement();
     ride_->BringVisitor(true);

@@ -31,13 +31,6 @@ protected:
         avatar().transform().set_position(parts_.pad->transform().position());
     }
 
-    VisitorUnit& Poser(const std::string& name) {
-        VisitorUnit& visitor = Visitor(name);
-        visitor.visit = FacilityKeys::PhotoZone;
-        visitor.maxRideAttraction = 5;
-        return visitor;
-    }
-
     Attraction_Type4* towel_ = nullptr;
     PhotoZone* zone_ = nullptr;
     Parts parts_;
@@ -45,7 +38,7 @@ protected:
 
 TEST_F(PhotoZoneTest, ThePhotoZoneServesThroughItsTowelRidesSpot) {
     EXPECT_EQ(parts_.building->_attraction, zone_);
-    VisitorUnit& visitor = Poser("One");
+    VisitorUnit& visitor = Guest("One", FacilityKeys::PhotoZone);
     zone_->Entrance(visitor);
     engine().RunFor(1.0);
     EXPECT_EQ(visitor.transform().parent(), towel_->liftseats.level0[0].Get());
@@ -53,7 +46,7 @@ TEST_F(PhotoZoneTest, ThePhotoZoneServesThroughItsTowelRidesSpot) {
 }
 
 TEST_F(PhotoZoneTest, APictureEndsTheVisitOnceAndTheZoneIsFreeOnlyAfterTheExitWalk) {
-    VisitorUnit& visitor = Poser("One");
+    VisitorUnit& visitor = Guest("One", FacilityKeys::PhotoZone);
     zone_->Entrance(visitor);
     engine().RunFor(1.0);
     zone_->ExitVisitors();
@@ -70,7 +63,7 @@ TEST_F(PhotoZoneTest, APictureEndsTheVisitOnceAndTheZoneIsFreeOnlyAfterTheExitWa
 }
 
 TEST_F(PhotoZoneTest, AVisitWhoseCameraNeverEndsItIsEndedAfterTheClipAndAMargin) {
-    VisitorUnit& visitor = Poser("One");
+    VisitorUnit& visitor = Guest("One", FacilityKeys::PhotoZone);
     zone_->Entrance(visitor);
     EXPECT_GT(SecondsUntil(6.0f, [&] { return visitor.visitLevel > 0; }),
               0.5f + PhotoZone::kExitMargin - 0.1f);

@@ -27,6 +27,14 @@ protected:
         return points;
     }
 
+    // A visitor of `key` that may still go on to other facilities after this one.
+    VisitorUnit& Guest(const std::string& name, FacilityKeys key) {
+        VisitorUnit& visitor = Visitor(name);
+        visitor.visit = key;
+        visitor.maxRideAttraction = 5;
+        return visitor;
+    }
+
     // The facility root of a building object.
     static platform::GameObject* Root(platform::GameObject& building) {
         return &building.transform().parent()->gameObject();
