@@ -31,7 +31,7 @@
 #include "game/park/pads/UnlockMoneyTrigger.h"
 #include "game/park/pads/UpgradeMoneyTrigger.h"
 #include "game/park/pads/WorkerTrigger.h"
-#include "game/park/rides/Attraction_Type4.h"
+#include "game/park/rides/RideTypes.h"
 #include "game/park/shops/SnackShopTable.h"
 #include "game/park/stars/LevelUp.h"
 #include "game/park/stars/Status.h"
@@ -61,8 +61,7 @@ void ParkTypes::Register() {
         platform::TypeRegistry::Register<StaffTrigger>("TALMERIX.Component.GameObjects.WUI.StaffTrigger");
         platform::TypeRegistry::Register<WorkerTrigger>("TALMERIX.Component.GameObjects.WUI.WorkerTrigger");
     }
-    platform::TypeRegistry::Register<TALMERIX::Attraction::Attraction_Type4>(
-        "TALMERIX.Attraction.Attraction_Type4");
+    RideTypes::Register();
     platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");
     platform::TypeRegistry::Register<TALMERIX::SnackShopTable>("TALMERIX.SnackShopTable");
     platform::TypeRegistry::Register<TALMERIX::TrashBox>("TALMERIX.TrashBox");

@@ -16,6 +16,7 @@
 #include "game/park/facilities/StaffController.h"
 #include "game/park/income/BuildingMoneySpawner.h"
 #include "game/park/maintenance/MaintenanceSystem.h"
+#include "game/park/rides/RidePath.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -72,12 +73,15 @@ void Building::TakeKinds() {
     _buildingAnimController = gameObject().GetComponent<BuildingAnimController>();
     _staffController = gameObject().GetComponent<StaffController>();
     _Chair = gameObject().GetComponent<Chair>();
+    // The first ride or shop found serves, except that a photo zone wins over the towel ride it sits on.
     for (const auto& component : gameObject().components()) {
-        if (auto* attraction = dynamic_cast<FacilityAttraction*>(component.get());
-            attraction && component->IsAlive()) {
+        auto* attraction = dynamic_cast<FacilityAttraction*>(component.get());
+        if (!attraction || !component->IsAlive()) {
+            continue;
+        }
+        if (!_attraction || attraction->AttractionKind() == Kind::PhotoZone) {
             _attraction = attraction;
             _attractionComponent = component.get();
-            break;
         }
     }
 }
@@ -383,6 +387,10 @@ void Building::LeaveVisitorForAttraction(VisitorUnit& visitor) {
 }
 
 void Building::PlayingDone(VisitorUnit& visitor) {
+    // The visitor is off the ride: when it comes back from the pool it is a new rider.
+    if (_previousVisit.Get() == &visitor) {
+        _previousVisit = {};
+    }
     visitor.visitLevel += 1;
     if (_facility && _facility->_maintenanceSystem) {
         _facility->_maintenanceSystem->MaintenaceSystemCount();
@@ -393,9 +401,7 @@ void Building::PlayingDone(VisitorUnit& visitor) {
         visitor.SetVisit();
     } else if (key >= FacilityKeys::KidsRide01 && key <= FacilityKeys::Playground01) {
         if (Is(Kind::Type1) || Is(Kind::Type2) || Is(Kind::Type3)) {
-            if (visitor.navMeshAgent) {
-                visitor.navMeshAgent->set_enabled(true);
-            }
+            TALMERIX::Attraction::RidePath::BackOnFoot(visitor, visitor.transform().position());
             visitor.NextOrder();
         } else if (Is(Kind::Type4)) {
             ProductionManager::Instance().TutorialDataCheck(TutorialOrder::Visit_Attraction01);

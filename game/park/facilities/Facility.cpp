@@ -19,6 +19,7 @@
 #include "game/park/income/BuildingMoneySpawner.h"
 #include "game/park/maintenance/MaintenanceSystem.h"
 #include "game/park/maintenance/MaintenanceTrigger.h"
+#include "game/park/rides/Attraction_Type4.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -173,6 +174,9 @@ void Facility::ConfirmUpgrade(int index, int _getexp) {
         if (ride && ride->AttractionKind() == FacilityAttraction::Kind::Type4) {
             animation->UpgradeAfter();
         }
+    }
+    if (auto* towelRide = _building->gameObject().GetComponent<Attraction::Attraction_Type4>()) {
+        towelRide->VsitiorAnimSet();
     }
     MaintenanceClear();
     if (_building->_moneySpawner) {

@@ -12,6 +12,7 @@
 #include "game/park/maintenance/MaintenanceManager.h"
 #include "game/park/maintenance/MaintenanceShadow.h"
 #include "game/park/maintenance/MaintenanceTrigger.h"
+#include "game/park/rides/Attraction_Type2_animcontroll.h"
 #include "platform/core/objects/GameObject.h"
 
 namespace TALMERIX::Maintenance {
@@ -79,6 +80,9 @@ void MaintenanceSystem::BreakDown() {
     if (building->_buildingAnimController) {
         building->_buildingAnimController->SetAnim(BuildingAnimState::Broken);
     }
+    if (auto* lift = building->gameObject().GetComponent<Attraction_Type2_animcontroll>()) {
+        lift->Attraction_Type2_LiftDirty();
+    }
     MaintenanceManager::Instance()._maintenanceQueue_Add(building->_facilityKey);
     if (_maintenaceTrigger) {
         _maintenaceTrigger->gameObject().SetActive(true);
@@ -102,6 +106,10 @@ void MaintenanceSystem::MaintenanceClear() {
     }
     if (building && building->_buildingAnimController) {
         building->_buildingAnimController->SetAnim(BuildingAnimState::Idle);
+    }
+    if (auto* lift =
+            building ? building->gameObject().GetComponent<Attraction_Type2_animcontroll>() : nullptr) {
+        lift->Attraction_Type2_LoopStart();
     }
     if (IsPadShown()) {
         if (building) {
