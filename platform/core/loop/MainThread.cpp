@@ -1,5 +1,7 @@
 #include "platform/core/loop/MainThread.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <cassert>
 #include <mutex>
@@ -19,11 +21,23 @@ struct MainThreadState {
     std::vector<std::function<void()>> pending;
 };
 
+MainThreadState& State();
+
+// A fork never copies the queue while a worker is halfway through a post, so a forked child's queue is
+// whole and unlocked.
+void LockForFork() {
+    State().mutex.lock();
+}
+void UnlockAfterFork() {
+    State().mutex.unlock();
+}
+
 // Never destroyed: worker threads may still post while the process exits.
 MainThreadState& State() {
     static MainThreadState* const state = [] {
         auto* created = new MainThreadState;
         created->owner = std::this_thread::get_id();
+        ::pthread_atfork(&LockForFork, &UnlockAfterFork, &UnlockAfterFork);
         return created;
     }();
     return *state;

@@ -1,5 +1,7 @@
 #include "platform/services/http/HttpWorkers.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -11,6 +13,7 @@
 namespace platform {
 
 void HttpWorkers::Run(std::shared_ptr<HttpOperationState> state, HttpRequest request) {
+    InstallForkHandlers();
     BindToEngine();
     JoinFinished();
     auto finished = std::make_shared<std::atomic<bool>>(false);
@@ -55,6 +58,29 @@ void HttpWorkers::BindToEngine() {
         boundEngine_ = &engine;
     }
     engine.OnShutdown(&HttpWorkers::Shutdown);
+}
+
+void HttpWorkers::InstallForkHandlers() {
+    static const bool installed = ::pthread_atfork(&HttpWorkers::BeforeFork, &HttpWorkers::AfterForkInParent,
+                                                   &HttpWorkers::AfterForkInChild) == 0;
+    (void)installed;
+}
+
+void HttpWorkers::BeforeFork() {
+    mutex_.lock();
+}
+
+void HttpWorkers::AfterForkInParent() {
+    mutex_.unlock();
+}
+
+void HttpWorkers::AfterForkInChild() {
+    // Joining or destroying a handle of a thread the child does not have would crash or abort; the
+    // handles stay reachable here, never used again.
+    static auto* const abandoned = new std::vector<Worker>;
+    std::move(workers_.begin(), workers_.end(), std::back_inserter(*abandoned));
+    workers_.clear();
+    mutex_.unlock();
 }
 
 void HttpWorkers::JoinFinished() {

@@ -13,7 +13,8 @@ namespace platform {
 class Engine;
 
 // The threads that run frame-polled requests, one per request. The first request under an engine ties
-// their shutdown to the engine's, so that no worker outlives it.
+// their shutdown to the engine's, so that no worker outlives it. A process forked from one with workers
+// starts with none: the parent's threads do not exist in the child, so their handles are let go unjoined.
 class HttpWorkers {
 private:
     // One worker thread and what it serves.
@@ -38,6 +39,11 @@ public:
 
 private:
     static void BindToEngine();
+    // Once per process: keeps the worker list whole across a fork and empties it in the child.
+    static void InstallForkHandlers();
+    static void BeforeFork();
+    static void AfterForkInParent();
+    static void AfterForkInChild();
     // Joins the workers whose request has ended, so that a long run does not pile up threads.
     static void JoinFinished();
 };

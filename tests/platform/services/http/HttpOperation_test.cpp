@@ -123,5 +123,23 @@ TEST_F(HttpOperationTest, FinishedWorkersAreJoinedWhenTheNextRequestStarts) {
     ASSERT_TRUE(TickUntilDone(second));
 }
 
+// A child forked while the parent still holds a finished worker, and one still running, starts with no
+// workers of its own and can make requests of its own.
+TEST_F(HttpOperationTest, AForkedChildStartsWithoutTheParentsWorkers) {
+    const HttpOperation running = HttpClient::Start(HttpRequest::Get(server.Url("/slow")));
+    const HttpOperation finished = HttpClient::Start(HttpRequest::Get(server.Url("/versions.json")));
+    ASSERT_TRUE(TickUntilDone(finished));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(HttpWorkers::Count(), 2);
+    const int child = RunInChild([this] {
+        if (HttpWorkers::Count() != 0) {
+            return 1;
+        }
+        const HttpOperation own = HttpClient::Start(HttpRequest::Get(server.Url("/versions.json")));
+        return TickUntilDone(own) && own.text() == R"({"Locale":3})" ? 0 : 2;
+    });
+    EXPECT_EQ(child, 0) << "1 the parent's workers came along, 2 the child's own request failed";
+}
+
 }  // namespace
 }  // namespace platform
