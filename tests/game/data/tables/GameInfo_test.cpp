@@ -38,6 +38,8 @@ std::vector<typename Map::key_type> KeysOf(const Map& map) {
 
 class GameInfoTest : public ::testing::Test {
 protected:
+    // Suites run before this one in the same process may have loaded the shipped tables.
+    void SetUp() override { GameInfo::Clear(); }
     void TearDown() override {
         GameInfo::Clear();
         DB::DataManager::user = DB::User{};
