@@ -174,7 +174,7 @@ bool PhysicsScene::Snapshot() {
 
 void PhysicsScene::PrepareQuery() {
     if (Snapshot() || broadPhase_.size() != static_cast<int>(boxes_.size())) {
-        broadPhase_.Build(boxes_);
+        broadPhase_.Update(boxes_);
     }
 }
 
