@@ -7,16 +7,15 @@
 namespace {
 
 using platform::Canvas;
-using platform::GameObject;
 
-using CanvasTest = testing_support::UiFixture;
+class CanvasTest : public testing_support::UiFixture {};
 
 // A widget belongs to the nearest enabled canvas at or above it; a disabled one is passed over, and a
 // nested canvas is no root.
 TEST_F(CanvasTest, AWidgetBelongsToTheNearestEnabledCanvasAboveIt) {
-    GameObject& panel = Widget("Panel", canvas(), {0, 0}, {100, 100});
+    platform::GameObject& panel = Widget("Panel", canvas(), {0, 0}, {100, 100});
     auto* nested = panel.AddComponent<Canvas>();
-    GameObject& button = Widget("Button", panel, {0, 0}, {10, 10});
+    platform::GameObject& button = Widget("Button", panel, {0, 0}, {10, 10});
     Canvas* root = canvas().GetComponent<Canvas>();
     EXPECT_EQ(Canvas::Of(button), nested);
     EXPECT_EQ(Canvas::Of(panel), nested);
