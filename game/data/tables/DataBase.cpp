@@ -1,6 +1,7 @@
 #include "game/data/tables/DataBase.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -12,8 +13,6 @@ namespace CSVParse {
 namespace {
 
 constexpr int kHeaderLine = 1;
-// Readers ask for a few dozen columns at most; names past that are found through the header index.
-constexpr std::size_t kMostAsked = 64;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
@@ -44,7 +43,9 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
 
 }  // namespace
 
-DataBase::DataBase(std::string table) : table_(std::move(table)) {}
+DataBase::DataBase(std::string table) : table_(std::move(table)) {
+    asked_.fill({{}, {}, kNotAsked});
+}
 
 void DataBase::Load(std::string_view text) {
     // A carriage return inside a line reads as a blank.
@@ -62,8 +63,7 @@ void DataBase::Load(std::string_view text) {
     cells_.clear();
     rowStarts_.clear();
     lines_.clear();
-    asked_.clear();
-    nextAsked_ = 0;
+    asked_.fill({{}, {}, kNotAsked});
     rowStarts_.reserve(lines.size());
     rowStarts_.push_back(0);
     lines_.reserve(lines.size() - 1);
@@ -131,30 +131,19 @@ const std::string_view* DataBase::Get(int id, std::string_view base, std::string
 }
 
 std::size_t DataBase::ColumnOf(std::string_view base, std::string_view suffix) const {
-    // The same texts asked for again are still checked against the header name: a name made on the fly
-    // may lie where another lay before, and then takes its place here.
-    const auto named = [&](std::string_view header) {
-        return header.size() == base.size() + suffix.size() && header.starts_with(base) &&
-               header.ends_with(suffix);
-    };
-    // Readers ask for the columns in the same order row after row: the one after the last asked comes
-    // first.
-    const auto same = [&](const Asked& asked) {
-        return asked.base.data() == base.data() && asked.base.size() == base.size() &&
-               asked.suffix.data() == suffix.data() && asked.suffix.size() == suffix.size();
-    };
-    Asked* reuse = nullptr;
-    const std::size_t count = asked_.size();
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t at = (nextAsked_ + step) % count;
-        Asked& asked = asked_[at];
-        if (same(asked)) {
-            if (named(header_[asked.index])) {
-                nextAsked_ = at + 1;
-                return asked.index;
-            }
-            reuse = &asked;
-            break;
+    // Readers ask for a column by the same name texts row after row: the texts' places pick a slot, and a
+    // slot that holds them costs one comparison with the header name. The name is still compared: a name
+    // made on the fly may lie where another lay before, and then takes its place.
+    const std::size_t slot = (std::hash<const void*>{}(base.data()) ^ (base.size() * 31) ^
+                              std::hash<const void*>{}(suffix.data()) ^ (suffix.size() * 131)) %
+                             kAskedSlots;
+    Asked& asked = asked_[slot];
+    if (asked.index != kNotAsked && asked.base.data() == base.data() && asked.base.size() == base.size() &&
+        asked.suffix.data() == suffix.data() && asked.suffix.size() == suffix.size()) {
+        const std::string_view header = header_[asked.index];
+        if (header.size() == base.size() + suffix.size() && header.starts_with(base) &&
+            header.ends_with(suffix)) {
+            return asked.index;
         }
     }
     joined_.assign(base).append(suffix);
@@ -162,13 +151,7 @@ std::size_t DataBase::ColumnOf(std::string_view base, std::string_view suffix) c
     if (found == columns_.end()) {
         throw TableError(table_, kHeaderLine, joined_, "the header has no such column");
     }
-    const Asked asked{base, suffix, found->second};
-    if (reuse != nullptr) {
-        *reuse = asked;
-    } else if (asked_.size() < kMostAsked) {
-        asked_.push_back(asked);
-        nextAsked_ = asked_.size();
-    }
+    asked = {base, suffix, found->second};
     return asked.index;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,11 +58,11 @@ private:
     std::vector<int> lines_;
     // A name made of two parts, joined to look it up in the header index.
     mutable std::string joined_;
-    // Readers ask for a column by the same name text row after row: found here, the column costs one
-    // comparison with its header name instead of a walk along the header.
-    mutable std::vector<Asked> asked_;
-    // Where the search of asked_ starts: after the column found last.
-    mutable std::size_t nextAsked_ = 0;
+    // The columns asked for lately, by where the texts of their names lie (see ColumnOf); a few dozen
+    // columns are read per table, so slots seldom collide.
+    static constexpr std::size_t kAskedSlots = 128;
+    static constexpr std::size_t kNotAsked = ~std::size_t{0};
+    mutable std::array<Asked, kAskedSlots> asked_;
 };
 
 }  // namespace CSVParse
