@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <tuple>
 
 namespace platform {
 
@@ -13,6 +16,10 @@ constexpr std::int64_t kMostCellsPerBox = 64;
 constexpr float kCellsPerTypicalBox = 2.0f;
 // Cell numbers stay well inside 32 bits; a box farther out than that many cells is treated as large.
 constexpr float kFarthestCell = 1.0e9f;
+// The whole grid is filed again once the entries left behind by moved boxes and those in the short list
+// outnumber a quarter of the grid's (and a few).
+constexpr std::size_t kLooseShare = 4;
+constexpr std::size_t kLooseSlack = 16;
 
 }  // namespace
 
@@ -21,42 +28,93 @@ void BroadPhase::Build(std::span<const Bounds> boxes) {
     ChooseCellSize();
     unsorted_.clear();
     large_.clear();
-    bool first = true;
+    slots_.resize(boxes_.size());
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const int index = static_cast<int>(i);
-        CellRange range{};
-        const std::int64_t cells = CellsOf(boxes_[i], range);
-        if (cells >= 0 && first) {
-            extent_ = boxes_[i];
-            first = false;
-        } else if (cells >= 0) {
-            extent_.Encapsulate(boxes_[i]);
-        }
-        if (cells < 0 || cells > kMostCellsPerBox) {
+        Slot& slot = slots_[i];
+        slot.cells = CellsOf(boxes_[i], slot.range);
+        slot.loose = false;
+        if (Fits(slot.cells)) {
+            File(index, slot.range, unsorted_);
+        } else {
             large_.push_back(index);
-            continue;
         }
-        for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
-            for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
-                for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
-                    unsorted_.push_back({x, y, z, index, BucketOf(x, y, z)});
-                }
-            }
-        }
-    }
-    if (first) {
-        extent_ = Bounds();
     }
     SortIntoBuckets();
+    loose_.clear();
+    dead_ = 0;
+    extentStale_ = true;
     seen_.assign(boxes_.size(), 0);
     stamp_ = 0;
 }
 
+void BroadPhase::Update(std::span<const Bounds> boxes) {
+    if (boxes.size() != boxes_.size() || boxes_.empty()) {
+        Build(boxes);
+        return;
+    }
+    bool refiled = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (std::memcmp(&boxes[i], &boxes_[i], sizeof(Bounds)) == 0) {
+            continue;
+        }
+        extentStale_ = true;
+        CellRange range{};
+        const std::int64_t cells = CellsOf(boxes[i], range);
+        Slot& slot = slots_[i];
+        if (Fits(cells) != Fits(slot.cells)) {
+            // A box that joins or leaves the large ones changes the lists every pair search walks.
+            Build(boxes);
+            return;
+        }
+        boxes_[i] = boxes[i];
+        const bool sameCells = std::equal(std::begin(range.low), std::end(range.low), slot.range.low) &&
+                               std::equal(std::begin(range.high), std::end(range.high), slot.range.high);
+        if (Fits(cells) && !sameCells) {
+            Unfile(static_cast<int>(i));
+            File(static_cast<int>(i), range, loose_);
+            slot.loose = true;
+            refiled = true;
+        }
+        slot.range = range;
+        slot.cells = cells;
+    }
+    if (dead_ + loose_.size() > filed_.size() / kLooseShare + kLooseSlack) {
+        Build(boxes);
+    } else if (refiled) {
+        std::sort(loose_.begin(), loose_.end(), [](const Filed& a, const Filed& b) {
+            return std::tie(a.x, a.z, a.y, a.box) < std::tie(b.x, b.z, b.y, b.box);
+        });
+    }
+}
+
 void BroadPhase::FindPairs(std::span<const Bounds> boxes, std::vector<std::pair<int, int>>& pairs) {
-    Build(boxes);
+    Update(boxes);
     pairs.clear();
     PairsInBuckets(pairs);
+    PairsOfLooseBoxes(pairs);
     PairsOfLargeBoxes(pairs);
+}
+
+const Bounds& BroadPhase::extent() const {
+    if (!extentStale_) {
+        return extent_;
+    }
+    extentStale_ = false;
+    extent_ = Bounds();
+    bool first = true;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (slots_[i].cells < 0) {
+            continue;
+        }
+        if (first) {
+            extent_ = boxes_[i];
+            first = false;
+        } else {
+            extent_.Encapsulate(boxes_[i]);
+        }
+    }
+    return extent_;
 }
 
 void BroadPhase::Query(const Bounds& region, std::vector<int>& found) const {
@@ -187,30 +245,88 @@ void BroadPhase::SortIntoBuckets() {
     starts_[0] = 0;
 }
 
-void BroadPhase::PairsInBuckets(std::vector<std::pair<int, int>>& pairs) const {
-    for (std::size_t b = 0; b + 1 < starts_.size(); ++b) {
-        const auto end = static_cast<std::size_t>(starts_[b + 1]);
-        for (auto i = static_cast<std::size_t>(starts_[b]); i < end; ++i) {
-            const Filed& a = filed_[i];
-            const Bounds& boxA = boxes_[static_cast<std::size_t>(a.box)];
-            for (std::size_t j = i + 1; j < end; ++j) {
-                const Filed& c = filed_[j];
-                if (c.x != a.x || c.y != a.y || c.z != a.z) {
-                    continue;
-                }
-                const Bounds& boxC = boxes_[static_cast<std::size_t>(c.box)];
-                if (!boxA.Intersects(boxC)) {
-                    continue;
-                }
-                // Two boxes share every cell their overlap covers; the pair counts in the cell of the
-                // overlap's lowest corner only.
-                const Vector3 lowA = boxA.min();
-                const Vector3 lowC = boxC.min();
-                if (CellOf(std::max(lowA.x, lowC.x)) == a.x && CellOf(std::max(lowA.z, lowC.z)) == a.z) {
-                    pairs.emplace_back(std::min(a.box, c.box), std::max(a.box, c.box));
+bool BroadPhase::Fits(std::int64_t cells) {
+    return cells >= 0 && cells <= kMostCellsPerBox;
+}
+
+void BroadPhase::File(int box, const CellRange& range, std::vector<Filed>& entries) {
+    for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
+        for (std::int32_t y = range.low[1]; y <= range.high[1]; ++y) {
+            for (std::int32_t z = range.low[2]; z <= range.high[2]; ++z) {
+                entries.push_back({x, y, z, box, BucketOf(x, y, z)});
+            }
+        }
+    }
+}
+
+void BroadPhase::Unfile(int box) {
+    const Slot& slot = slots_[static_cast<std::size_t>(box)];
+    if (slot.loose) {
+        std::erase_if(loose_, [box](const Filed& entry) { return entry.box == box; });
+        return;
+    }
+    for (std::int32_t x = slot.range.low[0]; x <= slot.range.high[0]; ++x) {
+        for (std::int32_t y = slot.range.low[1]; y <= slot.range.high[1]; ++y) {
+            for (std::int32_t z = slot.range.low[2]; z <= slot.range.high[2]; ++z) {
+                const std::uint32_t bucket = BucketOf(x, y, z) & bucketMask_;
+                const auto end = static_cast<std::size_t>(starts_[bucket + 1]);
+                for (auto i = static_cast<std::size_t>(starts_[bucket]); i < end; ++i) {
+                    Filed& entry = filed_[i];
+                    if (entry.box == box && entry.x == x && entry.y == y && entry.z == z) {
+                        entry.box = -1;
+                        ++dead_;
+                        break;
+                    }
                 }
             }
         }
+    }
+}
+
+void BroadPhase::PairsInBuckets(std::vector<std::pair<int, int>>& pairs) const {
+    // The grid lies sorted by bucket: each bucket's entries are one run of it.
+    for (std::size_t i = 0; i < filed_.size(); ++i) {
+        const Filed& a = filed_[i];
+        if (a.box < 0) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < filed_.size() && filed_[j].bucket == a.bucket; ++j) {
+            const Filed& c = filed_[j];
+            if (c.box >= 0 && SameCell(a, c)) {
+                PairIfTouching(a, c, pairs);
+            }
+        }
+    }
+}
+
+void BroadPhase::PairsOfLooseBoxes(std::vector<std::pair<int, int>>& pairs) const {
+    for (std::size_t i = 0; i < loose_.size(); ++i) {
+        const Filed& a = loose_[i];
+        const std::uint32_t bucket = a.bucket & bucketMask_;
+        const auto end = static_cast<std::size_t>(starts_[bucket + 1]);
+        for (auto j = static_cast<std::size_t>(starts_[bucket]); j < end; ++j) {
+            const Filed& c = filed_[j];
+            if (c.box >= 0 && SameCell(a, c)) {
+                PairIfTouching(a, c, pairs);
+            }
+        }
+        for (std::size_t j = i + 1; j < loose_.size() && SameCell(a, loose_[j]); ++j) {
+            PairIfTouching(a, loose_[j], pairs);
+        }
+    }
+}
+
+void BroadPhase::PairIfTouching(const Filed& a, const Filed& c,
+                                std::vector<std::pair<int, int>>& pairs) const {
+    const Bounds& boxA = boxes_[static_cast<std::size_t>(a.box)];
+    const Bounds& boxC = boxes_[static_cast<std::size_t>(c.box)];
+    if (!boxA.Intersects(boxC)) {
+        return;
+    }
+    const Vector3 lowA = boxA.min();
+    const Vector3 lowC = boxC.min();
+    if (CellOf(std::max(lowA.x, lowC.x)) == a.x && CellOf(std::max(lowA.z, lowC.z)) == a.z) {
+        pairs.emplace_back(std::min(a.box, c.box), std::max(a.box, c.box));
     }
 }
 
@@ -223,18 +339,16 @@ void BroadPhase::PairsOfLargeBoxes(std::vector<std::pair<int, int>>& pairs) cons
                 pairs.emplace_back(std::min(large, other), std::max(large, other));
             }
         };
-        // Every filed box once per cell it is filed under; a pair of two large boxes from the earlier.
-        for (const Filed& entry : filed_) {
-            if (seen_[static_cast<std::size_t>(entry.box)] != static_cast<std::uint32_t>(k + 1)) {
-                seen_[static_cast<std::size_t>(entry.box)] = static_cast<std::uint32_t>(k + 1);
-                test(entry.box);
+        // Every filed box, and each pair of two large boxes from the earlier one.
+        for (std::size_t other = 0; other < slots_.size(); ++other) {
+            if (Fits(slots_[other].cells)) {
+                test(static_cast<int>(other));
             }
         }
         for (std::size_t later = k + 1; later < large_.size(); ++later) {
             test(large_[later]);
         }
     }
-    std::fill(seen_.begin(), seen_.end(), 0);
 }
 
 void BroadPhase::Answer(int box, const Bounds& region, std::vector<int>& found) const {
@@ -253,10 +367,22 @@ void BroadPhase::QueryCells(const CellRange& range, const Bounds& region, std::v
                 const auto end = static_cast<std::size_t>(starts_[bucket + 1]);
                 for (auto i = static_cast<std::size_t>(starts_[bucket]); i < end; ++i) {
                     const Filed& entry = filed_[i];
-                    if (entry.x == x && entry.y == y && entry.z == z) {
+                    if (entry.box >= 0 && entry.x == x && entry.y == y && entry.z == z) {
                         Answer(entry.box, region, found);
                     }
                 }
+            }
+        }
+    }
+    // The short list is sorted by cell: each column of the range is one run of it.
+    for (std::int32_t x = range.low[0]; x <= range.high[0]; ++x) {
+        auto at = std::lower_bound(loose_.begin(), loose_.end(), std::make_pair(x, range.low[2]),
+                                   [](const Filed& entry, const std::pair<std::int32_t, std::int32_t>& cell) {
+                                       return std::tie(entry.x, entry.z) < std::tie(cell.first, cell.second);
+                                   });
+        for (; at != loose_.end() && at->x == x && at->z <= range.high[2]; ++at) {
+            if (at->y >= range.low[1] && at->y <= range.high[1]) {
+                Answer(at->box, region, found);
             }
         }
     }

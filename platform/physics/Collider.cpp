@@ -21,27 +21,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>(true);
 }
 
-namespace {
-
-// Exact comparison: a volume is kept only while every value it was made from is bit for bit the same.
-bool Same(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-bool Same(Quaternion a, Quaternion b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
-}  // namespace
-
 bool Collider::Refresh() {
-    bool moved = false;
-    bool relinked = false;
-    ComparePlacement(moved, relinked);
-    if (relinked || bodyGeneration_ != Rigidbody::generation()) {
+    const Transform& placement = transform();
+    if (refreshedAt_ == 0 || bodyGeneration_ != Rigidbody::generation() ||
+        placement.ReparentedSince(refreshedAt_)) {
         body_ = attachedRigidbody();
         bodyGeneration_ = Rigidbody::generation();
     }
+    const bool moved = refreshedAt_ == 0 || placement.ChangedSince(refreshedAt_);
+    refreshedAt_ = Transform::LatestStamp();
     if (!moved && !shapeStale_) {
         return false;
     }
@@ -49,31 +37,6 @@ bool Collider::Refresh() {
     box_ = shape_.bounds();
     shapeStale_ = false;
     return true;
-}
-
-void Collider::ComparePlacement(bool& moved, bool& relinked) {
-    std::size_t depth = 0;
-    for (const Transform* at = &transform(); at != nullptr; at = at->parent(), ++depth) {
-        const Placement now{at, at->localPosition(), at->localRotation(), at->localScale()};
-        if (depth == placedFrom_.size()) {
-            placedFrom_.push_back(now);
-            moved = relinked = true;
-            continue;
-        }
-        Placement& then = placedFrom_[depth];
-        if (then.transform != at) {
-            relinked = true;
-        }
-        if (relinked || !Same(then.position, now.position) || !Same(then.rotation, now.rotation) ||
-            !Same(then.scale, now.scale)) {
-            moved = true;
-            then = now;
-        }
-    }
-    if (depth != placedFrom_.size()) {
-        placedFrom_.resize(depth);
-        moved = relinked = true;
-    }
 }
 
 void Collider::OnEnable() {

@@ -22,20 +22,13 @@ private:
     bool isTrigger_ = false;
     // Position in the physics scene's list while it takes part; -1 otherwise.
     int sceneIndex_ = -1;
-    // One transform of the chain from this object up to its root, as the cached volume was made from.
-    struct Placement {
-        const Transform* transform;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    // The world volume and its box as of the last refresh, and the chain they were made from: a collider
-    // that did not move costs a comparison of its chain's local values, not a remake from matrices.
-    std::vector<Placement> placedFrom_;
+    // The world volume and its box as of the last refresh, and the transform stamp they were made at: a
+    // collider whose chain up to the root took no later stamp costs a walk along the chain, not a remake.
+    std::uint64_t refreshedAt_ = 0;
     ColliderShape shape_;
     Bounds box_;
     bool shapeStale_ = true;
-    // The attached body as of the last refresh, kept while the chain's objects and the bodies are the same.
+    // The attached body as of the last refresh, kept while the chain's parents and the bodies are the same.
     Rigidbody* body_ = nullptr;
     std::uint64_t bodyGeneration_ = ~std::uint64_t{0};
 
@@ -86,9 +79,6 @@ private:
 
     // Leaves the physics scene, when in it.
     void LeaveScene();
-    // Compares the chain with the one the volume was made from and records it; `moved` says whether any
-    // local value changed, `relinked` whether the chain's transforms themselves did.
-    void ComparePlacement(bool& moved, bool& relinked);
 };
 
 }  // namespace platform

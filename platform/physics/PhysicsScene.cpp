@@ -174,7 +174,7 @@ bool PhysicsScene::Snapshot() {
 
 void PhysicsScene::PrepareQuery() {
     if (Snapshot() || broadPhase_.size() != static_cast<int>(boxes_.size())) {
-        broadPhase_.Build(boxes_);
+        broadPhase_.Update(boxes_);
     }
 }
 
@@ -231,8 +231,21 @@ void PhysicsScene::Notify(Collider& self, Collider& other, EventKind kind) {
 void PhysicsScene::NotifyObject(GameObject& object, Collider& other, EventKind kind) {
     // Handlers may add and remove components; walk a snapshot of handles. Disabled behaviours hear the
     // events too, so that one can enable itself when something arrives.
-    const std::vector<Behaviour*> found = object.GetComponents<Behaviour>();
-    const std::vector<Ref<Behaviour>> listeners(found.begin(), found.end());
+    if (notifyDepth_ == listeners_.size()) {
+        listeners_.emplace_back();
+    }
+    std::vector<Ref<Behaviour>>& listeners = listeners_[notifyDepth_];
+    listeners.clear();
+    for (const auto& component : object.components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->IsAlive()) {
+            listeners.emplace_back(behaviour);
+        }
+    }
+    struct Depth {
+        std::size_t& depth;
+        explicit Depth(std::size_t& at) : depth(++at) {}
+        ~Depth() { --depth; }
+    } const inside(notifyDepth_);
     const Ref<Collider> otherHandle(&other);
     for (const Ref<Behaviour>& listener : listeners) {
         if (!otherHandle) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -67,6 +68,10 @@ private:
     std::vector<std::pair<int, int>> pairs_;
     std::vector<Event> events_;
     std::vector<int> found_;
+    // The behaviours each event calls, one list per depth of events sent from inside handlers, kept to
+    // save allocations (a deque keeps the outer lists in place while inner ones are added).
+    std::deque<std::vector<Ref<Behaviour>>> listeners_;
+    std::size_t notifyDepth_ = 0;
 
 public:
     // A scene that steps on each of `engine`'s fixed steps, with the layer settings of the assets; the
@@ -120,8 +125,8 @@ private:
     void CollectExits();
     void Deliver(const Event& event);
     // Calls the hook of `kind` on every behaviour of the collider's object and of its body's object.
-    static void Notify(Collider& self, Collider& other, EventKind kind);
-    static void NotifyObject(GameObject& object, Collider& other, EventKind kind);
+    void Notify(Collider& self, Collider& other, EventKind kind);
+    void NotifyObject(GameObject& object, Collider& other, EventKind kind);
     static std::uint64_t KeyOf(int id1, int id2);
 };
 

@@ -1,6 +1,7 @@
 #include "game/data/tables/DataBase.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -12,16 +13,13 @@ namespace CSVParse {
 namespace {
 
 constexpr int kHeaderLine = 1;
-// Readers ask for a few dozen columns at most; names past that are found through the header index.
-constexpr std::size_t kMostAsked = 64;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Carriage returns count as blanks and the ends are trimmed, so CRLF files read like LF files; a carriage
-// return inside the line becomes a blank, in `spare`.
-std::string_view CleanLine(std::string_view line, std::string& spare) {
+// The ends are trimmed, so CRLF files read like LF files (carriage returns are blanks).
+std::string_view Trimmed(std::string_view line) {
     std::size_t first = 0;
     std::size_t last = line.size();
     while (first < last && IsBlank(line[first])) {
@@ -30,21 +28,31 @@ std::string_view CleanLine(std::string_view line, std::string& spare) {
     while (last > first && IsBlank(line[last - 1])) {
         --last;
     }
-    line = line.substr(first, last - first);
-    if (line.find('\r') == std::string_view::npos) {
-        return line;
+    return line.substr(first, last - first);
+}
+
+// Appends the comma-separated cells of `line` to `cells`.
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    std::size_t start = 0;
+    for (std::size_t at = line.find(','); at != std::string_view::npos; at = line.find(',', start)) {
+        cells.push_back(line.substr(start, at - start));
+        start = at + 1;
     }
-    spare.assign(line);
-    std::replace(spare.begin(), spare.end(), '\r', ' ');
-    return spare;
+    cells.push_back(line.substr(start));
 }
 
 }  // namespace
 
-DataBase::DataBase(std::string table) : table_(std::move(table)) {}
+DataBase::DataBase(std::string table) : table_(std::move(table)) {
+    asked_.fill({{}, {}, kNotAsked});
+}
 
 void DataBase::Load(std::string_view text) {
-    std::vector<std::string_view> lines = platform::Text::Split(text, '\n');
+    // A carriage return inside a line reads as a blank.
+    auto owned = std::make_shared<std::string>(text);
+    std::replace(owned->begin(), owned->end(), '\r', ' ');
+    text_ = std::move(owned);
+    std::vector<std::string_view> lines = platform::Text::Split(*text_, '\n');
     // A file that ends with a line feed leaves an empty piece after it; a last row without one is kept.
     if (lines.back().empty()) {
         lines.pop_back();
@@ -52,25 +60,27 @@ void DataBase::Load(std::string_view text) {
     if (lines.empty()) {
         throw TableError(table_, kHeaderLine, "", "the table has no header");
     }
-    rows_.clear();
+    cells_.clear();
+    rowStarts_.clear();
     lines_.clear();
-    asked_.clear();
-    rows_.reserve(lines.size() - 1);
+    asked_.fill({{}, {}, kNotAsked});
+    rowStarts_.reserve(lines.size());
+    rowStarts_.push_back(0);
     lines_.reserve(lines.size() - 1);
-    std::string spare;
-    ReadHeader(CleanLine(lines.front(), spare));
+    ReadHeader(Trimmed(lines.front()));
+    cells_.reserve(lines.size() * header_.size());
     for (std::size_t index = 1; index < lines.size(); ++index) {
-        ReadRow(CleanLine(lines[index], spare), static_cast<int>(index) + 1);
+        ReadRow(Trimmed(lines[index]), static_cast<int>(index) + 1);
     }
 }
 
 void DataBase::ReadHeader(std::string_view line) {
-    const std::vector<std::string_view> names = platform::Text::Split(line, ',');
-    header_.assign(names.begin(), names.end());
+    header_.clear();
+    SplitCells(line, header_);
     columns_.clear();
     for (std::size_t index = 0; index < header_.size(); ++index) {
         if (!columns_.emplace(header_[index], index).second) {
-            throw TableError(table_, kHeaderLine, header_[index], "the column is named twice");
+            throw TableError(table_, kHeaderLine, std::string(header_[index]), "the column is named twice");
         }
     }
     // The id column is read by Load alone.
@@ -81,63 +91,67 @@ void DataBase::ReadRow(std::string_view line, int lineNumber) {
     if (line.empty()) {
         throw TableError(table_, lineNumber, "", "blank line");
     }
-    const std::vector<std::string_view> cells = platform::Text::Split(line, ',');
-    if (cells.size() > header_.size()) {
+    const std::size_t start = cells_.size();
+    SplitCells(line, cells_);
+    const std::size_t count = cells_.size() - start;
+    if (count > header_.size()) {
         throw TableError(table_, lineNumber, "", "more cells than the header has columns");
     }
-    const std::optional<int> id = platform::Number::ParseInteger<int>(cells.front());
+    const std::string_view written = cells_[start];
+    const std::optional<int> id = platform::Number::ParseInteger<int>(written);
     if (!id) {
-        throw TableError(table_, lineNumber, header_.front(), "the row id is not an integer");
+        throw TableError(table_, lineNumber, std::string(header_.front()), "the row id is not an integer");
     }
-    const std::string written(cells.front());
     if (*id >= 0 && *id < Count()) {
-        throw TableError(table_, lineNumber, header_.front(), "row id " + written + " is used twice");
+        throw TableError(table_, lineNumber, std::string(header_.front()),
+                         "row id " + std::string(written) + " is used twice");
     }
     // Readers walk the ids 0 to Count - 1, so an id out of that order would be a row nobody reads.
     if (*id != Count()) {
-        throw TableError(
-            table_, lineNumber, header_.front(),
-            "row id " + written + " breaks the run from 0 (expected " + std::to_string(Count()) + ")");
+        throw TableError(table_, lineNumber, std::string(header_.front()),
+                         "row id " + std::string(written) + " breaks the run from 0 (expected " +
+                             std::to_string(Count()) + ")");
     }
-    rows_.emplace_back(cells.begin(), cells.end());
+    rowStarts_.push_back(cells_.size());
     lines_.push_back(lineNumber);
 }
 
-const std::string* DataBase::Get(int id, std::string_view column) const {
-    const std::size_t index = ColumnOf(column);
+const std::string_view* DataBase::Get(int id, std::string_view base, std::string_view suffix) const {
+    const std::size_t index = ColumnOf(base, suffix);
     if (id < 0 || id >= Count()) {
         return nullptr;
     }
-    const std::vector<std::string>& row = rows_[static_cast<std::size_t>(id)];
-    if (index >= row.size()) {
-        throw TableError(table_, LineOf(id), std::string(column), "the row ends before this column");
+    const std::size_t start = rowStarts_[static_cast<std::size_t>(id)];
+    const std::size_t end = rowStarts_[static_cast<std::size_t>(id) + 1];
+    if (index >= end - start) {
+        throw TableError(table_, LineOf(id), std::string(base).append(suffix),
+                         "the row ends before this column");
     }
-    return &row[index];
+    return &cells_[start + index];
 }
 
-std::size_t DataBase::ColumnOf(std::string_view column) const {
-    // The same text asked for again is still checked against the header name: a name made on the fly
-    // (a language column) may lie where another lay before, and then takes its place here.
-    Asked* reuse = nullptr;
-    for (Asked& asked : asked_) {
-        if (asked.name == column.data() && asked.length == column.size()) {
-            if (header_[asked.index] == column) {
-                return asked.index;
-            }
-            reuse = &asked;
-            break;
+std::size_t DataBase::ColumnOf(std::string_view base, std::string_view suffix) const {
+    // Readers ask for a column by the same name texts row after row: the texts' places pick a slot, and a
+    // slot that holds them costs one comparison with the header name. The name is still compared: a name
+    // made on the fly may lie where another lay before, and then takes its place.
+    const std::size_t slot = (std::hash<const void*>{}(base.data()) ^ (base.size() * 31) ^
+                              std::hash<const void*>{}(suffix.data()) ^ (suffix.size() * 131)) %
+                             kAskedSlots;
+    Asked& asked = asked_[slot];
+    if (asked.index != kNotAsked && asked.base.data() == base.data() && asked.base.size() == base.size() &&
+        asked.suffix.data() == suffix.data() && asked.suffix.size() == suffix.size()) {
+        const std::string_view header = header_[asked.index];
+        if (header.size() == base.size() + suffix.size() && header.starts_with(base) &&
+            header.ends_with(suffix)) {
+            return asked.index;
         }
     }
-    const auto found = columns_.find(column);
+    joined_.assign(base).append(suffix);
+    const auto found = columns_.find(joined_);
     if (found == columns_.end()) {
-        throw TableError(table_, kHeaderLine, std::string(column), "the header has no such column");
+        throw TableError(table_, kHeaderLine, joined_, "the header has no such column");
     }
-    const Asked asked{column.data(), column.size(), found->second};
-    if (reuse != nullptr) {
-        *reuse = asked;
-    } else if (asked_.size() < kMostAsked) {
-        asked_.push_back(asked);
-    }
+    asked = {base, suffix, found->second};
     return asked.index;
 }
 

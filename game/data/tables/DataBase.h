@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,7 +9,8 @@
 
 namespace CSVParse {
 
-// One parsed game table: rows of cells by row id (ids run from 0, the first column) and header name.
+// One parsed game table: rows of cells by row id (ids run from 0, the first column) and header name. The
+// cells are views of the table's text, which copies of the table share.
 class DataBase {
 public:
     // `table` names the table in every error this table raises.
@@ -18,41 +20,49 @@ public:
     void Load(std::string_view text);
     // The cell of row `id` under `column`; nullptr when there is no such row. A column the header lacks,
     // or a row too short to reach it, is a TableError.
-    const std::string* Get(int id, std::string_view column) const;
+    const std::string_view* Get(int id, std::string_view column) const { return Get(id, column, {}); }
+    // The same, under the column named `base` followed by `suffix` (a language's column, say), without
+    // making the name.
+    const std::string_view* Get(int id, std::string_view base, std::string_view suffix) const;
     // How many rows were read.
-    int Count() const { return static_cast<int>(rows_.size()); }
+    int Count() const { return static_cast<int>(lines_.size()); }
     // The file line of row `id`, for errors (the header's line for an unknown id).
     int LineOf(int id) const;
     // The table's name.
     const std::string& table() const { return table_; }
 
 private:
-    // A column a reader asked for, by where the text of the name it asked with lies.
+    // A column a reader asked for, by where the texts of the name it asked with lie.
     struct Asked {
-        const char* name;
-        std::size_t length;
+        std::string_view base;
+        std::string_view suffix;
         std::size_t index;
     };
 
     void ReadHeader(std::string_view line);
     void ReadRow(std::string_view line, int lineNumber);
-    // The header position of `column` (never the id column's); a name the header lacks is a TableError.
-    std::size_t ColumnOf(std::string_view column) const;
+    // The header position of `base` + `suffix` (never the id column's); a name the header lacks is a
+    // TableError.
+    std::size_t ColumnOf(std::string_view base, std::string_view suffix) const;
 
     std::string table_;
-    std::vector<std::string> header_;
+    // The text the header and cells view, carriage returns made blanks.
+    std::shared_ptr<const std::string> text_;
+    std::vector<std::string_view> header_;
     // Header name to its position, made once per table (without the id column).
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> columns_;
-    // Row id to its cells, the id's own cell first, and to its file line.
-    std::vector<std::vector<std::string>> rows_;
+    std::unordered_map<std::string_view, std::size_t> columns_;
+    // Every row's cells one after another, the id's own cell first; row id to where its cells start (row
+    // id + 1 to where they end) and to its file line.
+    std::vector<std::string_view> cells_;
+    std::vector<std::size_t> rowStarts_;
     std::vector<int> lines_;
-    // Readers ask for a column by the same name text row after row: found here, the column costs one
-    // comparison with its header name instead of a walk along the header.
-    mutable std::vector<Asked> asked_;
+    // A name made of two parts, joined to look it up in the header index.
+    mutable std::string joined_;
+    // The columns asked for lately, by where the texts of their names lie (see ColumnOf); a few dozen
+    // columns are read per table, so slots seldom collide.
+    static constexpr std::size_t kAskedSlots = 128;
+    static constexpr std::size_t kNotAsked = ~std::size_t{0};
+    mutable std::array<Asked, kAskedSlots> asked_;
 };
 
 }  // namespace CSVParse

@@ -1,6 +1,9 @@
 #include "game/data/tables/GameInfo.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/TableRow.h"
@@ -199,15 +202,22 @@ void ReadPassTicketCost(const TableRow& row) {
 // The needed keys in column order; "null" marks an unused column. An empty cell would name a pad that
 // can never be paid, which would leave this pad waiting for ever.
 std::vector<std::string> NeedKeys(const TableRow& row) {
+    // Named once: the same name texts row after row are what the table's column lookup remembers.
+    static const std::array<std::string, kNeedKeyColumns> columns = [] {
+        std::array<std::string, kNeedKeyColumns> names;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            names[index] = "NeedTriggerKey" + std::to_string(index + 1);
+        }
+        return names;
+    }();
     std::vector<std::string> keys;
-    for (int index = 1; index <= kNeedKeyColumns; ++index) {
-        const std::string column = "NeedTriggerKey" + std::to_string(index);
-        const std::string& key = row.Text(column);
+    for (const std::string& column : columns) {
+        const std::string_view key = row.Cell(column);
         if (key.empty()) {
             throw row.Error(column, "an empty needed key (write null for none)");
         }
         if (key != "null") {
-            keys.push_back(key);
+            keys.emplace_back(key);
         }
     }
     return keys;
@@ -225,9 +235,9 @@ void ReadLevel(const TableRow& row, DB::StageSettingData& stage) {
 }
 
 void ReadAreas(const TableRow& row, DB::StageSettingData& stage) {
-    const std::string& key = row.Text("TriggerKey");
+    const std::string_view key = row.Cell("TriggerKey");
     for (const auto& area : platform::Enum<Area>::Members()) {
-        if (area.value == Area::None || key.find(area.name) == std::string::npos) {
+        if (area.value == Area::None || key.find(area.name) == std::string_view::npos) {
             continue;
         }
         if (const int points = row.Positive("LimitStarPoint"); points > 0) {
@@ -240,16 +250,17 @@ void ReadAreas(const TableRow& row, DB::StageSettingData& stage) {
 // under that worker slot; keys of any other shape leave the slots alone.
 void ReadWorkerNeeds(const TableRow& row, const std::vector<std::string>& needkey,
                      DB::StageSettingData& stage) {
-    const std::string& key = row.Text("TriggerKey");
+    const std::string_view key = row.Cell("TriggerKey");
     const std::size_t underscore = key.find('_');
     const std::size_t worker = key.find("Worker");
-    if (worker == std::string::npos || underscore == std::string::npos || worker > underscore) {
+    if (worker == std::string_view::npos || underscore == std::string_view::npos || worker > underscore) {
         return;
     }
-    const std::string suffix = key.substr(underscore + 1, key.find('_', underscore + 1) - underscore - 1);
+    const std::string_view suffix =
+        key.substr(underscore + 1, key.find('_', underscore + 1) - underscore - 1);
     const auto type = platform::Enum<Enums::WorkType>::Parse(key.substr(0, worker));
     const auto count = platform::Enum<Enums::WorkCount>::Parse(key.substr(worker, underscore - worker));
-    const auto trigger = platform::Enum<Azurel::TriggerType>::Parse("_" + suffix);
+    const auto trigger = platform::Enum<Azurel::TriggerType>::Parse("_" + std::string(suffix));
     if (type && count && trigger) {
         stage.WorkerInfo[{*type, *count}].workerNeedKey.emplace(*trigger, needkey);
     }

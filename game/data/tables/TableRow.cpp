@@ -34,28 +34,28 @@ std::optional<bool> ParseBoolean(std::string_view text) {
 
 }  // namespace
 
-const std::string& TableRow::Text(std::string_view column) const {
-    const std::string* cell = table_.Get(id_, column);
+std::string_view TableRow::Cell(std::string_view base, std::string_view suffix) const {
+    const std::string_view* cell = table_.Get(id_, base, suffix);
     if (cell == nullptr) {
-        throw Error(column, "there is no row " + std::to_string(id_));
+        throw Error(std::string(base).append(suffix), "there is no row " + std::to_string(id_));
     }
     return *cell;
 }
 
 std::string TableRow::NullableText(std::string_view column) const {
-    const std::string& text = Text(column);
-    return text == kNull ? std::string() : text;
+    const std::string_view text = Cell(column);
+    return text == kNull ? std::string() : std::string(text);
 }
 
 int TableRow::Integer(std::string_view column) const {
-    if (const std::optional<int> value = platform::Number::ParseInteger<int>(Text(column))) {
+    if (const std::optional<int> value = platform::Number::ParseInteger<int>(Cell(column))) {
         return *value;
     }
     throw Error(column, "\"" + Text(column) + "\" is not an integer");
 }
 
 int TableRow::IntegerOrZero(std::string_view column) const {
-    const std::optional<int> value = platform::Number::ParseInteger<int>(Text(column));
+    const std::optional<int> value = platform::Number::ParseInteger<int>(Cell(column));
     if (!value) {
         NoteNotANumber(column);
     }
@@ -67,7 +67,7 @@ int TableRow::Positive(std::string_view column) const {
 }
 
 float TableRow::Float(std::string_view column) const {
-    if (const std::optional<float> value = platform::Number::ParseFloat(Text(column))) {
+    if (const std::optional<float> value = platform::Number::ParseFloat(Cell(column))) {
         return *value;
     }
     throw Error(column, "\"" + Text(column) + "\" is not a number");
@@ -78,7 +78,7 @@ float TableRow::PositiveFloat(std::string_view column) const {
 }
 
 float TableRow::FloatOrZero(std::string_view column) const {
-    const std::optional<float> value = platform::Number::ParseFloat(Text(column));
+    const std::optional<float> value = platform::Number::ParseFloat(Cell(column));
     if (!value) {
         NoteNotANumber(column);
     }
@@ -86,21 +86,23 @@ float TableRow::FloatOrZero(std::string_view column) const {
 }
 
 bool TableRow::Boolean(std::string_view column) const {
-    if (const std::optional<bool> value = ParseBoolean(Text(column))) {
+    if (const std::optional<bool> value = ParseBoolean(Cell(column))) {
         return *value;
     }
     throw Error(column, "\"" + Text(column) + "\" is neither True nor False");
 }
 
 bool TableRow::BooleanOrFalse(std::string_view column) const {
-    return ParseBoolean(Text(column)).value_or(false);
+    return ParseBoolean(Cell(column)).value_or(false);
 }
 
 LocalizedText TableRow::Localized(std::string_view base, bool nullIsEmpty) const {
     LocalizedText texts;
     for (const auto& language : platform::Enum<Language>::Members()) {
-        const std::string column = std::string(base) + std::string(language.name);
-        const std::string text = nullIsEmpty ? NullableText(column) : Text(column);
+        std::string_view text = Cell(base, language.name);
+        if (nullIsEmpty && text == kNull) {
+            text = {};
+        }
         texts[static_cast<std::size_t>(language.value)] = LanguageManager::ColorAndCommaReplace(text);
     }
     return texts;
@@ -109,10 +111,10 @@ LocalizedText TableRow::Localized(std::string_view base, bool nullIsEmpty) const
 // An empty or "null" cell is how the tables leave a number out; anything else that is no number is a typo
 // that would otherwise pass for 0 unseen (a free pad, for one).
 void TableRow::NoteNotANumber(std::string_view column) const {
-    const std::string& text = Text(column);
+    const std::string_view text = Cell(column);
     if (!text.empty() && text != kNull) {
-        platform::Log::Error(
-            std::string(Error(column, "\"" + text + "\" is not a number; it reads as 0").what()));
+        platform::Log::Error(std::string(
+            Error(column, "\"" + std::string(text) + "\" is not a number; it reads as 0").what()));
     }
 }
 

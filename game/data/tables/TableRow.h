@@ -21,7 +21,9 @@ public:
     // The row id.
     int id() const { return id_; }
     // The cell as written.
-    const std::string& Text(std::string_view column) const;
+    std::string Text(std::string_view column) const { return std::string(Cell(column)); }
+    // The cell as written, viewed in the table's text (valid while the table is).
+    std::string_view Cell(std::string_view column) const { return Cell(column, {}); }
     // The cell, with "null" standing for an empty text.
     std::string NullableText(std::string_view column) const;
     // An integer that must parse.
@@ -46,7 +48,7 @@ public:
     // The enumeration member named in the cell; nullopt for any other text.
     template <typename E>
     std::optional<E> MemberOrNone(std::string_view column) const {
-        return platform::Enum<E>::Parse(Text(column));
+        return platform::Enum<E>::Parse(Cell(column));
     }
     // The enumeration member named in the cell; anything else is a TableError.
     template <typename E>
@@ -59,7 +61,7 @@ public:
     // The member named, or numbered, in the cell; anything else is a TableError.
     template <typename E>
     E MemberOrNumber(std::string_view column) const {
-        if (const std::optional<E> member = platform::Enum<E>::ParseNameOrNumber(Text(column))) {
+        if (const std::optional<E> member = platform::Enum<E>::ParseNameOrNumber(Cell(column))) {
             return *member;
         }
         throw Error(column, "\"" + Text(column) + "\" names no member");
@@ -71,6 +73,8 @@ private:
     const DataBase& table_;
     int id_;
 
+    // The cell under the column named `base` followed by `suffix`.
+    std::string_view Cell(std::string_view base, std::string_view suffix) const;
     void NoteNotANumber(std::string_view column) const;
 };
 

@@ -24,7 +24,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(const Vector3& position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    set_localPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -32,7 +32,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(const Quaternion& rotation) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -64,7 +64,7 @@ void Transform::Translate(const Vector3& offset, bool local) {
 void Transform::Rotate(const Vector3& degrees, bool local) {
     const Quaternion turn = Quaternion::Euler(degrees);
     if (local) {
-        localRotation_ = localRotation_ * turn;
+        set_localRotation(localRotation_ * turn);
     } else {
         set_rotation(turn * rotation());
     }
@@ -104,13 +104,31 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         set_position(worldPosition);
         set_rotation(worldRotation);
-        localScale_ = parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale;
+        set_localScale(parent_ ? Divide(worldScale, parent_->lossyScale()) : worldScale);
     }
     const bool isActive = object.activeInHierarchy();
     if (wasActive != isActive && Engine::HasCurrent()) {
         World& world = Engine::Current().world();
         isActive ? world.Activate(object) : world.Deactivate(object);
     }
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+        if (at->changedAt_ > stamp) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Transform::ReparentedSince(std::uint64_t stamp) const {
+    for (const Transform* at = this; at != nullptr; at = at->parent_) {
+        if (at->reparentedAt_ > stamp) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Transform& Transform::root() {
@@ -192,6 +210,7 @@ void Transform::Unlink() {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        changedAt_ = reparentedAt_ = NextStamp();
     } else if (Scene* scene = gameObject().scene()) {
         std::erase(scene->roots_, &gameObject());
     }
@@ -199,6 +218,7 @@ void Transform::Unlink() {
 
 void Transform::Link(Transform* parent, int index) {
     parent_ = parent;
+    changedAt_ = reparentedAt_ = NextStamp();
     const auto insert = [index](auto& list, auto item) {
         const auto size = static_cast<int>(list.size());
         const int at = index < 0 || index > size ? size : index;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,17 +20,36 @@ class Transform final : public Component {
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Stamps of the last change of a local value or of the parent, and of the last change of the parent
+    // alone, taken from one count shared by every transform.
+    std::uint64_t changedAt_ = NextStamp();
+    std::uint64_t reparentedAt_ = changedAt_;
+    static inline std::atomic<std::uint64_t> lastStamp_{0};
 
 public:
     // Relative to the parent (to the world for a root).
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(const Vector3& position) { localPosition_ = position; }
+    void set_localPosition(const Vector3& position) { Assign(localPosition_, position); }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    void set_localRotation(const Quaternion& rotation) { Assign(localRotation_, rotation); }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(const Vector3& scale) { localScale_ = scale; }
+    void set_localScale(const Vector3& scale) { Assign(localScale_, scale); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void set_localEulerAngles(const Vector3& degrees) { set_localRotation(Quaternion::Euler(degrees)); }
+
+    // Change stamps: every change of a local value (one that sets it to what it was is none) or of the
+    // parent takes a stamp later than every stamp before it, so a cache made at LatestStamp() can tell
+    // whether its object moved by asking ChangedSince. The stamp of this transform's last local change.
+    std::uint64_t changeStamp() const { return changedAt_; }
+    // The stamp of the last change of this transform's parent (or sibling place).
+    std::uint64_t reparentStamp() const { return reparentedAt_; }
+    // The latest stamp any transform has taken.
+    static std::uint64_t LatestStamp() { return lastStamp_.load(std::memory_order_relaxed); }
+    // Whether the world placement may differ from what it was at `stamp`: this transform or an ancestor
+    // changed after it.
+    bool ChangedSince(std::uint64_t stamp) const;
+    // Whether this transform or an ancestor took another parent after `stamp`.
+    bool ReparentedSince(std::uint64_t stamp) const;
 
     // In world space.
     Vector3 position() const;
@@ -87,6 +109,16 @@ private:
     friend class SceneManager;
     void Unlink();
     void Link(Transform* parent, int index);
+    static std::uint64_t NextStamp() { return lastStamp_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    // Stores a local value, stamping the change when any bit of it differs (the maths types' own
+    // comparisons are approximate).
+    template <typename Value>
+    void Assign(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) != 0) {
+            field = value;
+            changedAt_ = NextStamp();
+        }
+    }
 };
 
 }  // namespace platform

@@ -11,9 +11,11 @@
 namespace platform {
 
 Canvas* Canvas::Of(const GameObject& object) {
+    // Asked every frame by every root canvas: walks the components in place instead of listing them.
     for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
-        for (Canvas* canvas : at->gameObject().GetComponents<Canvas>()) {
-            if (canvas->enabled()) {
+        for (const auto& component : at->gameObject().components()) {
+            auto* canvas = dynamic_cast<Canvas*>(component.get());
+            if (canvas != nullptr && canvas->IsAlive() && canvas->enabled()) {
                 return canvas;
             }
         }

@@ -14,9 +14,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     const RectTransform& child, int axis) const {
     ChildSizes sizes;
     if (controls(axis)) {
-        sizes.min = LayoutUtility::GetMinSize(child.gameObject(), axis);
-        sizes.preferred = LayoutUtility::GetPreferredSize(child.gameObject(), axis);
-        sizes.flexible = LayoutUtility::GetFlexibleSize(child.gameObject(), axis);
+        const LayoutUtility::Sizes said = LayoutUtility::GetSizes(child.gameObject(), axis);
+        sizes.min = said.min;
+        sizes.preferred = said.preferred;
+        sizes.flexible = said.flexible;
     } else {
         sizes.min = sizes.preferred = child.sizeDelta()[axis];
     }

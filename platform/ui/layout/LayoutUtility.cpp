@@ -12,26 +12,46 @@ bool LayoutUtility::IsLive(const Component& component) {
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 
-float LayoutUtility::GetLayoutProperty(const GameObject& object, Property property, float fallback) {
-    float value = fallback;
-    int priority = -1;
+void LayoutUtility::Say::Hear(const ILayoutElement& element, Property property) {
+    const float said = (element.*property)();
+    if (said < 0.0f) {
+        return;
+    }
+    if (element.layoutPriority() > priority) {
+        priority = element.layoutPriority();
+        value = said;
+    } else if (element.layoutPriority() == priority && said > value) {
+        value = said;
+    }
+}
+
+template <typename Hear>
+void LayoutUtility::ForEachElement(const GameObject& object, Hear&& hear) {
     for (const auto& component : object.components()) {
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (element == nullptr || !IsLive(*component)) {
-            continue;
-        }
-        const float said = (element->*property)();
-        if (said < 0.0f) {
-            continue;
-        }
-        if (element->layoutPriority() > priority) {
-            priority = element->layoutPriority();
-            value = said;
-        } else if (element->layoutPriority() == priority && said > value) {
-            value = said;
+        if (element != nullptr && IsLive(*component)) {
+            hear(*element);
         }
     }
-    return value;
+}
+
+float LayoutUtility::GetLayoutProperty(const GameObject& object, Property property, float fallback) {
+    Say say{fallback};
+    ForEachElement(object, [&](const ILayoutElement& element) { say.Hear(element, property); });
+    return say.value;
+}
+
+LayoutUtility::Sizes LayoutUtility::GetSizes(const GameObject& object, int axis) {
+    const bool across = axis == 0;
+    Say min{0.0f};
+    Say preferred{0.0f};
+    Say flexible{0.0f};
+    ForEachElement(object, [&](const ILayoutElement& element) {
+        min.Hear(element, across ? &ILayoutElement::minWidth : &ILayoutElement::minHeight);
+        preferred.Hear(element, across ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight);
+        flexible.Hear(element, across ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight);
+    });
+    return {min.value, Mathf::Max(min.value, preferred.value), flexible.value};
 }
 
 float LayoutUtility::GetMinSize(const GameObject& object, int axis) {

@@ -16,6 +16,13 @@ public:
     static float GetPreferredSize(const GameObject& object, int axis);
     // The share of spare room it takes.
     static float GetFlexibleSize(const GameObject& object, int axis);
+    // The three at once, asking each element once.
+    struct Sizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    static Sizes GetSizes(const GameObject& object, int axis);
     // True when the component takes part in layouts: a behaviour that is active and enabled, or any other.
     static bool IsLive(const Component& component);
     // True when a live LayoutElement asks to be left out.
@@ -23,7 +30,17 @@ public:
 
 private:
     using Property = float (ILayoutElement::*)() const;
+    // What the elements said so far about one property: the say of the highest priority, the largest
+    // among equals; a negative value is no say.
+    struct Say {
+        float value;
+        int priority = -1;
+        void Hear(const ILayoutElement& element, Property property);
+    };
     static float GetLayoutProperty(const GameObject& object, Property property, float fallback);
+    // Calls `hear` with each live layout element of the object.
+    template <typename Hear>
+    static void ForEachElement(const GameObject& object, Hear&& hear);
 };
 
 }  // namespace platform

@@ -24,6 +24,16 @@ std::vector<std::pair<int, int>> EveryTouchingPair(const std::vector<Bounds>& bo
     return pairs;
 }
 
+std::vector<int> EveryBoxIn(const std::vector<Bounds>& boxes, const Bounds& region) {
+    std::vector<int> inside;
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+        if (boxes[static_cast<std::size_t>(i)].Intersects(region)) {
+            inside.push_back(i);
+        }
+    }
+    return inside;
+}
+
 TEST(BroadPhaseTest, FindsExactlyThePairsThatTouchAsTheBoxesMove) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-40.0f, 40.0f);
@@ -75,13 +85,7 @@ TEST(BroadPhaseTest, LargeAndSmallBoxesGiveThePairsAndQueriesOfTestingEveryBox) 
         std::vector<int> found;
         broadPhase.Query(region, found);
         std::sort(found.begin(), found.end());
-        std::vector<int> expected;
-        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-            if (boxes[static_cast<std::size_t>(i)].Intersects(region)) {
-                expected.push_back(i);
-            }
-        }
-        EXPECT_EQ(found, expected);
+        EXPECT_EQ(found, EveryBoxIn(boxes, region));
     }
 }
 
@@ -113,6 +117,51 @@ TEST(BroadPhaseTest, ASegmentFindsEveryBoxItPassesThroughOnce) {
             }
         }
     }
+}
+
+// Many small steps, as a park's walkers make: a few boxes cross into other cells at each, one grows over
+// most of the ground and shrinks back, and the pairs and queries stay those of testing every box, whether
+// the moved boxes wait beside the grid or the grid was filed again.
+TEST(BroadPhaseTest, BoxesThatMoveALittleAtEachStepKeepThePairsAndQueriesExact) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> nudge(-0.3f, 0.3f);
+    std::uniform_int_distribution<int> pick(0, 249);
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < 250; ++i) {
+        boxes.emplace_back(Vector3(place(random), 0.0f, place(random)),
+                           Vector3(0.5f + 0.01f * static_cast<float>(i % 7), 1.0f, 0.5f));
+    }
+    BroadPhase broadPhase;
+    std::vector<std::pair<int, int>> pairs;
+    for (int step = 0; step < 80; ++step) {
+        for (int moved = 0; moved < 12; ++moved) {
+            boxes[static_cast<std::size_t>(pick(random))].center +=
+                Vector3(nudge(random), 0.0f, nudge(random));
+        }
+        if (step == 30) {
+            boxes[5].extents = {40.0f, 1.0f, 40.0f};
+        } else if (step == 40) {
+            boxes[5].extents = {0.5f, 1.0f, 0.5f};
+        }
+        broadPhase.FindPairs(boxes, pairs);
+        std::sort(pairs.begin(), pairs.end());
+        ASSERT_EQ(pairs, EveryTouchingPair(boxes)) << "step " << step;
+        const Bounds region(Vector3(place(random), 0.0f, place(random)), Vector3(6.0f, 1.0f, 6.0f));
+        std::vector<int> found;
+        broadPhase.Query(region, found);
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, EveryBoxIn(boxes, region)) << "step " << step;
+    }
+    Vector3 low = boxes.front().min();
+    Vector3 high = boxes.front().max();
+    for (const Bounds& box : boxes) {
+        low = Vector3::Min(low, box.min());
+        high = Vector3::Max(high, box.max());
+    }
+    const Bounds& extent = broadPhase.extent();
+    EXPECT_LT((extent.min() - low).magnitude(), 1e-4f);
+    EXPECT_LT((extent.max() - high).magnitude(), 1e-4f);
 }
 
 TEST(BroadPhaseTest, TouchingFacesCountAndNoBoxesGiveNoPairs) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "platform/core/loop/Time.h"
 #include "platform/physics/LayerMask.h"
@@ -314,6 +315,40 @@ TEST_F(TriggerTest, DisabledBehavioursStillHearTriggerEvents) {
     Body("Avatar", Vector3::zero());
     Physics::Simulate();
     EXPECT_THAT(TriggerEvents(), ElementsAre("Pad:Enter:Avatar", "Avatar:Enter:Pad"));
+}
+
+// A handler may run a step of its own inside an event: the events of that step reach their listeners, and
+// the listeners of the first event after the handler still hear it.
+TEST_F(TriggerTest, AStepInsideAHandlerLeavesTheRestOfTheEventWhole) {
+    struct Stepper : platform::Behaviour {
+        GameObject* late = nullptr;
+        bool stepped = false;
+        void OnTriggerEnter(Collider&) override {
+            if (!std::exchange(stepped, true)) {
+                late->transform().set_position(kFar);
+                Physics::Simulate();
+            }
+        }
+    };
+    GameObject& pad = Volume("Pad", Vector3::zero());
+    auto* stepper = pad.AddComponent<Stepper>();
+    pad.AddComponent<testing_support::TriggerLog>()->label = "Second";
+    Volume("Far", kFar);
+    stepper->late = &Body("Late", -kFar);
+    // More listeners than the pad has, so that a list shared with the inner step would have to grow.
+    for (int extra = 0; extra < 4; ++extra) {
+        stepper->late->AddComponent<testing_support::TriggerLog>()->label = "Extra";
+    }
+    Body("Avatar", Vector3::zero());
+    Physics::Simulate();
+    const auto& events = TriggerEvents();
+    const auto at = [&](const char* event) { return std::find(events.begin(), events.end(), event); };
+    ASSERT_NE(at("Late:Enter:Far"), events.end());
+    ASSERT_NE(at("Second:Enter:Avatar"), events.end());
+    EXPECT_LT(at("Late:Enter:Far"), at("Second:Enter:Avatar"));
+    EXPECT_EQ(events.front(), "Pad:Enter:Avatar");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Extra:Enter:Far"), 4);
+    EXPECT_EQ(events.back(), "Avatar:Enter:Pad");
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(DataManagerTest, ANewStageFileListsFacilitiesInTheTableRowOrder) {
     const CSVParse::DataBase rows = CSVParse::testing::ParseTable(*table, "Stage1_FacilityInfo");
     std::vector<std::string> tableOrder;
     for (int id = 0; id < rows.Count(); ++id) {
-        tableOrder.push_back(*rows.Get(id, "FacilityKey"));
+        tableOrder.emplace_back(*rows.Get(id, "FacilityKey"));
     }
     std::vector<std::string> fileOrder;
     const auto record = nlohmann::ordered_json::parse(SavedJson("Stage1").value_or("null"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/support/TableText.h"
@@ -99,4 +100,24 @@ TEST(DataBaseTest, TheErrorTextNamesTableLineAndColumn) {
 }
 
 }  // namespace
+// Cells view the table's text: a copy keeps reading after the original is gone, a name asked for in two
+// parts is the joined column, and a name made again in the same buffer finds its own column.
+TEST(DataBaseTest, CopiesTwoPartNamesAndReusedNameBuffersReadTheRightCells) {
+    std::optional<DataBase> original = ParseTable("Id,Name_ENG,Name_KOR\n0,Ticket,Pyo\r x\n");
+    const DataBase copy = *original;
+    original.reset();
+    EXPECT_EQ(*copy.Get(0, "Name", "_KOR"), "Pyo  x");
+    EXPECT_EQ(*copy.Get(0, "Name", "_ENG"), *copy.Get(0, "Name_ENG"));
+    std::string name = "Name_ENG";
+    EXPECT_EQ(*copy.Get(0, name), "Ticket");
+    name.replace(5, 3, "KOR");
+    EXPECT_EQ(*copy.Get(0, name), "Pyo  x");
+    try {
+        copy.Get(0, "Name", "_JPN");
+        FAIL() << "an unknown two-part name must not read as anything";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.column(), "Name_JPN");
+    }
+}
+
 }  // namespace CSVParse

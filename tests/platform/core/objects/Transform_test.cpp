@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
@@ -107,3 +112,79 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheChild) {
 }
 
 }  // namespace
+
+// A cache made at the latest stamp learns of every change up the chain, and of none that did not happen.
+TEST_F(TransformTest, ChangeStampsTellWhetherTheWorldPlacementChanged) {
+    Transform& root = Make("root");
+    Transform& middle = Make("middle", &root);
+    Transform& leaf = Make("leaf", &middle);
+    Transform& other = Make("other");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"root position",
+         [&] {
+             root.set_localPosition({1, 2, 3});
+         }},
+        {"middle rotation",
+         [&] {
+             middle.set_localEulerAngles({0, 30, 0});
+         }},
+        {"leaf scale",
+         [&] {
+             leaf.set_localScale({2, 1, 1});
+         }},
+        {"root world position",
+         [&] {
+             root.set_position({4, 0, 0});
+         }},
+        {"middle turned",
+         [&] {
+             middle.Rotate({0, 10, 0});
+         }},
+        {"leaf moved",
+         [&] {
+             leaf.Translate({0, 0, 1});
+         }},
+        {"a tiny step", [&] { root.set_localPosition(root.localPosition() + Vector3(1e-6f, 0, 0)); }},
+        {"middle sibling place", [&] { middle.SetAsFirstSibling(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t stamp = Transform::LatestStamp();
+        EXPECT_FALSE(leaf.ChangedSince(stamp)) << what;
+        change();
+        EXPECT_TRUE(leaf.ChangedSince(stamp)) << what;
+        EXPECT_FALSE(other.ChangedSince(stamp)) << what;
+    }
+    const std::uint64_t stamp = Transform::LatestStamp();
+    root.set_localPosition(root.localPosition());
+    middle.set_localRotation(middle.localRotation());
+    leaf.set_localScale(leaf.localScale());
+    other.set_position(other.position());
+    EXPECT_FALSE(leaf.ChangedSince(stamp)) << "values set to what they were";
+    EXPECT_FALSE(other.ChangedSince(stamp));
+    EXPECT_LE(root.changeStamp(), stamp);
+}
+
+TEST_F(TransformTest, ReparentStampsFollowParentChangesOnly) {
+    Transform& first = Make("first");
+    Transform& second = Make("second");
+    Transform& child = Make("child", &first);
+    Transform& leaf = Make("leaf", &child);
+    std::uint64_t stamp = Transform::LatestStamp();
+    child.set_localPosition({0, 1, 0});
+    EXPECT_TRUE(leaf.ChangedSince(stamp));
+    EXPECT_FALSE(leaf.ReparentedSince(stamp)) << "a move is no new parent";
+
+    stamp = Transform::LatestStamp();
+    child.SetParent(&second, false);
+    EXPECT_TRUE(leaf.ReparentedSince(stamp));
+    EXPECT_TRUE(leaf.ChangedSince(stamp));
+    EXPECT_GT(child.reparentStamp(), stamp);
+    EXPECT_LE(leaf.reparentStamp(), stamp);
+
+    stamp = Transform::LatestStamp();
+    second.SetParent(&first, true);
+    EXPECT_TRUE(leaf.ReparentedSince(stamp)) << "an ancestor's new parent";
+    stamp = Transform::LatestStamp();
+    child.SetParent(&second, true);
+    EXPECT_FALSE(leaf.ReparentedSince(stamp)) << "the parent it already has";
+}
