@@ -23,6 +23,8 @@ namespace TALMERIX::Component::Worker {
 namespace {
 // The model is put on a moment after the worker appears.
 constexpr float kDressDelay = 0.1f;
+// An agent halts at its stopping distance give or take a rounding: that much more still counts as there.
+constexpr float kStopSlack = 0.01f;
 }  // namespace
 
 void MoveWorker::Awake() {
@@ -173,8 +175,11 @@ MoveWorker::Walk MoveWorker::WalkProgress() const {
     if (_navMeshAgent->pathStatus() != platform::NavMeshPathStatus::PathComplete) {
         return Walk::Unreachable;
     }
-    return _navMeshAgent->remainingDistance() > _navMeshAgent->stoppingDistance() ? Walk::Walking
-                                                                                  : Walk::Arrived;
+    return StillFar() ? Walk::Walking : Walk::Arrived;
+}
+
+bool MoveWorker::StillFar() const {
+    return _navMeshAgent->remainingDistance() > _navMeshAgent->stoppingDistance() + kStopSlack;
 }
 
 void MoveWorker::Halt() {
@@ -188,8 +193,7 @@ void MoveWorker::InitState() {
     bool walking = false;
     if (_navMeshAgent && _navMeshAgent->isOnNavMesh()) {
         _navMeshAgent->set_isStopped(false);
-        walking = _navMeshAgent->pathPending() ||
-                  _navMeshAgent->remainingDistance() > _navMeshAgent->stoppingDistance();
+        walking = _navMeshAgent->pathPending() || StillFar();
     }
     if (walking) {
         SetAnim(AnimState::isWalking);

@@ -168,6 +168,8 @@ private:
     platform::RoutineHandle dressing;
 
     platform::Routine Dress(std::string model);
+    // Whether the agent's path still runs past its stopping distance.
+    bool StillFar() const;
     std::string ModelName() const;
 };
 
