@@ -2,7 +2,7 @@
 """Writes the workers' scene objects of a stage into its scene (ids 30000 to 32999 of the file are theirs): the
 worker manager and the worker slots, each with its home, work area and the pads that hire and upgrade its
 worker. Also the pooled worker templates (CleanWorker, RepairWorker, DeliveryWorker, ServeWorker), the
-models each kind wears per stage under "Skins_Worker".
+models each kind wears per stage under "Skins_Worker", and the hire bubble "UIScription" that opens by each slot.
 Run from assets/ after tools/pads.py: python3 tools/workers.py Stage1"""
 import json
 import sys
@@ -89,10 +89,22 @@ def skins():
             write(f"Resources/Pools/Skins_Worker/{name}.json", {"object": root})
 
 
+def bubble():
+    """The hire bubble: a world-space label that faces the camera."""
+    ids = Ids(1, FIRST_ID - 1)
+    label = comp(ids, "platform.TextMeshProUGUI", text="", fontSize=36)
+    text = obj(ids, "Text", components=[comp(ids, "platform.RectTransform", sizeDelta=[400, 120]), label])
+    root = obj(ids, "UIScription", components=[comp(ids, "UIScription", dialogueText={"ref": label["id"]})],
+               children=[text], tag="ObjectPool")
+    del root["position"]
+    write("Resources/Pools/UI/UIScription.json", {"object": root})
+
+
 def templates():
     for work in TEMPLATES:
         worker_template(work)
     skins()
+    bubble()
 
 
 def slot(ids, work, number, index, keys):
@@ -102,7 +114,11 @@ def slot(ids, work, number, index, keys):
     worker_set = comp(ids, "TALMERIX.Component.Worker.WorkerSet", workType=pads.WORK_TYPES.index(work),
                       workCount=number - 1, trashTypes=KINDS[work], workerCreatePos=list(HOME_OFFSET),
                       workerLookAtPos=look, workingArea={"ref": area["id"]}, searchRadius=WORK_RADIUS)
-    children = [area] + [pads.pad(ids, key, pads.WUI + "WorkerTrigger", trigger_type, (0, 0, 0))
+    # The hire bubble opens while the avatar stands by the slot.
+    talk = obj(ids, "HireTalk", position=(0, 0, -1), components=[
+        comp(ids, "platform.BoxCollider", isTrigger=True, size=[3, 2, 3], center=[0, 1, 0]),
+        comp(ids, "UIHireWorker")])
+    children = [area, talk] + [pads.pad(ids, key, pads.WUI + "WorkerTrigger", trigger_type, (0, 0, 0))
                          for key, trigger_type in keys]
     return obj(ids, f"{work}0{number}", position=(3 * index, 0, 0), components=[worker_set], children=children)
 

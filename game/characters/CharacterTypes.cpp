@@ -14,6 +14,8 @@
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/characters/workers/CleanWorker.h"
 #include "game/characters/workers/MaintenanceWorker.h"
+#include "game/characters/workers/UIHireWorker.h"
+#include "game/characters/workers/UIScription.h"
 #include "game/characters/workers/WorkerAttribute.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/characters/workers/WorkerSet.h"
@@ -43,4 +45,7 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<Worker::CleanWorker>("CleanWorker");
     platform::TypeRegistry::Register<Worker::MaintenanceWorker>("MaintenanceWorker");
     platform::TypeRegistry::Register<TALMERIX::WorkerManager>("TALMERIX.WorkerManager");
+    platform::TypeRegistry::Register<Worker::UIHireWorker>("UIHireWorker");
+    platform::TypeRegistry::Register<Worker::UIScription>("UIScription")
+        .Method("PushWorkerHireBTN", &Worker::UIScription::PushWorkerHireBTN);
 }
