@@ -241,13 +241,14 @@ def templates():
                      ads_button]}})
 
 
-def without_own_ids(entries):
+def without_own_ids(entries, first=FIRST_ID, last=LAST_ID):
+    """`entries` without the objects of the ids `first` to `last` (and what hangs under them)."""
     kept = []
     for entry in entries:
-        if FIRST_ID <= entry["id"] <= LAST_ID:
+        if first <= entry["id"] <= last:
             continue
         if "children" in entry:
-            entry["children"] = without_own_ids(entry["children"])
+            entry["children"] = without_own_ids(entry["children"], first, last)
             if not entry["children"]:
                 del entry["children"]
         kept.append(entry)
