@@ -134,24 +134,11 @@ def workers_root(ids, rows):
     return obj(ids, "Workers", position=WORKERS_AT, components=[comp(ids, "TALMERIX.WorkerManager")], children=slots)
 
 
-def without_own_ids(entries):
-    kept = []
-    for entry in entries:
-        if FIRST_ID <= entry["id"] <= LAST_ID:
-            continue
-        if "children" in entry:
-            entry["children"] = without_own_ids(entry["children"])
-            if not entry["children"]:
-                del entry["children"]
-        kept.append(entry)
-    return kept
-
-
 def patch_scene(stage):
     path = f"Scenes/{stage}.json"
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = without_own_ids(scene["objects"])
+    objects = pads.without_own_ids(scene["objects"], FIRST_ID, LAST_ID)
     at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
     objects.insert(at, workers_root(Ids(), pads.read_rows(stage)))
     scene["objects"] = objects
