@@ -51,6 +51,25 @@ TEST_F(MaintenanceWorkerTest, TheNearerPadFirstAndAPadThatGoesSendsTheWorkerOn) 
         << "waited for the worker on the other pad";
 }
 
+// The avatar stepping onto the pad the worker repairs fills the gauge with it: its rate adds to the
+// worker's (a power-1 worker alone fills a 1 s pad in 4 s).
+TEST_F(MaintenanceWorkerTest, TheAvatarAndTheWorkerFillOnePadTogether) {
+    MaintenanceTrigger& pad = Pad("RepairPad", {6, 0, 9});
+    MaintenanceWorker& mechanic = Mechanic();
+    ASSERT_TRUE(engine().RunUntil(60 * 15, [&] { return StandsOn(mechanic, pad); }))
+        << "waited for the worker";
+    engine().RunFor(0.1);
+    float before = pad.Progress();
+    engine().RunFor(0.4);
+    const float alone = pad.Progress() - before;
+    EXPECT_NEAR(alone, 0.4f / 4.0f, 0.02f);
+    avatar().transform().set_position(pad.transform().position());
+    engine().RunFor(0.1);
+    before = pad.Progress();
+    engine().RunFor(0.4);
+    EXPECT_NEAR(pad.Progress() - before, 0.4f / 4.0f + 0.4f, 0.04f);
+}
+
 // Nothing broken: the worker walks home and sleeps there, searching every second.
 TEST_F(MaintenanceWorkerTest, WithNothingBrokenTheWorkerSleepsAtHome) {
     MaintenanceWorker& mechanic = Mechanic();
