@@ -223,13 +223,8 @@ TEST_F(WorkersPlay, TheCleanerAndRepairWorkerKeepTheParkTidyAndComeBackAfterASta
             return static_cast<int>(kHired);
         }
         Watch watch;
-        int failed = kPlayed;
-        const float end = platform::Time::time() + kPlaySeconds;
-        engine.RunUntil(static_cast<int>(kPlaySeconds * 61.0f), [&] {
-            failed = watch.Look();
-            return failed != kPlayed || platform::Time::time() >= end;
-        });
-        if (failed != kPlayed) {
+        if (const int failed = RunWatching(engine, kPlaySeconds, [&watch] { return watch.Look(); });
+            failed != kPlayed) {
             return failed;
         }
         if (watch.cupsTaken < watch.cupsDropped - 3 || watch.cupsTaken < 10) {
