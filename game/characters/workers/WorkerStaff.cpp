@@ -6,12 +6,15 @@
 #include "game/data/tables/GameInfo.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/routines/RoutineWaits.h"
 
 namespace TALMERIX::Component::Worker {
 
 namespace {
 // Staff wear the model of the worker row with this key: the cleaners'.
 constexpr int kStaffRow = 0;
+// A walk ends once less than this is left of it.
+constexpr float kArrivalDistance = 1.0f;
 }  // namespace
 
 void WorkerStaff::Awake() {
@@ -69,6 +72,53 @@ void WorkerStaff::InitailizeAnim() {
         WorkerAttribute::TakeOff(*anim, attribute.Get());
     }
     anim = nullptr;
+}
+
+void WorkerStaff::AddToQueue(std::function<void()> action, platform::Vector3 visitPos) {
+    actionQueue.push_back(std::move(action));
+    MoveToVisitPlace(visitPos);
+}
+
+void WorkerStaff::MoveToVisitPlace(platform::Vector3 targetPos) {
+    if (!navMeshAgent || !navMeshAgent->isActiveAndEnabled()) {
+        return;
+    }
+    SetAnim(AnimState::isWalking);
+    navMeshAgent->set_isStopped(false);
+    navMeshAgent->SetDestination(targetPos);
+    WaitForNavArrivalCo = StartCoroutine(WaitForNavArrival());
+}
+
+platform::Routine WorkerStaff::WaitForNavArrival() {
+    for (;;) {
+        if (navMeshAgent && !navMeshAgent->enabled()) {
+            navMeshAgent->set_enabled(true);
+        }
+        const bool walking = !navMeshAgent || !navMeshAgent->isActiveAndEnabled() ||
+                             navMeshAgent->pathPending() ||
+                             navMeshAgent->remainingDistance() >= kArrivalDistance;
+        if (!walking) {
+            break;
+        }
+        co_await platform::NextFrame{};
+    }
+    if (!actionQueue.empty()) {
+        std::function<void()> next = std::move(actionQueue.front());
+        actionQueue.pop_front();
+        next();
+    }
+}
+
+void WorkerStaff::StopMove() {
+    StopCoroutine(WaitForNavArrivalCo);
+    actionQueue.clear();
+    if (navMeshAgent && navMeshAgent->enabled() && navMeshAgent->isOnNavMesh()) {
+        navMeshAgent->ResetPath();
+        navMeshAgent->set_isStopped(true);
+    }
+    if (navMeshAgent) {
+        navMeshAgent->set_enabled(false);
+    }
 }
 
 void WorkerStaff::GetClothes() {
