@@ -75,6 +75,21 @@ TEST_F(WorkerSetTest, AnUpgradeWithoutAWorkerStillRaisesTheLevelsAndSaves) {
     EXPECT_NE(SavedJson("Stage1").value_or("").find("\"SpeedLevel\":1,\"PowerLevel\":1"), std::string::npos);
 }
 
+// The developer set-up hires a missing worker and puts both levels at the row's highest.
+TEST_F(WorkerSetTest, TheDeveloperSetUpHiresAndMaxesTheWorker) {
+    WorkerSet& slot = Slot(Enums::WorkType::Repair, {5, 0, 5}, {5, 0, 5}, 3.0f, false);
+    Restore();
+    slot.CheatWorkerSetting();
+    ASSERT_TRUE(slot._workerComponent);
+    EXPECT_TRUE(slot.workerData().HireWorker);
+    EXPECT_EQ(slot.workerData().PowerLevel, 3);
+    EXPECT_EQ(slot.workerData().SpeedLevel, 3);
+    EXPECT_FLOAT_EQ(slot._workerComponent->actualPower, 4.0f);
+    EXPECT_FLOAT_EQ(slot._workerComponent->navMeshAgent()->speed(), 2.25f);
+    slot.CheatWorkerSetting();
+    EXPECT_EQ(WorkerManager::Instance().moveWorkers.size(), 1u) << "a second set-up hires no second worker";
+}
+
 // The stop before a stage change: no search runs any more, the worker stays where it was, its model is
 // back in the pool and the lists start empty.
 TEST_F(WorkerSetTest, TheStopLeavesNoSearchRunningAndTheWorkerInPlace) {
