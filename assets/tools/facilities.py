@@ -252,11 +252,14 @@ def animator():
 
 
 def templates():
+    # The staff member's built-in model is hidden once it is dressed from the worker table.
     write("Resources/Pools/Obj/Worker.json", {"object": {"name": "Worker", "tag": "ObjectPool", "layer": 9, "components": [
         {"id": 2, "type": "platform.CapsuleCollider", "fields": {"radius": 0.35, "height": 1.7, "center": [0, 0.85, 0]}},
         {"id": 3, "type": "platform.NavMeshAgent", "fields": {"speed": 2}},
-        {"id": 4, "type": "platform.Animator", "fields": {"controller": "Characters/Worker"}},
-        {"id": 5, "type": "TALMERIX.Component.Worker.WorkerStaff"}]}})
+        {"id": 6, "type": "TALMERIX.Component.Worker.WorkerAttribute", "fields": {"anim": {"ref": 4}}},
+        {"id": 5, "type": "TALMERIX.Component.Worker.WorkerStaff"}], "children": [
+        {"id": 10, "name": "Model", "components": [
+            {"id": 4, "type": "platform.Animator", "fields": {"controller": "Characters/Worker"}}]}]}})
     write("Resources/Pools/Obj/WorkerUpgradeParticle.json", {"object": {
         "name": "WorkerUpgradeParticle", "tag": "ObjectPool", "children": [
             {"id": 10, "name": "Sparkle", "components": [{"id": 11, "type": "platform.ParticleSystem"}]}]}})

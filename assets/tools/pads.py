@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pay pads and the chain's scene objects of a stage into its scene (ids 10000 to 14999 of the
 file are theirs): a pad for every key of the stage's trigger table (facility pads two levels under their
-facility, worker pads directly under their worker slot, area pads in their area set), the "End" marker, the
+facility, area pads in their area set; tools/workers.py puts the worker pads under their worker slots), the "End" marker, the
 areas with their open and closed objects, centre points and level gates, a show-or-hide switch and the
 header's star gauge. Also the pads' sprites, the flying star "MoveStar" and the level-up popup "UI_LevelUp".
 Run from assets/ after tools/facilities.py: python3 tools/pads.py Stage1"""
@@ -25,7 +25,6 @@ KIND = {"_Unlock": WUI + "UnlockMoneyTrigger", "_Lv1": WUI + "UpgradeMoneyTrigge
 # pad takes the unlock pad's place once that is paid.
 FACILITY_PAD_AT = {"_Unlock": (-4, 0, -3.5), "_Staff": (-4, 0, -1.5), "_Lv1": (-4, 0, -3.5),
                    "_Lv2": (-4, 0, -3.5)}
-WORKERS_AT = (10, 0, -4)
 AREAS_AT = (0, 0, 44)
 PAD_SIZE = 1.5
 
@@ -122,24 +121,6 @@ def facility_pads(ids, rows, facilities):
         facilities[facility].setdefault("children", []).append(group)
 
 
-def worker_slots(ids, rows):
-    slots = {}
-    for row in rows:
-        parts = split_worker_key(row["TriggerKey"])
-        if not parts:
-            continue
-        work, number, trigger_type = parts
-        slot = slots.get((work, number))
-        if slot is None:
-            slot = obj(ids, f"{work}Worker0{number}", position=(3 * len(slots), 0, 0), components=[
-                comp(ids, "TALMERIX.Component.Worker.WorkerSet", workType=WORK_TYPES.index(work),
-                     workCount=number - 1)])
-            slot["children"] = []
-            slots[(work, number)] = slot
-        slot["children"].append(pad(ids, row["TriggerKey"], WUI + "WorkerTrigger", trigger_type, (0, 0, 0)))
-    return obj(ids, "Workers", position=WORKERS_AT, children=list(slots.values())) if slots else None
-
-
 def areas(ids, rows):
     sets = []
     for index, name in enumerate(("Area01_Unlock", "Area02_Unlock", "Area03_Unlock")):
@@ -166,8 +147,8 @@ def areas(ids, rows):
 
 
 def chain(ids, rows):
-    """The roots the chain adds: the worker slots, the areas and the "End" marker."""
-    roots = [root for root in (worker_slots(ids, rows), areas(ids, rows)) if root]
+    """The roots the chain adds: the areas and the "End" marker."""
+    roots = [areas(ids, rows)]
     if any(row["TriggerKey"] == "End" for row in rows):
         roots.append(obj(ids, "Chain", children=[pad(ids, "End", KIND["End"], "End", (0, -10, 0))]))
     return roots
@@ -260,13 +241,14 @@ def templates():
                      ads_button]}})
 
 
-def without_own_ids(entries):
+def without_own_ids(entries, first=FIRST_ID, last=LAST_ID):
+    """`entries` without the objects of the ids `first` to `last` (and what hangs under them)."""
     kept = []
     for entry in entries:
-        if FIRST_ID <= entry["id"] <= LAST_ID:
+        if first <= entry["id"] <= last:
             continue
         if "children" in entry:
-            entry["children"] = without_own_ids(entry["children"])
+            entry["children"] = without_own_ids(entry["children"], first, last)
             if not entry["children"]:
                 del entry["children"]
         kept.append(entry)

@@ -12,6 +12,12 @@
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/CleanWorker.h"
+#include "game/characters/workers/MaintenanceWorker.h"
+#include "game/characters/workers/UIHireWorker.h"
+#include "game/characters/workers/UIScription.h"
+#include "game/characters/workers/WorkerAttribute.h"
+#include "game/characters/workers/WorkerManager.h"
 #include "game/characters/workers/WorkerSet.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "platform/core/objects/TypeRegistry.h"
@@ -35,4 +41,11 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<VisitorRotate>("VisitorRotate");
     platform::TypeRegistry::Register<Worker::WorkerSet>("TALMERIX.Component.Worker.WorkerSet");
     platform::TypeRegistry::Register<Worker::WorkerStaff>("TALMERIX.Component.Worker.WorkerStaff");
+    platform::TypeRegistry::Register<Worker::WorkerAttribute>("TALMERIX.Component.Worker.WorkerAttribute");
+    platform::TypeRegistry::Register<Worker::CleanWorker>("CleanWorker");
+    platform::TypeRegistry::Register<Worker::MaintenanceWorker>("MaintenanceWorker");
+    platform::TypeRegistry::Register<TALMERIX::WorkerManager>("TALMERIX.WorkerManager");
+    platform::TypeRegistry::Register<Worker::UIHireWorker>("UIHireWorker");
+    platform::TypeRegistry::Register<Worker::UIScription>("UIScription")
+        .Method("PushWorkerHireBTN", &Worker::UIScription::PushWorkerHireBTN);
 }

@@ -152,12 +152,7 @@ TEST_F(VisitorsPlay, VisitorsComeRoundThroughTheParkAndItsCountsComeBack) {
             return static_cast<int>(kArrived);
         }
         Watch watch;
-        int failed = kPlayed;
-        const float end = platform::Time::time() + kPlaySeconds;
-        engine.RunUntil(static_cast<int>(kPlaySeconds * 61.0f), [&] {
-            failed = watch.Look();
-            return failed != kPlayed || platform::Time::time() >= end;
-        });
+        int failed = RunWatching(engine, kPlaySeconds, [&watch] { return watch.Look(); });
         if (failed != kPlayed) {
             return failed;
         }

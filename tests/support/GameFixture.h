@@ -12,6 +12,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/MainThread.h"
+#include "platform/core/loop/Time.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Files.h"
 #include "platform/services/Services.h"
@@ -75,6 +76,18 @@ protected:
             }
             return 0;
         });
+    }
+
+    // Runs `seconds` of game time, calling `look` every frame; answers the first code other than 0 it
+    // gives, or 0 when the time ran out with every look passing.
+    static int RunWatching(platform::Engine& engine, float seconds, const std::function<int()>& look) {
+        int failed = 0;
+        const float end = platform::Time::time() + seconds;
+        engine.RunUntil(static_cast<int>(seconds * 61.0f), [&] {
+            failed = look();
+            return failed != 0 || platform::Time::time() >= end;
+        });
+        return failed;
     }
 
     // The log lines of the last run, in order.

@@ -66,11 +66,10 @@ public:
     // The avatar walking in picks the item up when its stack takes it.
     void OnTriggerEnter(platform::Collider& other) override;
 
-    void Serialize(platform::FieldVisitor& visitor) override;
-
-private:
     // Tells the ride, chair or table that left the item that it was taken.
     void InformSources();
+
+    void Serialize(platform::FieldVisitor& visitor) override;
 };
 
 }  // namespace TALMERIX::Component::Stackable

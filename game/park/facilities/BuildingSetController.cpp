@@ -306,6 +306,9 @@ platform::Task<void> BuildingSetController::HireStaff(platform::Ref<StaffControl
         }
     } else {
         worker->SetActive(true);
+        if (staff) {
+            staff->Init();
+        }
     }
     if (_facilityKey == FacilityKeys::TicketOffice) {
         if (staff) {

@@ -42,6 +42,10 @@ void TrashBox::Awake() {
     }
 }
 
+bool TrashBox::Accepts(TrashType kind) const {
+    return std::find(trashtype.begin(), trashtype.end(), kind) != trashtype.end();
+}
+
 platform::Vector3 TrashBox::GetClearPosition() const {
     return transform().position() + _clearPosition;
 }
@@ -63,7 +67,7 @@ void TrashBox::OnTriggerEnter(platform::Collider& other) {
     }
     ShadowBetween(prevScale, prevScale * KeyStore::MAX_SHADOW_SCALE);
     const TrashType carried = Player::Instance().GetTransportableObjectType();
-    if (std::find(trashtype.begin(), trashtype.end(), carried) != trashtype.end()) {
+    if (Accepts(carried)) {
         StartEmptying(carried);
     }
 }

@@ -43,6 +43,8 @@ public:
 
     // Registers with the manager and records the shadow's scale.
     void Awake() override;
+    // Whether the box takes items of `kind`.
+    bool Accepts(TrashType kind) const;
     // The point where workers unload.
     platform::Vector3 GetClearPosition() const;
     // Empties a worker's stack into the box, one item every 75 ms; `trf` holds the carried items.

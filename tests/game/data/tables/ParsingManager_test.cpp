@@ -120,6 +120,13 @@ TEST_F(ParsingManagerTest, ShippedTablesLoadThroughTheReader) {
         EXPECT_GT(upgrade.powerValue.size(), static_cast<std::size_t>(upgrade.upgradeLevelMax));
         EXPECT_GT(upgrade.speedValue.size(), static_cast<std::size_t>(upgrade.upgradeLevelMax));
         EXPECT_EQ(GameInfo::workerStatDatas.at(kind).modelings.size(), kStages.size());
+        // Powers are used as they stand (a carry limit, a repair rate): 1 to 5 over the levels. Speeds are in
+        // hundredths of a unit per second.
+        EXPECT_EQ(upgrade.powerValue, (std::vector<int>{1, 2, 3, 4, 5}));
+        for (const int speed : upgrade.speedValue) {
+            EXPECT_GE(speed, 100) << "a speed below one unit per second";
+            EXPECT_LE(speed, 500) << "a speed above five units per second";
+        }
     }
     for (const auto& [upgrade, rows] : GameInfo::PlayerUpgradeInfo) {
         EXPECT_GE(rows.size(), 2u);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/characters/workers/MoveWorker.h"
+#include "game/characters/workers/MaintenanceWorker.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/maintenance/MaintenanceCamMover.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using TALMERIX::GameInfo;
-using TALMERIX::Component::Worker::MoveWorker;
+using TALMERIX::Component::Worker::MaintenanceWorker;
 using TALMERIX::Maintenance::MaintenanceCamMover;
 using TALMERIX::Maintenance::MaintenanceManager;
 using TALMERIX::Maintenance::MaintenanceShadow;
@@ -82,12 +82,12 @@ protected:
 
     MaintenanceTrigger& pad() { return *system_->_maintenaceTrigger; }
     // A repair worker named `name` standing on the pad.
-    MoveWorker& WorkerOnPad(const std::string& name) {
+    MaintenanceWorker& WorkerOnPad(const std::string& name) {
         platform::GameObject* object = platform::GameObject::Create(name);
         object->set_layer(platform::LayerMask::NameToLayer("Worker"));
         object->AddComponent<platform::CapsuleCollider>();
         object->AddComponent<platform::Rigidbody>()->set_isKinematic(true);
-        auto* worker = object->AddComponent<MoveWorker>();
+        auto* worker = object->AddComponent<MaintenanceWorker>();
         worker->workType = Enums::WorkType::Repair;
         object->transform().set_position(pad().transform().position());
         return *worker;
@@ -188,7 +188,7 @@ TEST_F(MaintenanceTest, TwoBrokenRidesCountTwoThenOneThenHide) {
 // three repair times.
 TEST_F(MaintenanceTest, AWalkingRepairWorkerAddsNothing) {
     Ride(10);
-    MoveWorker* worker = &WorkerOnPad("RepairWorker");
+    MaintenanceWorker* worker = &WorkerOnPad("RepairWorker");
     worker->actualPower = 2.0f;
     worker->moving = true;
     engine().RunFor(1.0);

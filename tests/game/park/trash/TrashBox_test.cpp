@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/characters/workers/MoveWorker.h"
+#include "game/characters/workers/CleanWorker.h"
 #include "game/park/trash/TrashManager.h"
 #include "platform/core/loop/Time.h"
 #include "tests/support/AvatarFixture.h"
@@ -11,7 +11,7 @@ namespace {
 
 using TALMERIX::TrashBox;
 using TALMERIX::TrashType;
-using TALMERIX::Component::Worker::MoveWorker;
+using TALMERIX::Component::Worker::CleanWorker;
 
 // A cup and trash box beside the avatar's start, with its trigger volume and a shadow.
 class TrashBoxTest : public testing_support::AvatarTest {
@@ -116,7 +116,7 @@ TEST_F(TrashBoxTest, AKindTheBoxDoesNotTakeStartsNothingButTheShadowSwells) {
 TEST_F(TrashBoxTest, AWorkersStackGoesInSeventyFiveMillisecondsApart) {
     platform::GameObject* object = platform::GameObject::Create("CleanWorker");
     object->transform().set_position({20, 0, 20});
-    auto* worker = object->AddComponent<MoveWorker>();
+    auto* worker = object->AddComponent<CleanWorker>();
     platform::GameObject* holder = platform::GameObject::Create("Holder");
     holder->transform().SetParent(&object->transform(), false);
     for (int i = 0; i < 4; ++i) {
