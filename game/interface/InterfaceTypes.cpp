@@ -1,5 +1,6 @@
 #include "game/interface/InterfaceTypes.h"
 
+#include "game/interface/IAPManager.h"
 #include "game/interface/LoadingScreen.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
@@ -17,8 +18,10 @@
 #include "game/interface/hud/TMPTextHead.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/map/UI_MapBTN.h"
+#include "game/interface/notifications/LocalPushMsg.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/settings/UISetting.h"
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
@@ -30,6 +33,7 @@
 #include "game/interface/widgets/UIWorkerListContents.h"
 #include "game/interface/widgets/UIWorkerListScrollViewAttribute.h"
 #include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/StartHooks.h"
 
 void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(
@@ -74,4 +78,16 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<LoadingScreen>("LoadingScreen")
         .Method("BirthStartAnim", &LoadingScreen::BirthStartAnim)
         .Method("EndDeathAnim", &LoadingScreen::EndDeathAnim);
+    platform::TypeRegistry::Register<UISetting>("UISetting")
+        .Method("PushSFXSoundOnOffBTN", &UISetting::PushSFXSoundOnOffBTN)
+        .Method("PushBGMSoundOnOffBTN", &UISetting::PushBGMSoundOnOffBTN)
+        .Method("PushHapticOnOffBTN", &UISetting::PushHapticOnOffBTN)
+        .Method("PushLearnMoreBTN", &UISetting::PushLearnMoreBTN)
+        .Method("PushCancelBTN", &UISetting::PushCancelBTN);
+    // Before any start step: the notification texts join the list the start-up schedules, and the game
+    // hears purchases before the store hands over the unfinished ones.
+    platform::StartHooks::Add("LocalPushMsg.RegistMobileNotifications",
+                              &LocalPushMsg::RegistMobileNotifications);
+    platform::StartHooks::Add("TALMERIX.IAPManager.RegistPurchasedListener",
+                              &TALMERIX::IAPManager::RegistPurchasedListener);
 }
