@@ -7,6 +7,7 @@
 #include "game/data/language/TextRebuilder.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
+#include "game/data/vocabulary/KeyStore.h"
 #include "game/interface/UIIndicator.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/objects/FieldIO.h"
@@ -127,18 +128,18 @@ void UISetting::PushOnOffBtn(bool isMute, std::string_view prefKey, platform::Im
 void UISetting::PushSFXSoundOnOffBTN() {
     SoundManager& sound = SoundManager::Instance();
     sound.set_IsSFXMute(!sound.IsSFXMute());
-    PushOnOffBtn(sound.IsSFXMute(), kSfxMuteKey, _sfxFuncBTNImg.Get());
+    PushOnOffBtn(sound.IsSFXMute(), KeyStore::SFX_MUTE, _sfxFuncBTNImg.Get());
 }
 
 void UISetting::PushBGMSoundOnOffBTN() {
     SoundManager& sound = SoundManager::Instance();
     sound.set_IsBGMMute(!sound.IsBGMMute());
-    PushOnOffBtn(sound.IsBGMMute(), kBgmMuteKey, _bgmFuncBTNImg.Get());
+    PushOnOffBtn(sound.IsBGMMute(), KeyStore::BGM_MUTE, _bgmFuncBTNImg.Get());
 }
 
 void UISetting::PushHapticOnOffBTN() {
     Vibration::set_IsHapticOff(!Vibration::IsHapticOff());
-    PushOnOffBtn(Vibration::IsHapticOff(), kHapticOffKey, _hapticFuncBTNImg.Get());
+    PushOnOffBtn(Vibration::IsHapticOff(), KeyStore::HAPTIC_OFF, _hapticFuncBTNImg.Get());
 }
 
 void UISetting::OnDropdownValueChanged(int index) {

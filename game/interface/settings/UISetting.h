@@ -52,12 +52,6 @@ public:
     // The language list.
     platform::Ref<platform::Dropdown> languageDropdown;
 
-    // Preference keys.
-    static constexpr const char* kSfxMuteKey = "SFXMute";
-    static constexpr const char* kBgmMuteKey = "BGMMute";
-    static constexpr const char* kHapticOffKey = "HapticOff";
-    static constexpr const char* kWebIndexingKey = "WebInexting";
-
     // The popup panel.
     platform::Transform* PopUpTrf() const { return _popUpTrf.Get(); }
     // The web-indexing row.
