@@ -10,6 +10,7 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/UIIndicator.h"
 #include "game/interface/ads/InterstitialAd.h"
+#include "game/interface/shop/UIItemShop.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/runtime/records/Enum.h"
@@ -53,8 +54,13 @@ void IAPManager::GetMoney(EProductName product) {
 
 void IAPManager::RemoveAD() {
     Orrivane::Core::User::set_NoAds(true);
-    if (auto* hud = Component::UI::UIIndicator::Existing(); hud != nullptr && hud->noadsUI) {
-        hud->noadsUI->gameObject().SetActive(false);
+    if (auto* hud = Component::UI::UIIndicator::Existing()) {
+        if (hud->noadsUI) {
+            hud->noadsUI->gameObject().SetActive(false);
+        }
+        if (hud->uiItemShop) {
+            hud->uiItemShop->SpecialPackUpdate();
+        }
     }
     Orrivane::Core::User::Save();
     Ads::InterstitialAd::ADRemove();

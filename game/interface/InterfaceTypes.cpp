@@ -22,6 +22,11 @@
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
 #include "game/interface/settings/UISetting.h"
+#include "game/interface/shop/UIItemShop.h"
+#include "game/interface/shop/UIItemShopContents.h"
+#include "game/interface/shop/UIItemShopDiscount.h"
+#include "game/interface/shop/UIItemShopPackageContents.h"
+#include "game/interface/shop/UIPurchasePopUp.h"
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
@@ -39,7 +44,10 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(
         "TALMERIX.Component.UI.UIIndicator")
         .Method("PushCamChangeBtn", &TALMERIX::Component::UI::UIIndicator::PushCamChangeBtn)
-        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice);
+        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice)
+        .Method("PushSettingBTN", &TALMERIX::Component::UI::UIIndicator::PushSettingBTN)
+        .Method("PushNoAdsPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushNoAdsPopUpBTN)
+        .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN);
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
@@ -84,6 +92,14 @@ void InterfaceTypes::Register() {
         .Method("PushHapticOnOffBTN", &UISetting::PushHapticOnOffBTN)
         .Method("PushLearnMoreBTN", &UISetting::PushLearnMoreBTN)
         .Method("PushCancelBTN", &UISetting::PushCancelBTN);
+    platform::TypeRegistry::Register<UIItemShop>("UIItemShop").Method("Cancel", &UIItemShop::Cancel);
+    platform::TypeRegistry::Register<UIItemShopContents>("UIItemShopContents")
+        .Method("PushBuyingBTN", &UIItemShopContents::PushBuyingBTN);
+    platform::TypeRegistry::Register<UIItemShopDiscount>("UIItemShopDiscount");
+    platform::TypeRegistry::Register<UIItemShopPackageContents>("UIItemShopPackageContents");
+    platform::TypeRegistry::Register<UIPurchasePopUp>("UIPurchasePopUp")
+        .Method("PushBuyBTN", &UIPurchasePopUp::PushBuyBTN)
+        .Method("PushCancelBTN", &UIPurchasePopUp::PushCancelBTN);
     // Before any start step: the notification texts join the list the start-up schedules, and the game
     // hears purchases before the store hands over the unfinished ones.
     platform::StartHooks::Add("LocalPushMsg.RegistMobileNotifications",
