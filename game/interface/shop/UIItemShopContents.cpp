@@ -69,7 +69,8 @@ void UIItemShopContents::Initialize(std::shared_ptr<const platform::Sprite> icon
         percentText->SetText(percentInfo == "null" ? "" : percentInfo);
     }
     if (lightTrf) {
-        lightTrf->gameObject().SetActive(iconSprite != nullptr && iconSprite == ticket_6);
+        lightTrf->gameObject().SetActive(iconSprite != nullptr && ticket_6 != nullptr &&
+                                         iconSprite->name() == ticket_6->name());
     }
     BoughtCheck();
     if (bgImage) {
