@@ -144,7 +144,10 @@ void IAPManager::Buy(EProductName product, std::function<void(EBuyResult)> done)
 
 void IAPManager::RegistPurchasedListener() {
     awaited_.reset();
-    PurchaseHelper::RegistOnPurchasedProduct(&OnPurchased);
+    if (listenerId_) {
+        PurchaseHelper::UnregistOnPurchasedProduct(*listenerId_);
+    }
+    listenerId_ = PurchaseHelper::RegistOnPurchasedProduct(&OnPurchased);
 }
 
 void IAPManager::OnPurchased(EProductCategory, EProductName product) {

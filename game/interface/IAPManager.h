@@ -39,12 +39,15 @@ public:
     // purchases leaves this purchase to `done`.
     static void Buy(EProductName product, std::function<void(EBuyResult)> done);
     // Listens to completed purchases, so that one the store hands over unasked (paid in an earlier run,
-    // approved later) is granted and saved. Runs once per run, before the store starts.
+    // approved later) is granted and saved. Runs once per run, before the store starts; a second call
+    // replaces the listener, so that a purchase is never granted twice.
     static void RegistPurchasedListener();
 
 private:
     // The product of the game's own purchase in flight.
     static inline std::optional<EProductName> awaited_;
+    // The listener's id, once registered.
+    static inline std::optional<int> listenerId_;
 
     // Grants a completed purchase nobody in the game waits for, and saves.
     static void OnPurchased(EProductCategory category, EProductName product);
