@@ -150,6 +150,12 @@ void UIIndicator::PopUpUI_CloseToReturn(platform::GameObject* popup, platform::T
         .SetLink(&scaling->gameObject());
 }
 
+void UIIndicator::MapBtn_OnOff(bool on) {
+    if (_mapBtn) {
+        _mapBtn->MapBtnOnOff(on);
+    }
+}
+
 void UIIndicator::MapBtn_AnimStart() {
     if (_mapBtn) {
         _mapBtn->MapAnimStart();

@@ -96,6 +96,8 @@ public:
     void PopUpUI_CloseToReturn(platform::GameObject* popup, platform::Transform* scaling);
     // Starts the map button's attention animation: a new stage became reachable.
     void MapBtn_AnimStart();
+    // Shows or hides the map button.
+    void MapBtn_OnOff(bool on);
     // Shows a toast.
     void OpenUIMessage(const std::string& text);
     // Shows or hides the no-ads button.
