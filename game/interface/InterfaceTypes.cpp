@@ -19,6 +19,7 @@
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/notifications/LocalPushMsg.h"
+#include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
 #include "game/interface/settings/UISetting.h"
@@ -28,6 +29,7 @@
 #include "game/interface/shop/UIItemShopPackageContents.h"
 #include "game/interface/shop/UIPurchasePopUp.h"
 #include "game/interface/skins/StaticStarter.h"
+#include "game/interface/social/SnsBtn.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
@@ -91,6 +93,9 @@ void InterfaceTypes::Register() {
         .Method("PushBGMSoundOnOffBTN", &UISetting::PushBGMSoundOnOffBTN)
         .Method("PushHapticOnOffBTN", &UISetting::PushHapticOnOffBTN)
         .Method("PushLearnMoreBTN", &UISetting::PushLearnMoreBTN)
+        .Method("PushYoutubeBTN", &UISetting::PushYoutubeBTN)
+        .Method("PushTiktokBTN", &UISetting::PushTiktokBTN)
+        .Method("PushInstaBTN", &UISetting::PushInstaBTN)
         .Method("PushCancelBTN", &UISetting::PushCancelBTN);
     platform::TypeRegistry::Register<UIItemShop>("UIItemShop").Method("Cancel", &UIItemShop::Cancel);
     platform::TypeRegistry::Register<UIItemShopContents>("UIItemShopContents")
@@ -100,6 +105,12 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<UIPurchasePopUp>("UIPurchasePopUp")
         .Method("PushBuyBTN", &UIPurchasePopUp::PushBuyBTN)
         .Method("PushCancelBTN", &UIPurchasePopUp::PushCancelBTN);
+    platform::TypeRegistry::Register<SnsPopUp>("TALMERIX.SnsPopUp")
+        .Method("PushYoutube", &SnsPopUp::PushYoutube)
+        .Method("PushTiktok", &SnsPopUp::PushTiktok)
+        .Method("PushInstagram", &SnsPopUp::PushInstagram)
+        .Method("CloseBtn", &SnsPopUp::CloseBtn);
+    platform::TypeRegistry::Register<TALMERIX::SnsBtn>("TALMERIX.SnsBtn");
     // Before any start step: the notification texts join the list the start-up schedules, and the game
     // hears purchases before the store hands over the unfinished ones.
     platform::StartHooks::Add("LocalPushMsg.RegistMobileNotifications",

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/data/boot/DataManager.h"
 #include "game/data/language/LanguageManager.h"
 #include "game/data/language/TextRebuilder.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
 #include "game/data/vocabulary/KeyStore.h"
 #include "game/interface/UIIndicator.h"
+#include "game/interface/popups/SnsPopUp.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -64,11 +64,7 @@ void UISetting::Start() {
 }
 
 void UISetting::InitPopUp() {
-    const auto& user = TALMERIX::DB::DataManager::user;
-    const std::array<bool, 3> followed = {user.YoutubeClick, user.TikTokClick, user.InstagramClick};
-    for (std::size_t network = 0; network < followed.size() && network < _snsFollowBTNImg.size(); ++network) {
-        SettingOptionOnOff(followed[network], _snsFollowBTNImg[network].Get(), false);
-    }
+    DrawFollows();
     SettingOptionOnOff(SoundManager::Instance().IsSFXMute(), _sfxFuncBTNImg.Get(), true);
     SettingOptionOnOff(SoundManager::Instance().IsBGMMute(), _bgmFuncBTNImg.Get(), true);
     SettingOptionOnOff(Vibration::IsHapticOff(), _hapticFuncBTNImg.Get(), true);
@@ -85,6 +81,26 @@ void UISetting::InitPopUp() {
             }
         }
     }
+}
+
+void UISetting::DrawFollows() {
+    const std::array<bool, 3> followed = SnsPopUp::followClickBool();
+    for (std::size_t network = 0; network < followed.size() && network < _snsFollowBTNImg.size(); ++network) {
+        SettingOptionOnOff(followed[network], _snsFollowBTNImg[network].Get(), false);
+    }
+}
+
+void UISetting::PushFollowBtn(int target) {
+    SoundManager::Instance().PlaySFXOneShot(SFX::SE_Btn_Basic).Forget();
+    StartTask([this, target]() { return FollowAndRedraw(target); }).Forget();
+}
+
+platform::Task<void> UISetting::FollowAndRedraw(int target) {
+    platform::Button* button = target >= 0 && static_cast<std::size_t>(target) < _snsFollowBTNs.size()
+                                   ? _snsFollowBTNs[static_cast<std::size_t>(target)].Get()
+                                   : nullptr;
+    co_await SnsPopUp::Instance().AllSnsPopUpClick_Btn(target, button, false);
+    DrawFollows();
 }
 
 void UISetting::LanguageChange() {

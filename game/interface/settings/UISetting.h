@@ -7,6 +7,7 @@
 
 #include "game/data/vocabulary/Singleton.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
 #include "platform/ui/widgets/Button.h"
@@ -70,6 +71,12 @@ public:
     void PushHapticOnOffBTN();
     // Sets the game language from the list's option and relabels the popup.
     void OnDropdownValueChanged(int index);
+    // The follow buttons: open the network's page through the social-follow popup, which pays the first
+    // follow; the buttons are redrawn after.
+    void PushYoutubeBTN() { PushFollowBtn(0); }
+    void PushTiktokBTN() { PushFollowBtn(1); }
+    void PushInstaBTN() { PushFollowBtn(2); }
+    void PushFollowBtn(int target);
     // Redraws the web-indexing switch.
     void WebIndexingOnOff(bool isOn);
     // Opens the web-indexing vendor's page for users.
@@ -81,6 +88,9 @@ public:
     void Serialize(platform::FieldVisitor& visitor) override;
 
 private:
+    // Draws each follow button from the player's follow flags.
+    void DrawFollows();
+    platform::Task<void> FollowAndRedraw(int target);
     // Rebuilds the layout of the label's parent.
     static void RebuildParent(platform::TextMeshProUGUI* label);
 };
