@@ -22,6 +22,8 @@
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/settings/UIPermissions.h"
+#include "game/interface/settings/UIPublicWebData.h"
 #include "game/interface/settings/UISetting.h"
 #include "game/interface/shop/UIItemShop.h"
 #include "game/interface/shop/UIItemShopContents.h"
@@ -93,6 +95,7 @@ void InterfaceTypes::Register() {
         .Method("PushBGMSoundOnOffBTN", &UISetting::PushBGMSoundOnOffBTN)
         .Method("PushHapticOnOffBTN", &UISetting::PushHapticOnOffBTN)
         .Method("PushLearnMoreBTN", &UISetting::PushLearnMoreBTN)
+        .Method("PushWebIndexingBTN", &UISetting::PushWebIndexingBTN)
         .Method("PushYoutubeBTN", &UISetting::PushYoutubeBTN)
         .Method("PushTiktokBTN", &UISetting::PushTiktokBTN)
         .Method("PushInstaBTN", &UISetting::PushInstaBTN)
@@ -111,6 +114,12 @@ void InterfaceTypes::Register() {
         .Method("PushInstagram", &SnsPopUp::PushInstagram)
         .Method("CloseBtn", &SnsPopUp::CloseBtn);
     platform::TypeRegistry::Register<TALMERIX::SnsBtn>("TALMERIX.SnsBtn");
+    platform::TypeRegistry::Register<UIPermissions>("UIPermissions")
+        .Method("AgreeBTN", &UIPermissions::AgreeBTN)
+        .Method("DisagreeBTN", &UIPermissions::DisagreeBTN)
+        .Method("Cancel", &UIPermissions::Cancel);
+    platform::TypeRegistry::Register<UIPublicWebData>("UIPublicWebData")
+        .Method("Cancel", &UIPublicWebData::Cancel);
     // Before any start step: the notification texts join the list the start-up schedules, and the game
     // hears purchases before the store hands over the unfinished ones.
     platform::StartHooks::Add("LocalPushMsg.RegistMobileNotifications",

@@ -4,11 +4,14 @@
 
 #include "game/data/language/LanguageManager.h"
 #include "game/data/language/TextRebuilder.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
 #include "game/data/vocabulary/KeyStore.h"
+#include "game/interface/BrightDataHandler.h"
 #include "game/interface/UIIndicator.h"
 #include "game/interface/popups/SnsPopUp.h"
+#include "game/interface/settings/UIPermissions.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -170,9 +173,30 @@ void UISetting::WebIndexingOnOff(bool isOn) {
     }
 }
 
+void UISetting::PushWebIndexingBTN() {
+    SoundManager::Instance().PlaySFXOneShot(SFX::SE_Btn_Basic).Forget();
+    if (platform::PlayerPrefs::GetInt(KeyStore::WEBINDEXING, 0) != 1) {
+        platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UIPermission");
+        if (auto* consent = popup != nullptr ? popup->GetComponent<UIPermissions>() : nullptr) {
+            consent->Init(nullptr);
+        } else {
+            platform::Log::Error(":::: no UIPermission template");
+        }
+        return;
+    }
+    const platform::Ref<UISetting> self(this);
+    BrightDataHandler::OptOut([self] {
+        if (self) {
+            self->WebIndexingOnOff(false);
+        }
+        platform::PlayerPrefs::SetInt(KeyStore::WEBINDEXING, 0);
+        platform::PlayerPrefs::Save();
+    });
+}
+
 void UISetting::PushLearnMoreBTN() {
     SoundManager::Instance().PlaySFXOneShot(SFX::SE_Btn_Basic).Forget();
-    const auto url = platform::ServiceSettings::Get<std::string>("endpoints/webIndexingLearnMore", "");
+    const auto url = platform::ServiceSettings::Get<std::string>("endpoints/webIndexingUsers", "");
     if (url.empty()) {
         platform::Log::Error("Error opening URL: no learn-more address is set");
         return;

@@ -79,6 +79,8 @@ public:
     void PushFollowBtn(int target);
     // Redraws the web-indexing switch.
     void WebIndexingOnOff(bool isOn);
+    // Opens the consent popup until the player agreed, else opts out and switches the row off.
+    void PushWebIndexingBTN();
     // Opens the web-indexing vendor's page for users.
     void PushLearnMoreBTN();
     // Closes the popup and writes the preferences to storage.
