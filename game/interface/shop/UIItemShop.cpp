@@ -27,7 +27,7 @@ using TALMERIX::DB::IAPType;
 namespace {
 
 // Language text ids.
-constexpr int kSpecialSubTitle = 13;
+constexpr int kOffersSubTitle = 13;
 constexpr int kPieceSubTitle = 14;
 constexpr int kSoldOutText = 67;
 
@@ -153,7 +153,7 @@ void UIItemShop::Cancel() {
 }
 
 void UIItemShop::SetSubTitles() {
-    SetLabel(subTitleSpecialText.Get(), LanguageManager::GetLanguageData(kSpecialSubTitle));
+    SetLabel(subTitleSpecialText.Get(), LanguageManager::GetLanguageData(kOffersSubTitle));
     SetLabel(subTitlePieceText.Get(), LanguageManager::GetLanguageData(kPieceSubTitle));
 }
 

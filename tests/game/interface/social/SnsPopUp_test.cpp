@@ -39,16 +39,6 @@ protected:
         DataManager::user = TALMERIX::DB::User();
         PinnedClock::TearDown();
     }
-    // The addresses opened, in order.
-    static std::vector<std::string> Opened() {
-        std::vector<std::string> urls;
-        for (const auto& entry : platform::Journal::EntriesFor("application")) {
-            if (entry["call"] == "OpenURL") {
-                urls.push_back(entry["details"]["url"].get<std::string>());
-            }
-        }
-        return urls;
-    }
     // Runs a press of a network to its end.
     void Follow(int type) {
         auto task = SnsPopUp::Instance().AllSnsPopUpClick_Btn(type, nullptr, false);
@@ -106,7 +96,7 @@ TEST_F(SnsPopUpTest, AFirstFollowPaysAndSavesAndALaterOneOnlyOpensThePage) {
 
     Follow(0);
     EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), 300.0f);
-    EXPECT_THAT(Opened(), ElementsAre("https://video.invalid/@park", "https://video.invalid/@park"));
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://video.invalid/@park", "https://video.invalid/@park"));
 }
 
 // A network without an address opens nothing, logs the error and grants nothing.
@@ -115,7 +105,7 @@ TEST_F(SnsPopUpTest, APageThatCannotOpenGrantsNothing) {
     Follow(1);
     EXPECT_FALSE(DataManager::user.TikTokClick);
     EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), 0.0f);
-    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(OpenedUrls().empty());
     EXPECT_EQ(log.count(platform::LogType::Error), 1);
 }
 
@@ -126,7 +116,7 @@ TEST_F(SnsPopUpTest, AllThreeFollowedCompleteTheSet) {
     EXPECT_FALSE(SnsPopUp::AllFollowBoolCheck());
     Follow(2);
     EXPECT_TRUE(SnsPopUp::AllFollowBoolCheck());
-    EXPECT_THAT(Opened(), ElementsAre("https://photo.invalid/park"));
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://photo.invalid/park"));
 }
 
 }  // namespace
