@@ -20,6 +20,7 @@
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/rewards/AdBuff.h"
 #include "game/interface/settings/UISetting.h"
 #include "game/interface/shop/UIItemShop.h"
@@ -193,6 +194,22 @@ void UIIndicator::PushSettingBTN() {
     popup->SetActive(true);
     setting->InitPopUp();
     PopUpUI_Open(setting->PopUpTrf());
+}
+
+void UIIndicator::PushSNSPopUpBTN() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UI_SNSPopUp");
+    auto* sns = popup != nullptr ? popup->GetComponent<SnsPopUp>() : nullptr;
+    if (sns == nullptr) {
+        platform::Log::Error(":::: no UI_SNSPopUp template");
+        return;
+    }
+    popup->transform().SetParent(nullptr);
+    popup->transform().set_position(platform::Vector3::zero());
+    popup->transform().set_localScale(Uniform(1.0f));
+    sns->AllSnsPopupUI_Init();
+    if (sns->allSnsPopupUI) {
+        PopUpUI_Open(&sns->allSnsPopupUI->transform());
+    }
 }
 
 void UIIndicator::PushNoAdsPopUpBTN() {

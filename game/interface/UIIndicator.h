@@ -104,6 +104,8 @@ public:
     void NoAdsPopUpBtnSetActive(bool on);
     // Opens the settings popup at the avatar.
     void PushSettingBTN();
+    // Opens the social-follow popup's three-network panel.
+    void PushSNSPopUpBTN();
     // Opens the purchase popup of the no-ads offer.
     void PushNoAdsPopUpBTN();
     // Mutes the sound effects and shows the item shop, built at the first press.
