@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the item shop, the purchase popup and the settings popup: the pooled templates "UIItemShop",
 "UIItemShopContent", "UIItemShopSetContent", "UIItemShopPackageSetContent", "UIItemShopPackageContent",
-"UI_NoAds" and "UI_Settings", the sprites they and the shop take by name, and into the stage scenes given the
-HUD's item-shop, no-ads and settings buttons (ids 38000-38999 of each file are theirs; the hub's no-ads
+"UI_NoAds", "UI_Settings" and "UI_SNSPopUp", the sprites they and the shop take by name, and into the stage scenes given the
+HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the hub's no-ads
 button field points at the no-ads button). Run from assets/ after tools/hud_hub.py:
 python3 tools/shop_ui.py Scenes/Stage1.json"""
 import json
@@ -24,7 +24,8 @@ POOL_SPRITES = (["Shop_NoAds"] + ["Shop_Ticket_%d" % n for n in range(1, 7)] +
                 ["Shop_PackContents_" + c for c in PACKS] +
                 ["Shop_Pack_Unicorn", "Shop_Pack_Ticket", "Shop_Pack_NoAds"])
 # Sprites the templates and the buttons name.
-HUD_SPRITES = ["Shop_Btn", "NoAds_Btn", "Settings_Btn", "Popup_Bg", "Buy_Btn", "Close_Btn", "Sale_Badge",
+NETWORKS = ["Youtube", "Tiktok", "Instagram"]
+HUD_SPRITES = ["Sns_Btn", "Red_Dot"] + ["Sns_Bg_" + n for n in NETWORKS] + ["Sns_Title_" + n for n in NETWORKS] + ["Shop_Btn", "NoAds_Btn", "Settings_Btn", "Popup_Bg", "Buy_Btn", "Close_Btn", "Sale_Badge",
                "Settings_On", "Settings_Off", "Settings_Follow", "Settings_Followed", "Dropdown_Bg"]
 
 
@@ -131,6 +132,7 @@ def settings_popup():
               "_titleTxt": {"ref": 22}, "_learnMoreTxt": {"ref": 162}, "_enableToSeeLessAdsTxt": {"ref": 107},
               "_localizationTxt": {"ref": 62}, "_youtubeTxt": {"ref": 122}, "_tiktokTxt": {"ref": 132},
               "_instagramTxt": {"ref": 142}, "_versionTxt": {"ref": 82},
+              "_snsFollowBTNs": [{"ref": 118}, {"ref": 128}, {"ref": 138}],
               "_snsFollowBTNImg": [{"ref": 117}, {"ref": 127}, {"ref": 137}],
               "_soundOnOffSprs": ["UI/HUD/Settings_On", "UI/HUD/Settings_Off"],
               "_snsFollowBTNSprs": ["UI/HUD/Settings_Follow", "UI/HUD/Settings_Followed"],
@@ -140,19 +142,21 @@ def settings_popup():
         return [press(base, name + "Btn", "Settings_On", 3, method, (250, y), (160, 80)),
                 text(base + 5, name + "Text", "", 36, (-150, y))]
 
-    def follow(base, name, y):
+    def follow(base, name, method, y):
         return [node(base + 5, name + "Btn", rect(base + 6, sizeDelta=[300, 80], anchoredPosition=[0, y]),
-                     image(base + 7, "Settings_Follow"), children=[text(base + 10, "Text", "", 32)])]
+                     image(base + 7, "Settings_Follow"), button(base + 8, 3, method),
+                     children=[text(base + 10, "Text", "", 32)])]
 
     rows = ([text(20, "Title", "", 52, (0, 520))] + switch(30, "SFX", "PushSFXSoundOnOffBTN", 400) +
             switch(40, "BGM", "PushBGMSoundOnOffBTN", 300) + switch(50, "Haptic", "PushHapticOnOffBTN", 200) +
             [text(60, "LanguageText", "", 36, (-150, 100)),
              node(65, "Language", rect(66, sizeDelta=[260, 80], anchoredPosition=[250, 100]),
                   image(67, "Dropdown_Bg"), {"id": 68, "type": "platform.Dropdown"})] +
-            follow(110, "Youtube", -20) + follow(120, "Tiktok", -120) + follow(130, "Instagram", -220) +
+            follow(110, "Youtube", "PushYoutubeBTN", -20) + follow(120, "Tiktok", "PushTiktokBTN", -120) +
+            follow(130, "Instagram", "PushInstaBTN", -220) +
             [node(90, "WebIndexing", rect(91, sizeDelta=[800, 80], anchoredPosition=[0, -320]), active=False,
                   children=[node(92, "Btn", rect(93, sizeDelta=[160, 80], anchoredPosition=[250, 0]),
-                                 image(94, "Settings_On")),
+                                 image(94, "Settings_On"), button(98, 3, "PushWebIndexingBTN")),
                             text(95, "Text", "", 32, (-150, 0))]),
              press(100, "LearnMore", "Buy_Btn", 3, "PushLearnMoreBTN", (0, -400), (300, 60),
                    children=[text(160, "Text", "", 28)]),
@@ -165,17 +169,43 @@ def settings_popup():
                                         children=rows)]))
 
 
+def social_popup():
+    fields = {"allSnsPopupUI": {"ref": 10}, "followBtn": [{"ref": 23}, {"ref": 33}, {"ref": 43}],
+              "complateLink_sprite": "UI/HUD/Settings_Followed", "setSnsPopupUI": {"ref": 60},
+              "setSnsPopupUI_Btn": {"ref": 83}, "setSnsPopupUI_bg_Image": {"ref": 62},
+              "setSnsPopupUI_title_Image": {"ref": 72},
+              "setSnsPopupUI_bg_Sprite": ["UI/HUD/Sns_Bg_" + n for n in NETWORKS],
+              "setSnsPopupUI_title_Sprite": ["UI/HUD/Sns_Title_" + n for n in NETWORKS]}
+    networks = [press(20 + 10 * i, name, "Settings_Follow", 3, "Push" + name, (0, 200 - 160 * i), (500, 120))
+                for i, name in enumerate(NETWORKS)]
+    return template(node(1, "UI_SNSPopUp", rect(2, sizeDelta=[900, 900]),
+                         {"id": 3, "type": "TALMERIX.SnsPopUp", "fields": fields}, children=[
+        node(10, "All", rect(11, sizeDelta=[900, 900]), image(12, "Popup_Bg"), children=networks + [
+            press(50, "Close", "Close_Btn", 3, "CloseBtn", (390, 390), (100, 100))]),
+        node(60, "Single", rect(61, sizeDelta=[900, 700]), image(62, "Sns_Bg_Youtube"), active=False, children=[
+            node(70, "Title", rect(71, sizeDelta=[700, 160], anchoredPosition=[0, 220]), image(72, "Sns_Title_Youtube")),
+            node(80, "Follow", rect(81, sizeDelta=[400, 120], anchoredPosition=[0, -200]), image(82, "Buy_Btn"),
+                 {"id": 83, "type": "platform.Button"}),
+            press(90, "Close", "Close_Btn", 3, "CloseBtn", (390, 290), (100, 100))])]))
+
+
 def templates():
     return {"UIItemShop": item_shop(), "UIItemShopContent": card("UIItemShopContent", "piece"),
             "UIItemShopSetContent": card("UIItemShopSetContent", "set"),
             "UIItemShopPackageSetContent": card("UIItemShopPackageSetContent", "package"),
-            "UIItemShopPackageContent": package_line(), "UI_NoAds": no_ads_popup(), "UI_Settings": settings_popup()}
+            "UIItemShopPackageContent": package_line(), "UI_NoAds": no_ads_popup(), "UI_Settings": settings_popup(),
+            "UI_SNSPopUp": social_popup()}
 
 
 def hud_buttons():
     return [press(38000, "ItemShopBtn", "Shop_Btn", HUB_ID, "PushUIItemShopBTN", (-420, 560), (120, 120)),
             press(38010, "NoAdsBtn", "NoAds_Btn", HUB_ID, "PushNoAdsPopUpBTN", (-420, 420), (120, 120)),
-            press(38020, "SettingsBtn", "Settings_Btn", HUB_ID, "PushSettingBTN", (420, 880), (100, 100))]
+            press(38020, "SettingsBtn", "Settings_Btn", HUB_ID, "PushSettingBTN", (420, 880), (100, 100)),
+            node(38030, "SnsBtn", rect(38031, sizeDelta=[120, 120], anchoredPosition=[-420, 280]),
+                 image(38032, "Sns_Btn"), button(38033, HUB_ID, "PushSNSPopUpBTN"),
+                 {"id": 38034, "type": "TALMERIX.SnsBtn", "fields": {"reddotIcon": {"ref": 38035}}},
+                 children=[node(38035, "RedDot", rect(38036, sizeDelta=[36, 36], anchoredPosition=[45, 45]),
+                                image(38037, "Red_Dot", raycastTarget=False))])]
 
 
 def patch(path):

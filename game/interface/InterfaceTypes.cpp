@@ -51,6 +51,7 @@ void InterfaceTypes::Register() {
         .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice)
         .Method("PushSettingBTN", &TALMERIX::Component::UI::UIIndicator::PushSettingBTN)
         .Method("PushNoAdsPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushNoAdsPopUpBTN)
+        .Method("PushSNSPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushSNSPopUpBTN)
         .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN);
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
