@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the item shop, the purchase popup and the settings popup: the pooled templates "UIItemShop",
 "UIItemShopContent", "UIItemShopSetContent", "UIItemShopPackageSetContent", "UIItemShopPackageContent",
-"UI_NoAds", "UI_Settings" and "UI_SNSPopUp", the sprites they and the shop take by name, and into the stage scenes given the
+"UI_NoAds", "UI_Settings", "UI_SNSPopUp", "UIPermission" and "UIPublicWebData", the sprites they and the shop take by name, and into the stage scenes given the
 HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the hub's no-ads
 button field points at the no-ads button). Run from assets/ after tools/hud_hub.py:
 python3 tools/shop_ui.py Scenes/Stage1.json"""
@@ -189,12 +189,40 @@ def social_popup():
             press(90, "Close", "Close_Btn", 3, "CloseBtn", (390, 290), (100, 100))])]))
 
 
+def consent_popup():
+    fields = {"ui": {"ref": 10}, "rewardGroup": {"ref": 40}, "titleText": {"ref": 22}, "contextText": {"ref": 32},
+              "rewardTrf": {"ref": 50}, "rewardText": {"ref": 47}, "rewardCountText": {"ref": 52},
+              "dissAgreeText": {"ref": 67}, "agreeText": {"ref": 77}, "policyText": {"ref": 82}}
+    return template(node(1, "UIPermission", rect(2, sizeDelta=[900, 1100]), image(4, "Popup_Bg", color=[0, 0, 0, 0]),
+                         {"id": 3, "type": "UIPermissions", "fields": fields}, children=[
+        node(10, "Panel", rect(11, sizeDelta=[900, 1100]), image(12, "Popup_Bg", raycastTarget=False), children=[
+            text(20, "Title", "", 48, (0, 460), 800),
+            text(30, "Context", "", 28, (0, 220), 800),
+            node(40, "Reward", rect(41, sizeDelta=[600, 80], anchoredPosition=[0, 0]), children=[
+                text(45, "Text", "", 32, (-100, 0), 300), text(50, "Count", "", 32, (150, 0), 150)]),
+            press(60, "Disagree", "Close_Btn", 3, "DisagreeBTN", (-200, -300), children=[text(65, "Text", "", 32)]),
+            press(70, "Agree", "Buy_Btn", 3, "AgreeBTN", (200, -300), children=[text(75, "Text", "", 32)]),
+            text(80, "Policy", "", 24, (0, -440), 800),
+            press(90, "Close", "Close_Btn", 3, "Cancel", (390, 490), (100, 100))])]))
+
+
+def public_web_data_popup():
+    fields = {"ui": {"ref": 10}, "titleText": {"ref": 22}, "contextText": {"ref": 32}, "subContextText": {"ref": 42}}
+    return template(node(1, "UIPublicWebData", rect(2, sizeDelta=[900, 900]),
+                         {"id": 3, "type": "UIPublicWebData", "fields": fields}, children=[
+        node(10, "Panel", rect(11, sizeDelta=[900, 900]), image(12, "Popup_Bg"), children=[
+            text(20, "Title", "", 48, (0, 360), 800), text(30, "Context", "", 28, (0, 120), 800),
+            text(40, "SubContext", "", 24, (0, -180), 800),
+            press(50, "Close", "Close_Btn", 3, "Cancel", (390, 390), (100, 100))])]))
+
+
 def templates():
     return {"UIItemShop": item_shop(), "UIItemShopContent": card("UIItemShopContent", "piece"),
             "UIItemShopSetContent": card("UIItemShopSetContent", "set"),
             "UIItemShopPackageSetContent": card("UIItemShopPackageSetContent", "package"),
             "UIItemShopPackageContent": package_line(), "UI_NoAds": no_ads_popup(), "UI_Settings": settings_popup(),
-            "UI_SNSPopUp": social_popup()}
+            "UI_SNSPopUp": social_popup(), "UIPermission": consent_popup(),
+            "UIPublicWebData": public_web_data_popup()}
 
 
 def hud_buttons():
