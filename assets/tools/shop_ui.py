@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the item shop, the purchase popup and the settings popup: the pooled templates "UIItemShop",
-"UIItemShopContent", "UIItemShopSetContent", "UIItemShopPackageSetContent", "UIItemShopPackageContent",
-"UI_NoAds", "UI_Settings", "UI_SNSPopUp", "UIPermission" and "UIPublicWebData", the sprites they and the shop take by name, and into the stage scenes given the
-HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the hub's no-ads
+"""Writes the item shop, the purchase popup, the settings popup, the social-follow popup and the web-indexing
+consent popups: the pooled templates "UIItemShop", "UIItemShopContent", "UIItemShopSetContent",
+"UIItemShopPackageSetContent", "UIItemShopPackageContent", "UI_NoAds", "UI_Settings", "UI_SNSPopUp",
+"UIPermission" and "UIPublicWebData", the sprites they and the shop take by name, and into the stage scenes
+given the HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the hub's no-ads
 button field points at the no-ads button). Run from assets/ after tools/hud_hub.py:
 python3 tools/shop_ui.py Scenes/Stage1.json"""
 import json
@@ -23,10 +24,12 @@ POOL_SPRITES = (["Shop_NoAds"] + ["Shop_Ticket_%d" % n for n in range(1, 7)] +
                 ["Shop_Pack_" + c for c in PACKS] + ["Shop_PackTitle_" + c for c in PACKS] +
                 ["Shop_PackContents_" + c for c in PACKS] +
                 ["Shop_Pack_Unicorn", "Shop_Pack_Ticket", "Shop_Pack_NoAds"])
-# Sprites the templates and the buttons name.
+# The social networks, in the order of the popup's lists.
 NETWORKS = ["Youtube", "Tiktok", "Instagram"]
-HUD_SPRITES = ["Sns_Btn", "Red_Dot"] + ["Sns_Bg_" + n for n in NETWORKS] + ["Sns_Title_" + n for n in NETWORKS] + ["Shop_Btn", "NoAds_Btn", "Settings_Btn", "Popup_Bg", "Buy_Btn", "Close_Btn", "Sale_Badge",
-               "Settings_On", "Settings_Off", "Settings_Follow", "Settings_Followed", "Dropdown_Bg"]
+# Sprites the templates and the buttons name.
+HUD_SPRITES = (["Sns_Btn", "Red_Dot"] + ["Sns_Bg_" + n for n in NETWORKS] + ["Sns_Title_" + n for n in NETWORKS] +
+               ["Shop_Btn", "NoAds_Btn", "Settings_Btn", "Popup_Bg", "Buy_Btn", "Close_Btn", "Sale_Badge",
+                "Settings_On", "Settings_Off", "Settings_Follow", "Settings_Followed", "Dropdown_Bg"])
 
 
 def button(component_id, target, method):
@@ -183,7 +186,8 @@ def social_popup():
         node(10, "All", rect(11, sizeDelta=[900, 900]), image(12, "Popup_Bg"), children=networks + [
             press(50, "Close", "Close_Btn", 3, "CloseBtn", (390, 390), (100, 100))]),
         node(60, "Single", rect(61, sizeDelta=[900, 700]), image(62, "Sns_Bg_Youtube"), active=False, children=[
-            node(70, "Title", rect(71, sizeDelta=[700, 160], anchoredPosition=[0, 220]), image(72, "Sns_Title_Youtube")),
+            node(70, "Title", rect(71, sizeDelta=[700, 160], anchoredPosition=[0, 220]),
+                 image(72, "Sns_Title_Youtube")),
             node(80, "Follow", rect(81, sizeDelta=[400, 120], anchoredPosition=[0, -200]), image(82, "Buy_Btn"),
                  {"id": 83, "type": "platform.Button"}),
             press(90, "Close", "Close_Btn", 3, "CloseBtn", (390, 290), (100, 100))])]))
