@@ -3,8 +3,8 @@
 consent popups: the pooled templates "UIItemShop", "UIItemShopContent", "UIItemShopSetContent",
 "UIItemShopPackageSetContent", "UIItemShopPackageContent", "UI_NoAds", "UI_Settings", "UI_SNSPopUp",
 "UIPermission" and "UIPublicWebData", the sprites they and the shop take by name, and into the stage scenes
-given the HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the hub's no-ads
-button field points at the no-ads button). Run from assets/ after tools/hud_hub.py:
+given the HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the
+hub's no-ads button field points at the no-ads button). Run from assets/ after tools/hud_hub.py:
 python3 tools/shop_ui.py Scenes/Stage1.json"""
 import json
 import os
