@@ -1,6 +1,7 @@
 #include "game/interface/BrightDataHandler.h"
 
 #include "framework/ads/BrightDataHelper.h"
+#include "game/data/boot/DataManager.h"
 #include "game/data/language/LanguageManager.h"
 #include "game/data/vocabulary/KeyStore.h"
 #include "game/interface/UIIndicator.h"
@@ -35,6 +36,28 @@ void BrightDataHandler::set_IsAgreed(bool value) {
     }
     platform::PlayerPrefs::SetInt(KeyStore::BRIGHT_DATA_REWARD_FLAG, 1);
     platform::PlayerPrefs::Save();
+}
+
+bool BrightDataHandler::BasicCondition() {
+    return IsSupportedDevice &&
+           BrightDataHelper::DeviceStatusEnum() != BrightDataHelper::EDeviceStatus::Agreed && !IsAgreed();
+}
+
+bool BrightDataHandler::SubCondition(FacilityKeys key, TALMERIX::Azurel::TriggerType type) {
+    const auto& facilities = TALMERIX::DB::DataManager::stageData().buildingDatas;
+    const auto found = facilities.find(key);
+    return found != facilities.end() && found->second.Level != -1 &&
+           found->second.Level >= static_cast<int>(type) - 1;
+}
+
+bool BrightDataHandler::ActivateUIOpenCondition() {
+    const bool firstStage = TALMERIX::DB::DataManager::user.SelectedStage == Enums::Stage::Stage1;
+    return SubCondition(firstStage ? FacilityKeys::Rail01 : FacilityKeys::TicketOffice,
+                        TALMERIX::Azurel::TriggerType::_Unlock);
+}
+
+bool BrightDataHandler::ActivateRVObjectCondition() {
+    return ActivateUIOpenCondition();
 }
 
 void BrightDataHandler::OptIn(std::function<void()> successAction) {
