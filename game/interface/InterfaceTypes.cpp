@@ -1,5 +1,6 @@
 #include "game/interface/InterfaceTypes.h"
 
+#include "game/interface/IAPManager.h"
 #include "game/interface/LoadingScreen.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
@@ -17,9 +18,20 @@
 #include "game/interface/hud/TMPTextHead.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/map/UI_MapBTN.h"
+#include "game/interface/notifications/LocalPushMsg.h"
+#include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/settings/UIPermissions.h"
+#include "game/interface/settings/UIPublicWebData.h"
+#include "game/interface/settings/UISetting.h"
+#include "game/interface/shop/UIItemShop.h"
+#include "game/interface/shop/UIItemShopContents.h"
+#include "game/interface/shop/UIItemShopDiscount.h"
+#include "game/interface/shop/UIItemShopPackageContents.h"
+#include "game/interface/shop/UIPurchasePopUp.h"
 #include "game/interface/skins/StaticStarter.h"
+#include "game/interface/social/SnsBtn.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
@@ -30,12 +42,17 @@
 #include "game/interface/widgets/UIWorkerListContents.h"
 #include "game/interface/widgets/UIWorkerListScrollViewAttribute.h"
 #include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/StartHooks.h"
 
 void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(
         "TALMERIX.Component.UI.UIIndicator")
         .Method("PushCamChangeBtn", &TALMERIX::Component::UI::UIIndicator::PushCamChangeBtn)
-        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice);
+        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice)
+        .Method("PushSettingBTN", &TALMERIX::Component::UI::UIIndicator::PushSettingBTN)
+        .Method("PushNoAdsPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushNoAdsPopUpBTN)
+        .Method("PushSNSPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushSNSPopUpBTN)
+        .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN);
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
@@ -74,4 +91,40 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<LoadingScreen>("LoadingScreen")
         .Method("BirthStartAnim", &LoadingScreen::BirthStartAnim)
         .Method("EndDeathAnim", &LoadingScreen::EndDeathAnim);
+    platform::TypeRegistry::Register<UISetting>("UISetting")
+        .Method("PushSFXSoundOnOffBTN", &UISetting::PushSFXSoundOnOffBTN)
+        .Method("PushBGMSoundOnOffBTN", &UISetting::PushBGMSoundOnOffBTN)
+        .Method("PushHapticOnOffBTN", &UISetting::PushHapticOnOffBTN)
+        .Method("PushLearnMoreBTN", &UISetting::PushLearnMoreBTN)
+        .Method("PushWebIndexingBTN", &UISetting::PushWebIndexingBTN)
+        .Method("PushYoutubeBTN", &UISetting::PushYoutubeBTN)
+        .Method("PushTiktokBTN", &UISetting::PushTiktokBTN)
+        .Method("PushInstaBTN", &UISetting::PushInstaBTN)
+        .Method("PushCancelBTN", &UISetting::PushCancelBTN);
+    platform::TypeRegistry::Register<UIItemShop>("UIItemShop").Method("Cancel", &UIItemShop::Cancel);
+    platform::TypeRegistry::Register<UIItemShopContents>("UIItemShopContents")
+        .Method("PushBuyingBTN", &UIItemShopContents::PushBuyingBTN);
+    platform::TypeRegistry::Register<UIItemShopDiscount>("UIItemShopDiscount");
+    platform::TypeRegistry::Register<UIItemShopPackageContents>("UIItemShopPackageContents");
+    platform::TypeRegistry::Register<UIPurchasePopUp>("UIPurchasePopUp")
+        .Method("PushBuyBTN", &UIPurchasePopUp::PushBuyBTN)
+        .Method("PushCancelBTN", &UIPurchasePopUp::PushCancelBTN);
+    platform::TypeRegistry::Register<SnsPopUp>("TALMERIX.SnsPopUp")
+        .Method("PushYoutube", &SnsPopUp::PushYoutube)
+        .Method("PushTiktok", &SnsPopUp::PushTiktok)
+        .Method("PushInstagram", &SnsPopUp::PushInstagram)
+        .Method("CloseBtn", &SnsPopUp::CloseBtn);
+    platform::TypeRegistry::Register<TALMERIX::SnsBtn>("TALMERIX.SnsBtn");
+    platform::TypeRegistry::Register<UIPermissions>("UIPermissions")
+        .Method("AgreeBTN", &UIPermissions::AgreeBTN)
+        .Method("DisagreeBTN", &UIPermissions::DisagreeBTN)
+        .Method("Cancel", &UIPermissions::Cancel);
+    platform::TypeRegistry::Register<UIPublicWebData>("UIPublicWebData")
+        .Method("Cancel", &UIPublicWebData::Cancel);
+    // Before any start step: the notification texts join the list the start-up schedules, and the game
+    // hears purchases before the store hands over the unfinished ones.
+    platform::StartHooks::Add("LocalPushMsg.RegistMobileNotifications",
+                              &LocalPushMsg::RegistMobileNotifications);
+    platform::StartHooks::Add("TALMERIX.IAPManager.RegistPurchasedListener",
+                              &TALMERIX::IAPManager::RegistPurchasedListener);
 }

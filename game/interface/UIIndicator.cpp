@@ -13,13 +13,18 @@
 #include "game/data/pools/EffectGenerator.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/data/pools/ResourcesPoolingManager.h"
+#include "game/data/sound/SoundManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/IAPManager.h"
 #include "game/interface/buffs/UIBuff.h"
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/settings/UISetting.h"
+#include "game/interface/shop/UIItemShop.h"
+#include "game/interface/shop/UIPurchasePopUp.h"
 #include "game/interface/widgets/UITriggeringActive.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
@@ -146,6 +151,12 @@ void UIIndicator::PopUpUI_CloseToReturn(platform::GameObject* popup, platform::T
         .SetLink(&scaling->gameObject());
 }
 
+void UIIndicator::MapBtn_OnOff(bool on) {
+    if (_mapBtn) {
+        _mapBtn->MapBtnOnOff(on);
+    }
+}
+
 void UIIndicator::MapBtn_AnimStart() {
     if (_mapBtn) {
         _mapBtn->MapAnimStart();
@@ -166,6 +177,66 @@ void UIIndicator::NoAdsPopUpBtnSetActive(bool on) {
     if (_noAdsBtn) {
         _noAdsBtn->SetActive(on);
     }
+}
+
+void UIIndicator::PushSettingBTN() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UI_Settings");
+    auto* setting = popup != nullptr ? popup->GetComponent<UISetting>() : nullptr;
+    if (setting == nullptr) {
+        platform::Log::Error(":::: no UI_Settings template");
+        return;
+    }
+    popup->transform().SetParent(nullptr);
+    if (Players* avatar = Players::Existing()) {
+        popup->transform().set_position(avatar->transform().position());
+    }
+    popup->transform().set_localScale(Uniform(1.0f));
+    popup->SetActive(true);
+    setting->InitPopUp();
+    PopUpUI_Open(setting->PopUpTrf());
+}
+
+void UIIndicator::PushSNSPopUpBTN() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UI_SNSPopUp");
+    auto* sns = popup != nullptr ? popup->GetComponent<SnsPopUp>() : nullptr;
+    if (sns == nullptr) {
+        platform::Log::Error(":::: no UI_SNSPopUp template");
+        return;
+    }
+    popup->transform().SetParent(nullptr);
+    popup->transform().set_position(platform::Vector3::zero());
+    popup->transform().set_localScale(Uniform(1.0f));
+    sns->AllSnsPopupUI_Init();
+    if (sns->allSnsPopupUI) {
+        PopUpUI_Open(&sns->allSnsPopupUI->transform());
+    }
+}
+
+void UIIndicator::PushNoAdsPopUpBTN() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UI_NoAds");
+    auto* purchase = popup != nullptr ? popup->GetComponent<UIPurchasePopUp>() : nullptr;
+    if (purchase == nullptr) {
+        platform::Log::Error(":::: no UI_NoAds template");
+        return;
+    }
+    purchase->Init(Orrivane::LaunchOps::IAP_v2::EProductName::NoAds);
+    PopUpUI_Open(purchase->PopUpTrf());
+}
+
+void UIIndicator::PushUIItemShopBTN() {
+    Sound::SoundManager::Instance().UIMuteOn();
+    if (uiItemShop) {
+        uiItemShop->gameObject().SetActive(true);
+        return;
+    }
+    platform::GameObject* shop = ObjectPool::Instance().GetObjectFromPool("UIItemShop");
+    uiItemShop = shop != nullptr ? shop->GetComponent<UIItemShop>() : nullptr;
+    if (!uiItemShop) {
+        platform::Log::Error(":::: no UIItemShop template");
+        return;
+    }
+    shop->SetActive(true);
+    uiItemShop->Init();
 }
 
 void UIIndicator::PushCamChangeBtn() {

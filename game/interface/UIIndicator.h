@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/Sprite.h"
 
 class PopUpJoyStick;
+class UIItemShop;
 
 namespace TALMERIX::Component::UI {
 
@@ -62,6 +63,8 @@ public:
     platform::Ref<platform::Transform> uiSkinShop;
     platform::Ref<platform::Transform> uiIAPShop;
     platform::Ref<platform::Transform> noadsUI;
+    // The item shop, kept after its first opening.
+    platform::Ref<UIItemShop> uiItemShop;
     // The shared button looks.
     std::shared_ptr<const platform::Sprite> OrangeBtnSpr;
     std::shared_ptr<const platform::Sprite> purpleBTNSpr;
@@ -93,10 +96,20 @@ public:
     void PopUpUI_CloseToReturn(platform::GameObject* popup, platform::Transform* scaling);
     // Starts the map button's attention animation: a new stage became reachable.
     void MapBtn_AnimStart();
+    // Shows or hides the map button.
+    void MapBtn_OnOff(bool on);
     // Shows a toast.
     void OpenUIMessage(const std::string& text);
     // Shows or hides the no-ads button.
     void NoAdsPopUpBtnSetActive(bool on);
+    // Opens the settings popup at the avatar.
+    void PushSettingBTN();
+    // Opens the social-follow popup's three-network panel.
+    void PushSNSPopUpBTN();
+    // Opens the purchase popup of the no-ads offer.
+    void PushNoAdsPopUpBTN();
+    // Mutes the sound effects and shows the item shop, built at the first press.
+    void PushUIItemShopBTN();
     // Toggles the avatar's ride camera.
     void PushCamChangeBtn();
     // The worker-office button does nothing yet, and plays no sound.

@@ -42,6 +42,16 @@ protected:
         }
         return calls;
     }
+    // The addresses opened in the browser, in order.
+    static std::vector<std::string> OpenedUrls() {
+        std::vector<std::string> urls;
+        for (const auto& entry : platform::Journal::EntriesFor("application")) {
+            if (entry["call"] == "OpenURL") {
+                urls.push_back(entry["details"]["url"].get<std::string>());
+            }
+        }
+        return urls;
+    }
     // The lines of the journal file that name `service`.
     static int JournalFileLines(const std::string& service) {
         return static_cast<int>(JournalFileEntries(service).size());

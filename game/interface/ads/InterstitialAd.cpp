@@ -1,5 +1,7 @@
 #include "game/interface/ads/InterstitialAd.h"
 
+#include "framework/ads/AdsHelper.h"
+#include "game/interface/UIIndicator.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/tasks/Tasks.h"
 #include "platform/services/Services.h"
@@ -9,6 +11,14 @@ namespace TALMERIX::Ads {
 
 void InterstitialAd::AppReviewEvent() {
     ReviewLater().Forget();
+}
+
+void InterstitialAd::ADRemove() {
+    if (auto* hud = Component::UI::UIIndicator::Existing()) {
+        hud->NoAdsPopUpBtnSetActive(false);
+    }
+    Orrivane::LaunchOps::Ads::AdsHelper::Banner::Hide();
+    platform::Log::Info("<color=#00ff00>광고 제거</color>");
 }
 
 platform::Task<void> InterstitialAd::ReviewLater() {

@@ -1,5 +1,6 @@
 #include "game/park/unlocks/EventSubscriberManager.h"
 
+#include "game/interface/social/SnsEventSubscriber.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/unlocks/ReviewEventSubscriber.h"
 #include "game/park/unlocks/UIOpenEventSubscriber.h"
@@ -10,6 +11,7 @@ namespace TALMERIX {
 EventSubscriberManager::EventSubscriberManager(Azurel::TriggerManager& manager) : triggerManager(&manager) {
     subscribers.push_back(std::make_unique<UIOpenEventSubscriber>());
     subscribers.push_back(std::make_unique<ReviewEventSubscriber>());
+    subscribers.push_back(std::make_unique<SnsEventSubscriber>());
 }
 
 void EventSubscriberManager::AfterGameStartInitialize() {

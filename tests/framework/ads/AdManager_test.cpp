@@ -281,16 +281,6 @@ protected:
         return platform::Object::FindObjectOfType<Orrivane::Core::AppUpdateNotify::AppUpdateNotifyPopupView>(
             true);
     }
-    static std::vector<std::string> OpenedUrls() {
-        std::vector<std::string> urls;
-        for (const auto& entry : platform::Journal::EntriesFor("application")) {
-            if (entry["call"] == "OpenURL") {
-                urls.push_back(entry["details"]["url"].get<std::string>());
-            }
-        }
-        return urls;
-    }
-
     std::string version_;
 };
 

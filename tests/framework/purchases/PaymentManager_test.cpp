@@ -33,16 +33,6 @@ protected:
                                    {{"id", 2}, {"key", "USPATH_A"}, {"value", storePage}}})
                 .dump());
     }
-    // The addresses opened in the browser.
-    static std::vector<std::string> Opened() {
-        std::vector<std::string> urls;
-        for (const auto& entry : platform::Journal::EntriesFor("application")) {
-            if (entry["call"] == "OpenURL") {
-                urls.push_back(entry["details"]["url"].get<std::string>());
-            }
-        }
-        return urls;
-    }
     // Buys a non-consumable through the facade and answers what it heard once the store is done.
     std::vector<bool> BuyNonConsumable(const std::string& productId = kNoAds) {
         auto answers = std::make_shared<std::vector<bool>>();
@@ -73,7 +63,7 @@ TEST_F(PaymentManagerTest, TheVersionGateLetsThePurchaseThroughUnlessTheMinimumI
                       StartStore();
                       LogRecorder log;
                       const bool bought = BuyNonConsumable() == std::vector<bool>{true};
-                      return bought && Logged(log, kPrefix + c.line) && Opened().empty() ? 0 : 1;
+                      return bought && Logged(log, kPrefix + c.line) && OpenedUrls().empty() ? 0 : 1;
                   }),
                   0)
             << c.minimum << " against " << c.version;
@@ -116,8 +106,8 @@ TEST_F(PaymentManagerTest, ANewerMinimumRefusesAndOpensTheStorePageUnlessNotNow)
                       }
                       engine().RunFrames(180);
                       const bool refused = *answers == std::vector<bool>{false} && payments.empty();
-                      const bool opened = Opened() == (c.opens ? std::vector<std::string>{kStorePage}
-                                                               : std::vector<std::string>{});
+                      const bool opened = OpenedUrls() == (c.opens ? std::vector<std::string>{kStorePage}
+                                                                   : std::vector<std::string>{});
                       const bool asked = Logged(log, kPrefix + "CALL | UpdateNotifyHelper.ShowPopup");
                       const bool bought =
                           std::ranges::any_of(platform::Journal::EntriesFor("Store"),
