@@ -19,6 +19,7 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/rewards/RewardTypes.h"
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
@@ -74,4 +75,5 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<LoadingScreen>("LoadingScreen")
         .Method("BirthStartAnim", &LoadingScreen::BirthStartAnim)
         .Method("EndDeathAnim", &LoadingScreen::EndDeathAnim);
+    RewardTypes::Register();
 }
