@@ -1,8 +1,12 @@
 #include "game/interface/rewards/RewardTypes.h"
 
+#include "game/interface/ads/InterstitialAd.h"
 #include "game/interface/rewards/pickups/ConfirmUI.h"
 #include "game/interface/rewards/pickups/RVCreatePoint.h"
 #include "game/interface/rewards/pickups/RVItem.h"
+#include "game/interface/rewards/plaza/MainPlaceRVHandler.h"
+#include "game/interface/rewards/plaza/MainPlaceRv.h"
+#include "game/interface/rewards/plaza/MainPlaceTriggerController.h"
 #include "game/interface/rewards/side/SideRVUI.h"
 #include "game/interface/rewards/timers/BrightDataObjectRVTimer.h"
 #include "game/interface/rewards/timers/ButtonProduction.h"
@@ -24,4 +28,10 @@ void RewardTypes::Register() {
         .Method("ConfirmPassTicket", &ConfirmUI::ConfirmPassTicket)
         .Method("FreeConfirm", &ConfirmUI::FreeConfirm)
         .Method("Cancel", &ConfirmUI::Cancel);
+    platform::TypeRegistry::Register<MainPlaceRv>("MainPlaceRv");
+    platform::TypeRegistry::Register<MainPlaceTriggerController>("MainPlaceTriggerController");
+    platform::TypeRegistry::Register<MainPlaceRVHandler>("MainPlaceRVHandler")
+        .Method("OnClickBuffButton", &MainPlaceRVHandler::OnClickBuffButton)
+        .Method("OnClickPassticketButton", &MainPlaceRVHandler::OnClickPassticketButton);
+    platform::TypeRegistry::Register<TALMERIX::Ads::InterstitialAd>("TALMERIX.Ads.InterstitialAd");
 }

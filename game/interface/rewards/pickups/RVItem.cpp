@@ -193,18 +193,22 @@ platform::Task<void> RVItem::PayMoney(int amount) {
 
 void RVItem::GrantRide(std::string name) {
     isOne = false;
+    RideOn(name, rideState);
+    ReturnObject();
+}
+
+void RVItem::RideOn(const std::string& buffName, RideState ride) {
     Play(TALMERIX::Sound::SFX::SE_Upgrade);
     if (UIIndicator* hub = UIIndicator::Existing()) {
-        hub->CreateBuff(name, MainPlaceRvList::None);
+        hub->CreateBuff(buffName, MainPlaceRvList::None);
     }
     if (Player* avatar = Player::Existing()) {
-        avatar->rideState = rideState;
+        avatar->rideState = ride;
         avatar->SetAnimState();
         if (avatar->objShaker) {
             avatar->objShaker->HolderSet();
         }
     }
-    ReturnObject();
 }
 
 void RVItem::Serialize(platform::FieldVisitor& visitor) {

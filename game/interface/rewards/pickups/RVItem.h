@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/data/tables/rows/RvItemSettingData.h"
@@ -59,6 +60,9 @@ public:
     // The money a money pickup pays for `row`: its share of the largest price in play (200 without one),
     // rounded half to even.
     static int MoneyAmount(const TALMERIX::DB::RvItemSettingData& row);
+
+    // Puts the avatar on `ride` with the buff row `buffName`, which sets its speed and ends the ride.
+    static void RideOn(const std::string& buffName, RideState ride);
 
     void Awake() override;
     void OnTriggerStay(platform::Collider& other) override;

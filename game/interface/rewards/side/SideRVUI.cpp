@@ -29,6 +29,13 @@ std::string Shortest(float value) {
 
 }  // namespace
 
+void SideRVUI::Awake() {
+    ClickableRVTimer::Awake();
+    if (auto* hub = TALMERIX::Component::UI::UIIndicator::Existing(); hub && !hub->sideRV) {
+        hub->sideRV = this;
+    }
+}
+
 void SideRVUI::set_GrantCost(float value) {
     _grantCost = value;
     if (!costText) {

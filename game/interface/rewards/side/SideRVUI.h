@@ -29,6 +29,8 @@ public:
     // The icon's sprite name for the row's kind.
     std::string GetSpriteKey() const;
 
+    // Takes the gauge and, when the hub holds no side panel yet, registers with it.
+    void Awake() override;
     // Looks up the stage's row and sets the amount and the icon; false, logged, without the row.
     bool SetRVData() override;
     // Slides in; taps count from the end of the slide, when the count-down starts.
