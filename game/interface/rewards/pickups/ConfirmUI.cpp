@@ -92,6 +92,7 @@ void ConfirmUI::Init(std::function<void()> action, RVItem* rvItem, const DB::RvI
                      int getMoney, RideState rideType) {
     closed_ = false;
     freeClaimed_ = false;
+    ++shown_;
     Show(_originButtonGroup.Get(), true);
     Show(_freeButtonGroup.Get(), false);
     Interactable(_cancelBTN, true);
@@ -186,11 +187,11 @@ void ConfirmUI::SetClaimed(bool claimed) {
     }
 }
 
-void ConfirmUI::Grant() {
+void ConfirmUI::Grant(const std::function<void()>& action) {
     Interactable(_confirmBTN, false);
     Interactable(_cancelBTN, false);
-    if (_buttonAction) {
-        _buttonAction();
+    if (action) {
+        action();
     }
 }
 
@@ -216,26 +217,31 @@ void ConfirmUI::Confirm() {
     }
     const platform::Ref<ConfirmUI> self(this);
     Orrivane::LaunchOps::Ads::AdsHelper::RewardedVideo::ShowWithExt(
-        Orrivane::LaunchOps::Ads::ERewardedPlacement::RVItem, ext, [self](bool rewarded) {
+        Orrivane::LaunchOps::Ads::ERewardedPlacement::RVItem, ext,
+        [self, action = _buttonAction, shown = shown_](bool rewarded) {
             if (self) {
-                self->OnVideoEnded(rewarded);
+                self->OnVideoEnded(rewarded, action, shown);
             }
         });
 }
 
-void ConfirmUI::OnVideoEnded(bool rewarded) {
-    if (closed_) {
-        return;
-    }
+void ConfirmUI::OnVideoEnded(bool rewarded, const std::function<void()>& action, unsigned shown) {
+    const bool open = !closed_ && shown == shown_;
     if (!rewarded) {
-        SetClaimed(false);
+        if (open) {
+            SetClaimed(false);
+        }
         return;
     }
-    Grant();
+    // A watched video pays the offer it was started for, even when the pickup's count-down closed the
+    // popup while it played.
+    Grant(action);
     if (auto* camera = CameraManager::Existing()) {
         camera->ZoomReset();
     }
-    Cancel();
+    if (open) {
+        Cancel();
+    }
 }
 
 void ConfirmUI::ConfirmPassTicket() {
@@ -246,7 +252,7 @@ void ConfirmUI::ConfirmPassTicket() {
     SetClaimed(true);
     Play(Sound::SFX::SE_GoodsCashRegister);
     DataManager::user.set_PassTicket(DataManager::user.PassTicket() - static_cast<float>(_passticketCost));
-    Grant();
+    Grant(_buttonAction);
     Cancel();
 }
 
@@ -255,7 +261,7 @@ void ConfirmUI::FreeConfirm() {
         return;
     }
     SetClaimed(true);
-    Grant();
+    Grant(_buttonAction);
     Cancel();
 }
 

@@ -86,12 +86,14 @@ private:
     bool freeClaimed_ = false;
     // The popup closed; no button and no video answer act any more.
     bool closed_ = false;
+    // Counts the openings, so a video's answer knows whether its opening is still the one shown.
+    unsigned shown_ = 0;
 
     void Fill(std::function<void()> action, const DB::RvItemSettingData& row, int getMoney, RideState ride);
     bool Claimed() const;
     void SetClaimed(bool claimed);
-    void Grant();
-    void OnVideoEnded(bool rewarded);
+    void Grant(const std::function<void()>& action);
+    void OnVideoEnded(bool rewarded, const std::function<void()>& action, unsigned shown);
     void Close();
     void Rebuild();
 };

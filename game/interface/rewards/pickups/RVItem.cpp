@@ -111,10 +111,14 @@ void RVItem::SetBanknote(platform::GameObject& model, int slot) {
 }
 
 void RVItem::ReturnObject() {
+    ReturnTo(rvItemType);
+}
+
+void RVItem::ReturnTo(RVItemType kind) {
     if (!rvManager) {
         return;
     }
-    if (ObjectRVTimer* timer = rvManager->Timer(rvItemType)) {
+    if (ObjectRVTimer* timer = rvManager->Timer(kind)) {
         timer->UseRV();
     }
 }
@@ -134,9 +138,12 @@ const TALMERIX::DB::RvItemSettingData* RVItem::Row() const {
 
 int RVItem::MoneyAmount(const TALMERIX::DB::RvItemSettingData& row) {
     const auto* triggers = TALMERIX::Azurel::TriggerManager::Existing();
-    const int biggest = triggers != nullptr ? triggers->GetBiggerstCost() : 0;
+    return MoneyShare(row.GetMoneyPercent, triggers != nullptr ? triggers->GetBiggerstCost() : 0);
+}
+
+int RVItem::MoneyShare(float percent, int biggest) {
     const int base = biggest > 0 ? biggest : kMoneyBase;
-    return static_cast<int>(std::nearbyint(row.GetMoneyPercent * static_cast<float>(base)));
+    return static_cast<int>(std::nearbyint(percent * static_cast<float>(base)));
 }
 
 void RVItem::OnTriggerStay(platform::Collider& other) {
@@ -162,23 +169,24 @@ void RVItem::OnTriggerExit(platform::Collider& /*other*/) {
 
 std::function<void()> RVItem::Reward(const TALMERIX::DB::RvItemSettingData& row, int amount) {
     const platform::Ref<RVItem> self(this);
-    if (rvItemType == RVItemType::Money) {
-        return [self, amount] {
+    const RVItemType kind = rvItemType;
+    if (kind == RVItemType::Money) {
+        return [self, amount, kind] {
             if (self) {
-                self->StartTask([self, amount] { return self->PayMoney(amount); },
+                self->StartTask([self, amount, kind] { return self->PayMoney(amount, kind); },
                                 platform::TaskLifetime::UntilDestroyed)
                     .Forget();
             }
         };
     }
-    return [self, name = row.nameKey] {
+    return [self, name = row.nameKey, ride = rideState, kind] {
         if (self) {
-            self->GrantRide(name);
+            self->GrantRide(name, ride, kind);
         }
     };
 }
 
-platform::Task<void> RVItem::PayMoney(int amount) {
+platform::Task<void> RVItem::PayMoney(int amount, RVItemType kind) {
     isOne = false;
     Play(TALMERIX::Sound::SFX::SE_CollectMoney);
     DataManager::user.set_StageMoney(DataManager::user.StageMoney() + static_cast<float>(amount));
@@ -188,13 +196,13 @@ platform::Task<void> RVItem::PayMoney(int amount) {
                                          : nullptr;
         co_await hub->MoneyMoveToUI(TALMERIX::DB::GoodsType::Gold, amount, start);
     }
-    ReturnObject();
+    ReturnTo(kind);
 }
 
-void RVItem::GrantRide(std::string name) {
+void RVItem::GrantRide(std::string name, RideState ride, RVItemType kind) {
     isOne = false;
-    RideOn(name, rideState);
-    ReturnObject();
+    RideOn(name, ride);
+    ReturnTo(kind);
 }
 
 void RVItem::RideOn(const std::string& buffName, RideState ride) {

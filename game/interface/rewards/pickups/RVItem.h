@@ -60,6 +60,8 @@ public:
     // The money a money pickup pays for `row`: its share of the largest price in play (200 without one),
     // rounded half to even.
     static int MoneyAmount(const TALMERIX::DB::RvItemSettingData& row);
+    // `percent` of `biggest` (of 200 when `biggest` is 0 or less), rounded half to even.
+    static int MoneyShare(float percent, int biggest);
 
     // Puts the avatar on `ride` with the buff row `buffName`, which sets its speed and ends the ride.
     static void RideOn(const std::string& buffName, RideState ride);
@@ -74,6 +76,9 @@ private:
     void SetBanknote(platform::GameObject& model, int slot);
     // The reward granted on confirmation, or none for a kind without one here.
     std::function<void()> Reward(const TALMERIX::DB::RvItemSettingData& row, int amount);
-    platform::Task<void> PayMoney(int amount);
-    void GrantRide(std::string name);
+    // The grants keep the kind and ride of the showing they were made for: the pooled pickup may have been
+    // hidden and shown again by another timer before a video's answer came.
+    platform::Task<void> PayMoney(int amount, RVItemType kind);
+    void GrantRide(std::string name, RideState ride, RVItemType kind);
+    void ReturnTo(RVItemType kind);
 };

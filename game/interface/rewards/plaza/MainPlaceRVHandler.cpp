@@ -40,7 +40,9 @@ void MainPlaceRVHandler::Start() {
 
 void MainPlaceRVHandler::RayCastOnOff(bool isOn) {
     StopCoroutine(ie);
-    if (!isOn) {
+    // While a pressed video plays the avatar may enter again (its body is switched off and on); the press
+    // stays taken, so the video's answer still counts.
+    if (!isOn || videoPlaying_) {
         return;
     }
     if (auto* hub = UIIndicator::Existing()) {
@@ -92,6 +94,7 @@ void MainPlaceRVHandler::OnClickBuffButton() {
         return;
     }
     const platform::Ref<MainPlaceRVHandler> self(this);
+    videoPlaying_ = true;
     Orrivane::LaunchOps::Ads::AdsHelper::RewardedVideo::Show(
         Orrivane::LaunchOps::Ads::ERewardedPlacement::Mainplace_Buff, [self](bool rewarded) {
             if (self) {
@@ -101,6 +104,7 @@ void MainPlaceRVHandler::OnClickBuffButton() {
 }
 
 void MainPlaceRVHandler::OnVideoEnded(bool rewarded) {
+    videoPlaying_ = false;
     StopCoroutine(ie);
     if (!isClicked) {
         return;

@@ -47,6 +47,9 @@ public:
     void Serialize(platform::FieldVisitor& visitor) override;
 
 private:
+    // A pressed video is playing.
+    bool videoPlaying_ = false;
+
     platform::Routine ButtonCheck();
     // The first hit of a press on the "UI" layer decides; true when it was one of the two buttons.
     bool PressAt(platform::Vector2 screen);
