@@ -4,6 +4,7 @@
 #include "framework/ads/AdTestUI.h"
 #include "framework/ads/AmazonSetting.h"
 #include "framework/ads/GoogleNative/GoogleNativeFallback.h"
+#include "framework/ads/dis/DISWPSampleView.h"
 #include "platform/core/objects/TypeRegistry.h"
 
 namespace Orrivane::Ads {
@@ -18,6 +19,8 @@ void AdsTypes::Register() {
         .Method("OnShowRewardVideo", &AdTestUI::OnShowRewardVideo)
         .Method("OnClearLog", &AdTestUI::OnClearLog)
         .Method("OnClose", &AdTestUI::OnClose);
+    platform::TypeRegistry::Register<FeatureTemplate::DynamicIntervalISWithPopup::DISWPSampleView>(
+        "Orrivane.FeatureTemplate.DynamicIntervalISWithPopup.DISWPSampleView");
     platform::TypeRegistry::Register<GoogleNative::GoogleNativeFallback>(
         "Orrivane.GoogleNative.GoogleNativeFallback")
         .Method("OnAdLoadFailed", &GoogleNative::GoogleNativeFallback::OnAdLoadFailed);

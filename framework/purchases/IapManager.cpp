@@ -40,6 +40,21 @@ std::vector<platform::ProductDefinition> Definitions(const std::vector<std::stri
     return definitions;
 }
 
+// The subscription's information, field by field.
+void LogSubscription(const Util::FuncLogPrinter& log, const std::optional<platform::SubscriptionInfo>& info) {
+    if (!info) {
+        log.Log("subscription info: none");
+        return;
+    }
+    log.Log("  - productId: " + info->productId);
+    log.Log("  - purchaseDate: " + info->purchaseDate.ToString("o"));
+    log.Log("  - expireDate: " + info->expireDate.ToString("o"));
+    const platform::StoreAnswer expired = info->isExpired;
+    log.Log(std::string("  - isExpired: ") + (expired == platform::StoreAnswer::True    ? "True"
+                                              : expired == platform::StoreAnswer::False ? "False"
+                                                                                        : "Unsupported"));
+}
+
 }  // namespace
 
 void IapManager::Init(std::function<void(bool)> initCallback, const std::vector<std::string>& consumable,
@@ -75,22 +90,36 @@ void IapManager::InitializePurchasing(const std::vector<std::string>& consumable
 }
 
 void IapManager::BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback) {
-    const Util::FuncLogPrinter& log = Printer().GetFuncPrinter("BuyProductID");
-    log.Begin("productId: " + productId);
+    Printer().GetFuncPrinter("BuyProductID").Begin("productId: " + productId);
     IapManager& manager = Instance();
     // One answer per request: a request still waiting is answered before it is replaced.
     manager.AnswerPurchase(false);
     manager._onPurchaseCallback = std::move(onPurchaseCallback);
     manager.purchaseProductId_ = productId;
-    if (!manager.initialized_) {
+    manager.StartPurchase("BuyProductID");
+}
+
+void IapManager::BuySubscription(const std::string& productId, OnSubscriptionPurchaseCallback callback) {
+    Printer().GetFuncPrinter("BuySubscription").Begin("productId: " + productId);
+    IapManager& manager = Instance();
+    manager.AnswerPurchase(false);
+    manager._onSubscriptionPurchaseCallback = std::move(callback);
+    manager.purchaseProductId_ = productId;
+    manager.StartPurchase("BuySubscription");
+}
+
+void IapManager::StartPurchase(const std::string& function) {
+    const Util::FuncLogPrinter& log = Printer().GetFuncPrinter(function);
+    const std::string productId = purchaseProductId_;
+    if (!initialized_) {
         log.Stop("not initialized.");
-        manager.AnswerPurchase(false);
+        AnswerPurchase(false);
         return;
     }
-    const auto product = std::ranges::find(manager.products_, productId, &platform::StoreProduct::id);
-    if (product == manager.products_.end() || !product->availableToPurchase) {
+    const auto product = std::ranges::find(products_, productId, &platform::StoreProduct::id);
+    if (product == products_.end() || !product->availableToPurchase) {
         log.Stop("either is not found or is not available for purchase. productId: " + productId);
-        manager.AnswerPurchase(false);
+        AnswerPurchase(false);
         return;
     }
     log.Proc("purchasing product asynchronously. productId: " + productId +
@@ -142,10 +171,18 @@ void IapManager::OnInitializeFailed(platform::InitializationFailureReason reason
 platform::PurchaseProcessingResult IapManager::ProcessPurchase(const platform::StorePurchase& purchase) {
     const Util::FuncLogPrinter& log = Printer().GetFuncPrinter("ProcessPurchase");
     log.Begin();
-    if (_onPurchaseCallback && purchase.product.id == purchaseProductId_) {
-        log.Proc(TypeName(purchase.product.type));
+    if (HasRequest() && purchase.product.id == purchaseProductId_) {
+        if (purchase.product.type != platform::ProductType::Subscription) {
+            log.Proc(TypeName(purchase.product.type));
+            log.End();
+            AnswerPurchase(true);
+            return platform::PurchaseProcessingResult::Complete;
+        }
+        const auto info = platform::Services::Get<platform::Store>().GetSubscriptionInfo(purchase);
+        log.Proc("Subscription");
+        LogSubscription(log, info);
         log.End();
-        AnswerPurchase(true);
+        AnswerPurchase(true, info);
         return platform::PurchaseProcessingResult::Complete;
     }
     log.Proc("unsolicited. productId: " + purchase.product.id);
@@ -189,12 +226,16 @@ void IapManager::AnswerInit(bool result) {
     }
 }
 
-void IapManager::AnswerPurchase(bool bought) {
-    OnPurchaseCallback callback = std::move(_onPurchaseCallback);
-    _onPurchaseCallback = nullptr;
+void IapManager::AnswerPurchase(bool bought, const std::optional<platform::SubscriptionInfo>& info) {
+    OnPurchaseCallback callback = std::exchange(_onPurchaseCallback, nullptr);
+    OnSubscriptionPurchaseCallback subscriptionCallback =
+        std::exchange(_onSubscriptionPurchaseCallback, nullptr);
     purchaseProductId_.clear();
     if (callback) {
         callback(bought);
+    }
+    if (subscriptionCallback) {
+        subscriptionCallback(bought, bought ? info : std::nullopt);
     }
 }
 

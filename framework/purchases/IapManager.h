@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/services/store/StoreListener.h"
+#include "platform/services/store/SubscriptionInfo.h"
 
 namespace Orrivane::Util {
 class LogClassPrinter;
@@ -27,6 +29,10 @@ class IapManager : public platform::Behaviour, public platform::StoreListener {
 public:
     // The answer of one purchase request: whether the product was bought.
     using OnPurchaseCallback = std::function<void(bool)>;
+    // The answer of one subscription request: whether it was bought and, when the store tells it, what
+    // the subscription is.
+    using OnSubscriptionPurchaseCallback =
+        std::function<void(bool, const std::optional<platform::SubscriptionInfo>&)>;
     // Grants a paid purchase nobody waited for; false keeps it unfinished for a later start.
     using UnsolicitedHandler = std::function<bool(const std::string& productId)>;
 
@@ -47,6 +53,8 @@ public:
     // Buys a consumable or non-consumable product; `onPurchaseCallback` hears the answer once, at once
     // when the store is not started or does not sell the product.
     static void BuyProductID(const std::string& productId, OnPurchaseCallback onPurchaseCallback);
+    // Buys a subscription product, likewise; a refusal answers (false, nothing).
+    static void BuySubscription(const std::string& productId, OnSubscriptionPurchaseCallback callback);
     // Whether the store is started.
     static bool IsInitialized();
     // Answers every waiting request "not bought" (starts with false) and forgets them: a payment that
@@ -85,8 +93,9 @@ private:
     bool initializing_ = false;
     // Everyone waiting for the start under way, answered once each.
     std::vector<std::function<void(bool)>> _initCallbacks;
-    // The running request and its product.
+    // The running request (one of the two callbacks) and its product.
     OnPurchaseCallback _onPurchaseCallback;
+    OnSubscriptionPurchaseCallback _onSubscriptionPurchaseCallback;
     std::string purchaseProductId_;
     // Paid purchases nobody waited for, not granted yet.
     std::vector<std::string> unsolicited_;
@@ -97,8 +106,13 @@ private:
                               const std::vector<std::string>& subscription);
     // Answers every waiting start with `result`.
     void AnswerInit(bool result);
-    // Answers the running request with `bought` and forgets it.
-    void AnswerPurchase(bool bought);
+    // Starts buying the product the running request names, or answers it "not bought" when the store is
+    // not started or does not sell it; `function` names the log lines.
+    void StartPurchase(const std::string& function);
+    // Whether a request is waiting.
+    bool HasRequest() const { return _onPurchaseCallback || _onSubscriptionPurchaseCallback; }
+    // Answers the running request with `bought` (and a subscription's information) and forgets it.
+    void AnswerPurchase(bool bought, const std::optional<platform::SubscriptionInfo>& info = std::nullopt);
     // Hands the kept unsolicited purchases to the handler; the granted ones are finished.
     void GrantUnsolicited();
     // The started store's product, or nullptr after logging why (`function`'s stop lines).

@@ -91,6 +91,17 @@ const PaymentManager::Kind PaymentManager::kNonConsumable = {"PurchaseNonConsuma
                                                              false,
                                                              "Failed to initialize IapManager. productId: "};
 
+const PaymentManager::Kind PaymentManager::kSubscription = {"PurchaseSubscription",
+                                                            "_PurchaseSubscription",
+                                                            "_PurchaseSubscription",
+                                                            "Subscription",
+                                                            &_subscription,
+                                                            &_adjust_subscription,
+                                                            "subscription is null or empty.",
+                                                            "productId: ",
+                                                            false,
+                                                            "failed to initialize iap manager"};
+
 void PaymentManager::Replace(std::optional<std::vector<std::string>>& list,
                              const std::vector<std::string>& items) {
     if (!runScoped_ && platform::Engine::HasCurrent()) {
@@ -182,6 +193,63 @@ void PaymentManager::PurchaseNonConsumable(PurchaseCallback callback, const std:
     CheckMinimumVersion(
         kNonConsumable.purchaseFunction, product_id,
         [callback, product_id] { Purchase(kNonConsumable, callback, product_id); }, callback);
+}
+
+void PaymentManager::PurchaseSubscription(SubscriptionCallback doneCallback, const std::string& productId) {
+    if (!doneCallback) {
+        doneCallback = [](bool, const std::optional<platform::SubscriptionInfo>&) {};
+    }
+    CheckMinimumVersion(
+        kSubscription.purchaseFunction, productId,
+        [doneCallback, productId] { _PurchaseSubscription(doneCallback, productId); },
+        [doneCallback](bool bought) { doneCallback(bought, std::nullopt); });
+}
+
+void PaymentManager::_PurchaseSubscription(const SubscriptionCallback& doneCallback,
+                                           const std::string& productId) {
+    const Util::FuncLogPrinter& log = Printer().GetFuncPrinter(kSubscription.stepFunction);
+    log.Begin("productId: " + productId);
+    const char* refusal = productId.empty()                    ? "productId is null or empty."
+                          : OrEmpty(_subscription).empty()     ? kSubscription.emptyList
+                          : !IndexOf(_subscription, productId) ? "not found product."
+                                                               : nullptr;
+    if (refusal != nullptr) {
+        log.Stop(refusal);
+        doneCallback(false, std::nullopt);
+        return;
+    }
+    // The store is started again before every subscription, started or not.
+    log.Call("InitIapManager");
+    InitIapManager([doneCallback, productId](bool result) {
+        const Util::FuncLogPrinter& step = Printer().GetFuncPrinter(kSubscription.stepFunction);
+        step.Callback("InitIapManager", std::string("result: ") + TrueFalse(result));
+        if (!result) {
+            step.Stop(kSubscription.initFailed);
+            doneCallback(false, std::nullopt);
+            return;
+        }
+        step.Call("IapManager.BuySubscription", kSubscription.buyLabel + productId);
+        IapManager::BuySubscription(
+            productId,
+            [doneCallback, productId](bool bought, const std::optional<platform::SubscriptionInfo>& info) {
+                OnSubscribed(doneCallback, productId, bought, info);
+            });
+    });
+}
+
+void PaymentManager::OnSubscribed(const SubscriptionCallback& doneCallback, const std::string& productId,
+                                  bool bought, const std::optional<platform::SubscriptionInfo>& info) {
+    const Util::FuncLogPrinter& log = Printer().GetFuncPrinter(kSubscription.stepFunction);
+    log.Callback("IapManager.BuySubscription", "productId: " + productId + ",  result: " + TrueFalse(bought));
+    if (!bought) {
+        log.Stop("failed to purchase");
+        doneCallback(false, std::nullopt);
+        return;
+    }
+    const std::size_t index = IndexOf(_subscription, productId).value_or(0);
+    SendPurchaseAnalytics(productId, TokenAt(kSubscription, index), kSubscription.type);
+    log.End();
+    doneCallback(true, info);
 }
 
 void PaymentManager::CheckMinimumVersion(const std::string& function, const std::string& productId,

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/store/SubscriptionInfo.h"
+
 namespace Orrivane::Util {
 class LogClassPrinter;
 }
@@ -23,6 +25,8 @@ public:
     enum class EProductCategory : std::int32_t { Consumable = 0, Nonconsumable = 1, Subscription = 2 };
     // Whether a product was bought.
     using PurchaseCallback = std::function<void(bool)>;
+    // Whether a subscription was bought and, when the store tells it, what it is.
+    using SubscriptionCallback = std::function<void(bool, const std::optional<platform::SubscriptionInfo>&)>;
 
     // Replace a category's product ids (the catalogue, at the start of a run).
     static void RegistConsumable(const std::vector<std::string>& items);
@@ -43,6 +47,9 @@ public:
     // Buy one product; `callback` hears once whether it was bought.
     static void PurchaseConsumable(PurchaseCallback callback, const std::string& product_id);
     static void PurchaseNonConsumable(PurchaseCallback callback, const std::string& product_id);
+    // Buys one subscription; `doneCallback` hears once whether it was bought, with the store's
+    // information of it when bought (nothing when not).
+    static void PurchaseSubscription(SubscriptionCallback doneCallback, const std::string& productId);
     // Whether the store wrapper is started.
     static bool InitializedIAP();
     // Forwards to the store wrapper.
@@ -62,6 +69,7 @@ private:
     struct Kind;
     static const Kind kConsumable;
     static const Kind kNonConsumable;
+    static const Kind kSubscription;
 
     // Runs `purchase` unless the remote minimum version is newer than this build; then shows the update
     // popup and answers `callback` "not bought".
@@ -72,6 +80,10 @@ private:
                         const std::vector<std::string_view>& current);
     static void Purchase(const Kind& kind, PurchaseCallback callback, const std::string& productId);
     static void Buy(const Kind& kind, PurchaseCallback callback, const std::string& productId);
+    static void _PurchaseSubscription(const SubscriptionCallback& doneCallback, const std::string& productId);
+    // The store wrapper's answer to a subscription purchase.
+    static void OnSubscribed(const SubscriptionCallback& doneCallback, const std::string& productId,
+                             bool bought, const std::optional<platform::SubscriptionInfo>& info);
     static void OnComplete(const Kind& kind, const std::string& productId, const PurchaseCallback& callback,
                            bool bought);
     // Reports a completed purchase with its revenue in cents, read from the price in the id.

@@ -90,6 +90,7 @@ platform::Routine PurchaseHelper::Co_TryBuy(const PurchaseItem* item,
 
     // The store's answer, once; one that comes after the time-out is ignored.
     const auto answer = std::make_shared<std::optional<bool>>();
+    const auto subscription = std::make_shared<std::optional<platform::SubscriptionInfo>>();
     const auto onAnswer = [answer, waiter](bool purchased) {
         if (!answer->has_value()) {
             *answer = purchased;
@@ -98,25 +99,40 @@ platform::Routine PurchaseHelper::Co_TryBuy(const PurchaseItem* item,
     };
     const EProductCategory category = item->CategoryEnum;
     const EProductName name = item->NameEnum;
+    const char* function = category == EProductCategory::Consumable      ? "PurchaseConsumable"
+                           : category == EProductCategory::Nonconsumable ? "PurchaseNonConsumable"
+                                                                         : "PurchaseSubscription";
+    log.Call(function);
     if (category == EProductCategory::Consumable) {
-        log.Call("PurchaseConsumable");
         Core::PaymentManager::PurchaseConsumable(onAnswer, item->ProductId());
     } else if (category == EProductCategory::Nonconsumable) {
-        log.Call("PurchaseNonConsumable");
         Core::PaymentManager::PurchaseNonConsumable(onAnswer, item->ProductId());
     } else {
-        log.Stop("subscriptions are not sold. " + Describe(item));
-        onAnswer(false);
+        Core::PaymentManager::PurchaseSubscription(
+            [onAnswer, answer, subscription](bool purchased,
+                                             const std::optional<platform::SubscriptionInfo>& info) {
+                if (!answer->has_value()) {
+                    *subscription = info;
+                }
+                onAnswer(purchased);
+            },
+            item->ProductId());
     }
     co_await waiter->Wait(kAnswerTimeoutSeconds);
     if (!answer->has_value()) {
         log.Stop("no answer in time. " + Describe(item));
         *answer = false;
         Core::PaymentManager::AbandonPurchase();
+    } else if (category == EProductCategory::Subscription) {
+        log.Callback(function, std::string("result: ") + TrueFalse(**answer) +
+                                   ",  hasInfo: " + TrueFalse(subscription->has_value()));
+        if (**answer) {
+            const std::optional<SubscribeInfo> record = AddSubscriptionInfo(item, *subscription, true);
+            // Paid without information: the subscription is not recorded, but the player paid for it.
+            RaiseSubscribed(record ? record->NameEnum : name);
+        }
     } else {
         const bool purchased = **answer;
-        const char* function =
-            category == EProductCategory::Consumable ? "PurchaseConsumable" : "PurchaseNonConsumable";
         log.Callback(function, std::string("result: ") + TrueFalse(purchased));
         if (purchased && category == EProductCategory::Nonconsumable) {
             AddPurchasedInfo(item, true);
@@ -184,6 +200,24 @@ void PurchaseHelper::UnregistOnPurchasedProduct(int id) {
     }
 }
 
+int PurchaseHelper::RegistOnSubscribed(SubscribedListener listener) {
+    EnsureRunScope();
+    const int id = nextListenerId_++;
+    OnSubscribedListener.emplace(id, std::move(listener));
+    return id;
+}
+
+void PurchaseHelper::UnregistOnSubscribed(int id) {
+    OnSubscribedListener.erase(id);
+}
+
+void PurchaseHelper::RaiseSubscribed(EProductName name) {
+    const auto listeners = OnSubscribedListener;
+    for (const auto& [id, listener] : listeners) {
+        listener(name);
+    }
+}
+
 void PurchaseHelper::RaisePurchased(EProductCategory category, EProductName name) {
     // A listener may unregister itself while it hears the purchase.
     const auto listeners = OnPurchasedProductListener;
@@ -236,15 +270,39 @@ std::optional<PurchasedInfo> PurchaseHelper::AddPurchasedInfo(const PurchaseItem
         return std::nullopt;
     }
     OwnedCategory& owned = OwnedOf(item->CategoryEnum);
-    for (const PurchasedInfo& info : owned.infos) {
-        if (info.NameEnum == item->NameEnum) {
-            log.Error("Already exist item.");
-            return info;
-        }
+    if (const PurchasedInfo* existing = owned.Find(item->NameEnum)) {
+        log.Error("Already exist item.");
+        return *existing;
     }
-    const PurchasedInfo& added =
-        owned.infos.emplace_back(item->CategoryEnum, item->NameEnum, CurrencyCodeEnum);
-    const PurchasedInfo record = added;
+    const PurchasedInfo record(item->CategoryEnum, item->NameEnum, CurrencyCodeEnum);
+    owned.infos.push_back(std::make_shared<PurchasedInfo>(record));
+    if (saveToLocal) {
+        SaveToLocal();
+    }
+    log.End();
+    return record;
+}
+
+std::optional<SubscribeInfo> PurchaseHelper::AddSubscriptionInfo(
+    const PurchaseItem* item, const std::optional<platform::SubscriptionInfo>& info, bool saveToLocal) {
+    const Util::FuncLogPrinter& log = Printer().GetFuncPrinter("AddSubscriptionInfo");
+    log.Begin(Describe(item));
+    if (item == nullptr) {
+        log.Error("item is null");
+        return std::nullopt;
+    }
+    if (!info) {
+        log.End("subscription info is null.");
+        return std::nullopt;
+    }
+    OwnedCategory& owned = OwnedOf(item->CategoryEnum);
+    if (const PurchasedInfo* existing = owned.Find(item->NameEnum)) {
+        log.Error("Already exist item.");
+        const auto* subscribed = dynamic_cast<const SubscribeInfo*>(existing);
+        return subscribed != nullptr ? std::optional<SubscribeInfo>(*subscribed) : std::nullopt;
+    }
+    const SubscribeInfo record(item->CategoryEnum, item->NameEnum, CurrencyCodeEnum, *info);
+    owned.infos.push_back(std::make_shared<SubscribeInfo>(record));
     if (saveToLocal) {
         SaveToLocal();
     }
@@ -288,21 +346,17 @@ bool PurchaseHelper::LoadElement(const nlohmann::json& element) {
         return false;
     }
     const auto infos = element.find(JNN_INFOS);
-    if (infos == element.end() || !infos->is_array() ||
-        (*category != EProductCategory::Consumable && *category != EProductCategory::Nonconsumable)) {
+    if (infos == element.end() || !infos->is_array() || *category == EProductCategory::Unknown) {
         return true;
     }
     // A category or a product the file names twice keeps its first record.
     OwnedCategory& owned = OwnedOf(*category);
     for (const nlohmann::json& record : *infos) {
-        PurchasedInfo info;
-        if (!info.TryParseFromJson(record)) {
-            continue;
-        }
-        const bool known = std::ranges::any_of(
-            owned.infos, [&info](const PurchasedInfo& have) { return have.NameEnum == info.NameEnum; });
-        if (!known) {
-            owned.infos.push_back(info);
+        std::shared_ptr<PurchasedInfo> info = *category == EProductCategory::Subscription
+                                                  ? std::make_shared<SubscribeInfo>()
+                                                  : std::make_shared<PurchasedInfo>();
+        if (info->TryParseFromJson(record) && owned.Find(info->NameEnum) == nullptr) {
+            owned.infos.push_back(std::move(info));
         }
     }
     return true;
@@ -319,13 +373,19 @@ void PurchaseHelper::SaveToLocal() {
         nlohmann::ordered_json element = nlohmann::ordered_json::object();
         element[JNN_CATEGORY] = CategoryName(owned.category);
         element[JNN_INFOS] = nlohmann::ordered_json::array();
-        for (const PurchasedInfo& info : owned.infos) {
-            element[JNN_INFOS].push_back(info.ToJson());
+        for (const auto& info : owned.infos) {
+            element[JNN_INFOS].push_back(info->ToJson());
         }
         file.push_back(std::move(element));
     }
     Core::FileSaveUtil::Save(FILE_NAME, file.dump(), UseEncript, UseEncript);
     log.End();
+}
+
+const PurchasedInfo* PurchaseHelper::OwnedCategory::Find(EProductName name) const {
+    const auto found =
+        std::ranges::find_if(infos, [name](const auto& info) { return info->NameEnum == name; });
+    return found != infos.end() ? found->get() : nullptr;
 }
 
 PurchaseHelper::OwnedCategory& PurchaseHelper::OwnedOf(EProductCategory category) {
@@ -349,6 +409,7 @@ void PurchaseHelper::EnsureRunScope() {
         runScoped_ = false;
         owned_.reset();
         OnPurchasedProductListener.clear();
+        OnSubscribedListener.clear();
         IsProcessing = false;
         CurrencyCodeEnum = ECurrencyCode::unknown;
     });

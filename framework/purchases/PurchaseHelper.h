@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "framework/purchases/EProductCategory.h"
 #include "framework/purchases/EProductName.h"
 #include "framework/purchases/PurchasedInfo.h"
+#include "framework/purchases/SubscribeInfo.h"
 #include "platform/core/routines/Routine.h"
+#include "platform/services/store/SubscriptionInfo.h"
 
 namespace Orrivane::LaunchOps::IAP_v2 {
 
@@ -30,6 +33,8 @@ class PurchaseHelper {
 public:
     // Hears a completed purchase.
     using PurchasedListener = std::function<void(EProductCategory, EProductName)>;
+    // Hears a completed subscription purchase.
+    using SubscribedListener = std::function<void(EProductName)>;
 
     static constexpr const char* FILE_NAME = "iapv2_ph";
     static constexpr const char* JNN_CATEGORY = "c";
@@ -58,9 +63,16 @@ public:
     // Adds a listener of completed purchases; answers the id that removes it.
     static int RegistOnPurchasedProduct(PurchasedListener listener);
     static void UnregistOnPurchasedProduct(int id);
+    // Adds a listener of completed subscription purchases; answers the id that removes it.
+    static int RegistOnSubscribed(SubscribedListener listener);
+    static void UnregistOnSubscribed(int id);
     // Records an owned product (saved when asked); the record, or nothing (logged) without an item. A
     // product already recorded keeps its record and nothing is written.
     static std::optional<PurchasedInfo> AddPurchasedInfo(const PurchaseItem* item, bool saveToLocal);
+    // Records an owned subscription from the store's information (saved when asked); nothing (logged)
+    // without an item or without information. A subscription already recorded keeps its record.
+    static std::optional<SubscribeInfo> AddSubscriptionInfo(
+        const PurchaseItem* item, const std::optional<platform::SubscriptionInfo>& info, bool saveToLocal);
     // Reads the owned-items file, once per run; a missing or unreadable file gives an empty set.
     static void LoadFromLocal();
     // Writes the owned-items file from the set.
@@ -70,7 +82,10 @@ private:
     // One category's owned records, in the order they were added.
     struct OwnedCategory {
         EProductCategory category = EProductCategory::Unknown;
-        std::vector<PurchasedInfo> infos;
+        std::vector<std::shared_ptr<PurchasedInfo>> infos;
+
+        // The record of `name`, or nullptr.
+        const PurchasedInfo* Find(EProductName name) const;
     };
 
     // The routine of one purchase, on the app's routine host.
@@ -82,6 +97,8 @@ private:
     static const PurchaseItem* ItemOf(const std::string& productId);
     // Raises the purchase listeners.
     static void RaisePurchased(EProductCategory category, EProductName name);
+    // Raises the subscription listeners.
+    static void RaiseSubscribed(EProductName name);
     // Reads one element of the file into the set; false when its category does not read.
     static bool LoadElement(const nlohmann::json& element);
     // The category's records in the set, made when missing.
@@ -93,6 +110,7 @@ private:
     // Absent until the first LoadFromLocal.
     static inline std::optional<std::vector<OwnedCategory>> owned_;
     static inline std::map<int, PurchasedListener> OnPurchasedProductListener;
+    static inline std::map<int, SubscribedListener> OnSubscribedListener;
     static inline int nextListenerId_ = 1;
     static inline bool runScoped_ = false;
 };

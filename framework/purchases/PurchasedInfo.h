@@ -22,11 +22,14 @@ public:
     PurchasedInfo() = default;
     PurchasedInfo(EProductCategory category, EProductName name, ECurrencyCode currency)
         : CategoryEnum(category), NameEnum(name), CurrencyCodeEnum(currency) {}
+    PurchasedInfo(const PurchasedInfo&) = default;
+    PurchasedInfo& operator=(const PurchasedInfo&) = default;
+    virtual ~PurchasedInfo() = default;
 
     // The record as the file writes it: {"p_ct": ..., "p_nm": ..., "p_cc": ...} with member names.
-    nlohmann::ordered_json ToJson() const;
+    virtual nlohmann::ordered_json ToJson() const;
     // Reads the three members; false, the record untouched, when one is missing or names no member.
-    bool TryParseFromJson(const nlohmann::json& json);
+    virtual bool TryParseFromJson(const nlohmann::json& json);
 };
 
 }  // namespace Orrivane::LaunchOps::IAP_v2

@@ -13,6 +13,9 @@ namespace {
 
 using nlohmann::json;
 
+// How a receipt writes the purchase time.
+constexpr const char* kPurchaseDate = "PurchaseDate";
+
 }  // namespace
 
 SimulatedStore::SimulatedStore() : SimulatedService("Store") {}
@@ -87,6 +90,27 @@ void SimulatedStore::ConfirmPendingPurchase(const std::string& productId) {
     }
 }
 
+std::optional<SubscriptionInfo> SimulatedStore::GetSubscriptionInfo(const StorePurchase& purchase) const {
+    if (purchase.product.type != ProductType::Subscription) {
+        return std::nullopt;
+    }
+    const json receipt = json::parse(purchase.receipt, nullptr, false);
+    const auto bought = receipt.is_object() ? receipt.find(kPurchaseDate) : receipt.end();
+    if (bought == receipt.end() || !bought->is_string()) {
+        return std::nullopt;
+    }
+    const std::optional<DateTime> purchaseDate = DateTime::ParseExact(bought->get<std::string>(), "o");
+    if (!purchaseDate) {
+        return std::nullopt;
+    }
+    const DateTime expireDate = purchaseDate->AddDays(Setting<double>("subscriptionDays", 7.0));
+    return SubscriptionInfo{
+        .productId = purchase.product.id,
+        .purchaseDate = *purchaseDate,
+        .expireDate = expireDate,
+        .isExpired = expireDate <= DateTime::UtcNow() ? StoreAnswer::True : StoreAnswer::False};
+}
+
 std::filesystem::path SimulatedStore::transactionsFile() {
     return Paths::persistentDataPath() / "store_transactions.json";
 }
@@ -128,7 +152,10 @@ void SimulatedStore::Fail(const std::string& productId, PurchaseFailureReason re
 
 void SimulatedStore::Pay(const StoreProduct& product, double seconds) {
     const std::string transactionId = "sim-" + std::to_string(nextTransaction_++);
-    const json receipt = {{"Store", "SimulatedStore"}, {"TransactionID", transactionId}, {"Payload", ""}};
+    json receipt = {{"Store", "SimulatedStore"}, {"TransactionID", transactionId}, {"Payload", ""}};
+    if (product.type == ProductType::Subscription) {
+        receipt[kPurchaseDate] = DateTime::UtcNow().ToString("o");
+    }
     StorePurchase purchase{.product = product, .transactionId = transactionId, .receipt = receipt.dump()};
     unfinished_.push_back(purchase);
     SaveTransactions();

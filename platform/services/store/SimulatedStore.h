@@ -14,6 +14,7 @@ namespace platform {
 // each purchase ends as that section's outcome for the product ("success", "cancel", "fail" or
 // "deferred"). A paid purchase stays unfinished, in a file in the persistent-data folder, until the
 // application completes or confirms it, and is handed over again after the next start's initialisation.
+// A subscription's receipt carries its purchase time; it runs for the section's "subscriptionDays".
 class SimulatedStore : public Store, private SimulatedService {
     StoreListener* listener_ = nullptr;
     std::vector<StoreProduct> products_;
@@ -30,6 +31,7 @@ public:
     std::vector<StoreProduct> Products() const override { return products_; }
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& productId) override;
+    std::optional<SubscriptionInfo> GetSubscriptionInfo(const StorePurchase& purchase) const override;
 
     // The file of unfinished purchases.
     static std::filesystem::path transactionsFile();

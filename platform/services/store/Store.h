@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services/store/ProductDefinition.h"
 #include "platform/services/store/StoreListener.h"
 #include "platform/services/store/StoreProduct.h"
+#include "platform/services/store/StorePurchase.h"
+#include "platform/services/store/SubscriptionInfo.h"
 
 namespace platform {
 
@@ -24,6 +27,9 @@ public:
     virtual void InitiatePurchase(const std::string& productId) = 0;
     // Finishes the product's purchase that ProcessPurchase left pending.
     virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+    // The subscription a purchase bought, read from its receipt; nullopt for another product or a receipt
+    // that tells none.
+    virtual std::optional<SubscriptionInfo> GetSubscriptionInfo(const StorePurchase& purchase) const = 0;
 };
 
 }  // namespace platform

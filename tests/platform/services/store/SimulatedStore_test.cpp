@@ -22,6 +22,7 @@ using platform::StorePurchase;
 const std::string kNoAds = "jubilora.non.usd.noads_6.99";
 const std::string kTier1 = "jubilora.con.usd.passtickettier1_1.99";
 const std::string kTier2 = "jubilora.con.usd.passtickettier2_4.99";
+const std::string kPass = "jubilora.sub.usd.parkpass_4.99";
 
 // Writes down what the store answers and grants purchases as told.
 class Listener : public platform::StoreListener {
@@ -65,8 +66,10 @@ protected:
                {"purchaseDelay", 1.0},
                {"deferredDelay", 3.0},
                {"outcomes", outcomes},
+               {"subscriptionDays", 30},
                {"products",
                 {{{"id", kNoAds}, {"price", 6.99}, {"priceText", "$6.99"}, {"currency", "USD"}},
+                 {{"id", kPass}, {"price", 4.99}, {"priceText", "$4.99"}, {"currency", "USD"}},
                  {{"id", kTier1}, {"price", 1.99}, {"priceText", "$1.99"}, {"currency", "USD"}},
                  {{"id", kTier2}, {"price", 4.99}, {"priceText", "$4.99"}, {"currency", "USD"}}}}}}});
     }
@@ -203,6 +206,33 @@ TEST_F(SimulatedStoreTest, PurchasesTheStoreCannotTakeFail) {
     EXPECT_EQ(started.failures[0].second, PurchaseFailureReason::ProductUnavailable);
     EXPECT_EQ(started.failures[1], std::make_pair(kTier2, PurchaseFailureReason::ExistingPurchasePending));
     EXPECT_EQ(started.granted[0].product.id, kTier1);
+}
+
+// A subscription's receipt tells when it was bought; it runs for the configured days. Other products and
+// receipts without the time tell no subscription.
+TEST_F(SimulatedStoreTest, ASubscriptionReceiptTellsItsPeriod) {
+    TheStore().Initialize(listener, {{kPass, ProductType::Subscription}, {kTier1, ProductType::Consumable}});
+    RunUntil([&] { return listener.initialized; });
+    const platform::DateTime before = platform::DateTime::UtcNow();
+    TheStore().InitiatePurchase(kPass);
+    RunUntil([&] { return !listener.granted.empty(); });
+
+    const auto info = TheStore().GetSubscriptionInfo(listener.granted[0]);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->productId, kPass);
+    EXPECT_GE(info->purchaseDate, before);
+    EXPECT_LE(info->purchaseDate, platform::DateTime::UtcNow());
+    EXPECT_EQ(info->expireDate - info->purchaseDate, platform::TimeSpan::FromDays(30));
+    EXPECT_EQ(info->isExpired, platform::StoreAnswer::False);
+
+    StorePurchase old = listener.granted[0];
+    old.receipt = json({{"PurchaseDate", platform::DateTime::UtcNow().AddDays(-31).ToString("o")}}).dump();
+    EXPECT_EQ(TheStore().GetSubscriptionInfo(old)->isExpired, platform::StoreAnswer::True);
+    old.receipt = "{}";
+    EXPECT_FALSE(TheStore().GetSubscriptionInfo(old).has_value());
+    old.receipt = listener.granted[0].receipt;
+    old.product.type = ProductType::Consumable;
+    EXPECT_FALSE(TheStore().GetSubscriptionInfo(old).has_value());
 }
 
 }  // namespace
