@@ -204,6 +204,29 @@ def popup_template():
         "children": [popup_part]}})
 
 
+def popup_view_template():
+    """The idle-interstitial schedule's reward popup: the framework's sample popup with the game's view and
+    five content variants, one of which shows at a time."""
+    with open("Resources/DISWPSampleView.json", encoding="utf-8") as sample_file:
+        view = json.load(sample_file)
+    root = view["object"]
+    root["name"] = "DISWPJubiloraView"
+    ids = Ids(1000)
+    captions = ["Thanks for playing!", "A gift from the park!", "Coins for your next ride!",
+                "The mascot says hello!", "Keep the park growing!"]
+    contents = [obj(ids, f"Content{n}", position=(0, 250, 0), active=n == 0, components=[rect(ids, (800, 80)),
+                comp(ids, "platform.TextMeshProUGUI", text=caption, fontSize=36)])
+                for n, caption in enumerate(captions)]
+    for component in root["components"]:
+        if component["type"].endswith(".DISWPSampleView"):
+            component["type"] = "TALMERIX.Verdel.DIIS.DIISView"
+            component["fields"]["_goContents"] = [{"ref": c["id"]} for c in contents]
+    frame = next(child for child in root["children"] if child["name"] == "Frame")
+    frame["children"] = [c for c in frame["children"] if c["name"] != "Contents"]
+    frame["children"].append(obj(ids, "Contents", children=contents))
+    write("Resources/DISWPJubiloraView.json", view, indent=2)
+
+
 def sprites():
     icons = [f"RV_{look}_st{n}" for look in MONEY_LOOKS for n in range(1, STAGES + 1)]
     icons += [f"RV_{ride}" for ride in RIDES] + [f"RV_Mascot{n}" for n in range(1, STAGES + 1)]
@@ -248,4 +271,5 @@ if __name__ == "__main__":
         patch_scene(stage_name)
     pickup_template()
     popup_template()
+    popup_view_template()
     sprites()

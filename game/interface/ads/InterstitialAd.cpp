@@ -1,6 +1,7 @@
 #include "game/interface/ads/InterstitialAd.h"
 
 #include "framework/ads/AdsHelper.h"
+#include "framework/ads/dis/DISManager.h"
 #include "framework/app/User.h"
 #include "game/characters/avatar/Player.h"
 #include "game/interface/UIIndicator.h"
@@ -27,6 +28,7 @@ void InterstitialAd::ADRemove() {
         hub->NoAdsPopUpBtnSetActive(false);
     }
     AdsHelper::Banner::Hide();
+    Orrivane::FeatureTemplate::DynamicIntervalISWithPopup::DISManager::Stop();
     platform::Log::Info("<color=#00ff00>광고 제거</color>");
 }
 

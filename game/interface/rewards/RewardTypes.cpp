@@ -1,5 +1,6 @@
 #include "game/interface/rewards/RewardTypes.h"
 
+#include "game/interface/ads/DIISView.h"
 #include "game/interface/ads/InterstitialAd.h"
 #include "game/interface/rewards/pickups/ConfirmUI.h"
 #include "game/interface/rewards/pickups/RVCreatePoint.h"
@@ -34,4 +35,5 @@ void RewardTypes::Register() {
         .Method("OnClickBuffButton", &MainPlaceRVHandler::OnClickBuffButton)
         .Method("OnClickPassticketButton", &MainPlaceRVHandler::OnClickPassticketButton);
     platform::TypeRegistry::Register<TALMERIX::Ads::InterstitialAd>("TALMERIX.Ads.InterstitialAd");
+    platform::TypeRegistry::Register<TALMERIX::Verdel::DIIS::DIISView>("TALMERIX.Verdel.DIIS.DIISView");
 }
