@@ -47,9 +47,8 @@ def label(ids, name, text="", size=(200, 50)):
     return obj(ids, name, components=[rect(ids, size), text_comp]), text_comp
 
 
-def picture(ids, name, size=(96, 96), sprite=None):
-    fields = {"sprite": sprite} if sprite else {}
-    image = comp(ids, "platform.Image", **fields)
+def picture(ids, name, size=(96, 96)):
+    image = comp(ids, "platform.Image")
     return obj(ids, name, components=[rect(ids, size), image]), image
 
 
@@ -76,7 +75,7 @@ def spawn_points(ids):
 def side_panel(ids):
     """The side panel at the right edge of the HUD, hidden to the right until it slides in."""
     cost, cost_text = label(ids, "CostText", "0", (120, 50))
-    icon, icon_image = picture(ids, "Icon", (80, 80), "Candy_2")
+    icon, icon_image = picture(ids, "Icon", (80, 80))
     gauge_obj, gauge_image = picture(ids, "Gauge", (180, 16))
     gauge_image["fields"]["fillAmount"] = 0
     press = comp(ids, "platform.Button", onClick={"listeners": [{"target": {"ref": SIDE_RV_ID}, "method": "OnClick"}]})
@@ -181,7 +180,7 @@ def popup_template():
     free, _, _ = button(ids, "FreeBTN", popup_id, "FreeConfirm")
     origin = obj(ids, "OriginButtons", components=[rect(ids, (800, 120))], children=[video, ticket, cancel])
     free_group = obj(ids, "FreeButtons", components=[rect(ids, (800, 120))], children=[free], active=False)
-    frame, frame_image = picture(ids, "Frame", (900, 1000), "Rv_Popup_Bg_Blue")
+    frame, frame_image = picture(ids, "Frame", (900, 1000))
     popup_part = obj(ids, "PopUp", components=[rect(ids, (900, 1000))], children=[
         frame, title, shadow, icon, duration, money, speed, doll, origin, free_group])
     fields = {
