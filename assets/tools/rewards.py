@@ -5,10 +5,10 @@ the HUD's side panel, the main plaza's world canvas with its trigger volume, and
 controller. Also the pickup template "RV_Item", the confirm popup "UI_RVPopUp" and their sprites.
 Run from assets/ after the other generators: python3 tools/rewards.py Stage1"""
 import json
-import os
 import sys
 
 import facilities
+import pads
 from facilities import PLAYER_TRIGGER_LAYER, comp, obj
 
 FIRST_ID = 35000
@@ -26,16 +26,9 @@ RIDES = ["KickScooter", "Segway", "Broom"]
 MONEY_LOOKS = ["Money", "Money2"]
 
 
-class Ids:
-    """Ids of this generator's range, one after the other; running out of the range is an error."""
-    def __init__(self, first):
-        self.next = first - 1
-
-    def __call__(self):
-        self.next += 1
-        if self.next > LAST_ID:
-            raise SystemExit("rewards.py: the rewards ran out of their ids 35000-36999")
-        return self.next
+def Ids(first):
+    """Ids of this generator's range from `first`, one after the other."""
+    return pads.Ids(first, LAST_ID)
 
 
 def rect(ids, size, **fields):
@@ -147,7 +140,7 @@ def pickup_template():
     item = comp(ids, "RVItem", rideModelingParent={"ref": rides["id"]}, moneyModelingParent={"ref": money["id"]},
                 dollStaffModelingParent={"ref": mascots["id"]}, brightDataModelingParent={"ref": bright["id"]},
                 stageDollar=notes)
-    write("Resources/Pools/Obj/RV_Item.json", {"object": {
+    pads.write("Resources/Pools/Obj/RV_Item.json", {"object": {
         "id": 1, "name": "RV_Item", "tag": "ObjectPool", "layer": PLAYER_TRIGGER_LAYER, "components": [
             comp(ids, "platform.BoxCollider", isTrigger=True, size=[1.5, 1, 1.5], center=[0, 0.5, 0]), item],
         "children": [rides, money, mascots, bright]}})
@@ -196,7 +189,7 @@ def popup_template():
         "_passticketBTNImg": {"ref": ticket_image["id"]}, "_passticketIconImg": {"ref": ticket_icon_image["id"]},
         "_rvIconImage": {"ref": icon_image["id"]}, "_cancelBTN": {"ref": cancel_press["id"]},
         "_originButtonGroup": {"ref": origin["id"]}, "_freeButtonGroup": {"ref": free_group["id"]}}
-    write("Resources/Pools/UI/UI_RVPopUp.json", {"object": {
+    pads.write("Resources/Pools/UI/UI_RVPopUp.json", {"object": {
         "id": 1, "name": "UI_RVPopUp", "tag": "ObjectPool", "components": [
             {"id": ids(), "type": "platform.RectTransform", "fields": {"sizeDelta": [1080, 1920]}},
             {"id": popup_id, "type": "TALMERIX.Component.UI.ConfirmUI", "fields": fields}],
@@ -223,7 +216,7 @@ def popup_view_template():
     frame = next(child for child in root["children"] if child["name"] == "Frame")
     frame["children"] = [c for c in frame["children"] if c["name"] != "Contents"]
     frame["children"].append(obj(ids, "Contents", children=contents))
-    write("Resources/DISWPJubiloraView.json", view, indent=2)
+    pads.write("Resources/DISWPJubiloraView.json", view, indent=2)
 
 
 def sprites():
@@ -232,24 +225,11 @@ def sprites():
     facilities.list_global_sprites(["Rv_Popup_Bg_Sky", "Rv_Popup_Bg_Blue", "Candy_2"] + icons)
 
 
-def without_own_ids(entries):
-    kept = []
-    for entry in entries:
-        if FIRST_ID <= entry["id"] <= LAST_ID:
-            continue
-        if "children" in entry:
-            entry["children"] = without_own_ids(entry["children"])
-            if not entry["children"]:
-                del entry["children"]
-        kept.append(entry)
-    return kept
-
-
 def patch_scene(stage):
     path = f"Scenes/{stage}.json"
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
-    objects = without_own_ids(scene["objects"])
+    objects = pads.without_own_ids(scene["objects"], FIRST_ID, LAST_ID)
     ids = Ids(FIRST_ID)
     ids.next = SIDE_RV_ID
     hud = next(o for o in objects if o["name"] == "HUD")
@@ -257,12 +237,7 @@ def patch_scene(stage):
     at = next(i for i, o in enumerate(objects) if o["name"] == "EventSystem")
     objects[at:at] = [spawn_points(ids), plaza(ids), ad_placements(ids)]
     scene["objects"] = objects
-    write(path, scene)
-
-
-def write(path, content, indent=1):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    facilities.write(path, content, indent)
+    pads.write(path, scene)
 
 
 if __name__ == "__main__":
