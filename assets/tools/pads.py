@@ -30,14 +30,16 @@ PAD_SIZE = 1.5
 
 
 class Ids:
-    """Ids of this generator's range, one after the other; running out of the range is an error."""
-    def __init__(self):
-        self.next = FIRST_ID - 1
+    """Ids of a generator's range (this one's unless told), one after the other; running out of the range is
+    an error."""
+    def __init__(self, first=FIRST_ID, last=LAST_ID):
+        self.next = first - 1
+        self.last = last
 
     def __call__(self):
         self.next += 1
-        if self.next > LAST_ID:
-            raise SystemExit("pads.py: the pads ran out of their ids 10000-14999")
+        if self.next > self.last:
+            raise SystemExit(f"ran out of the ids up to {self.last}")
         return self.next
 
 

@@ -30,6 +30,7 @@
 #include "game/interface/shop/UIItemShopDiscount.h"
 #include "game/interface/shop/UIItemShopPackageContents.h"
 #include "game/interface/shop/UIPurchasePopUp.h"
+#include "game/interface/rewards/RewardTypes.h"
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/social/SnsBtn.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
@@ -127,4 +128,5 @@ void InterfaceTypes::Register() {
                               &LocalPushMsg::RegistMobileNotifications);
     platform::StartHooks::Add("TALMERIX.IAPManager.RegistPurchasedListener",
                               &TALMERIX::IAPManager::RegistPurchasedListener);
+    RewardTypes::Register();
 }

@@ -17,6 +17,7 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/IAPManager.h"
 #include "game/interface/buffs/UIBuff.h"
+#include "game/interface/currency/MoneyUI.h"
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/UI2DArrow.h"
@@ -25,6 +26,8 @@
 #include "game/interface/settings/UISetting.h"
 #include "game/interface/shop/UIItemShop.h"
 #include "game/interface/shop/UIPurchasePopUp.h"
+#include "game/interface/rewards/pickups/ConfirmUI.h"
+#include "game/interface/rewards/side/SideRVUI.h"
 #include "game/interface/widgets/UITriggeringActive.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
@@ -160,6 +163,35 @@ void UIIndicator::MapBtn_OnOff(bool on) {
 void UIIndicator::MapBtn_AnimStart() {
     if (_mapBtn) {
         _mapBtn->MapAnimStart();
+    }
+}
+
+void UIIndicator::PopUpConfirmUI(std::function<void()> action, RVItem* rvItem,
+                                 const DB::RvItemSettingData& data, int getMoney, RideState rideType) {
+    auto& pool = ObjectPool::Instance();
+    if (prevPopUpUI) {
+        pool.ReturnObjectToPool(prevPopUpUI.Get());
+    }
+    platform::GameObject* popup = pool.GetObjectFromPool("UI_RVPopUp");
+    ConfirmUI* confirm = popup != nullptr ? pool.FindComponent<ConfirmUI>(popup) : nullptr;
+    if (confirm == nullptr) {
+        platform::Log::Error("[UIIndicator] the pool holds no \"UI_RVPopUp\" popup");
+        return;
+    }
+    prevPopUpUI = popup;
+    confirmUI = confirm;
+    confirm->Init(std::move(action), rvItem, data, getMoney, rideType);
+    PopUpUI_Open(confirm->PopUpTrf());
+}
+
+void UIIndicator::PassTicketLook(int cost, platform::Image* button, platform::Image* icon) const {
+    const auto* wallet = MoneyUI::Existing();
+    const bool affordable = wallet != nullptr && wallet->CheckToBuyPassTickets(cost);
+    if (button != nullptr) {
+        button->set_sprite(affordable ? purpleBTNSpr : grayBTNSpr);
+    }
+    if (icon != nullptr) {
+        icon->set_sprite(affordable ? pupleIconSpr : grayIconSpr);
     }
 }
 
@@ -444,6 +476,7 @@ void UIIndicator::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("uiSkinShop", uiSkinShop);
     visitor.Field("uiIAPShop", uiIAPShop);
     visitor.Field("noadsUI", noadsUI);
+    visitor.Field("sideRV", sideRV);
 }
 
 }  // namespace TALMERIX::Component::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,17 +11,22 @@
 #include "game/data/vocabulary/GoodsType.h"
 #include "game/data/vocabulary/MainPlaceRvList.h"
 #include "game/data/vocabulary/Singleton.h"
+#include "game/interface/rewards/RideState.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Sprite.h"
 
 class PopUpJoyStick;
 class UIItemShop;
+class RVItem;
+class SideRVUI;
 
 namespace TALMERIX::Component::UI {
 
+class ConfirmUI;
 class UI2DArrow;
 class UI_MapBTN;
 class UIBuff;
@@ -65,6 +71,11 @@ public:
     platform::Ref<platform::Transform> noadsUI;
     // The item shop, kept after its first opening.
     platform::Ref<UIItemShop> uiItemShop;
+    // The side-panel reward.
+    platform::Ref<SideRVUI> sideRV;
+    // The last reward confirm popup and its component; one is open at a time.
+    platform::Ref<platform::GameObject> prevPopUpUI;
+    platform::Ref<ConfirmUI> confirmUI;
     // The shared button looks.
     std::shared_ptr<const platform::Sprite> OrangeBtnSpr;
     std::shared_ptr<const platform::Sprite> purpleBTNSpr;
@@ -98,6 +109,11 @@ public:
     void MapBtn_AnimStart();
     // Shows or hides the map button.
     void MapBtn_OnOff(bool on);
+    // Opens the reward confirm popup of a pickup; a confirm popup still open goes back to the pool first.
+    void PopUpConfirmUI(std::function<void()> action, RVItem* rvItem, const DB::RvItemSettingData& data,
+                        int getMoney, RideState rideType);
+    // The pass-ticket button's look: purple when the player holds `cost` tickets, else grey.
+    void PassTicketLook(int cost, platform::Image* button, platform::Image* icon) const;
     // Shows a toast.
     void OpenUIMessage(const std::string& text);
     // Shows or hides the no-ads button.

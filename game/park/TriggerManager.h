@@ -19,6 +19,9 @@ class EventSubscriberManager;
 namespace TALMERIX::Component::Trigger {
 class MoneyTrigger;
 }
+namespace TALMERIX::Ads {
+class RVCreatePoint;
+}
 
 namespace TALMERIX::Azurel {
 
@@ -40,6 +43,8 @@ public:
     std::unique_ptr<TriggerActivator> Activator;
     // Reads and writes the progress file.
     TriggerDataHandler Handler;
+    // The stage's spawn registry of rewarded pickups, which registers itself when it is created.
+    platform::Ref<::TALMERIX::Ads::RVCreatePoint> RVCreatePoint;
     // The unlock event subscribers, from the scene load to the scene start.
     std::unique_ptr<EventSubscriberManager> _eventSubscriber;
 

@@ -1,6 +1,9 @@
 #include "game/interface/ads/InterstitialAd.h"
 
 #include "framework/ads/AdsHelper.h"
+#include "framework/ads/dis/DISManager.h"
+#include "framework/app/User.h"
+#include "game/characters/avatar/Player.h"
 #include "game/interface/UIIndicator.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/tasks/Tasks.h"
@@ -9,16 +12,57 @@
 
 namespace TALMERIX::Ads {
 
-void InterstitialAd::AppReviewEvent() {
-    ReviewLater().Forget();
+using Orrivane::LaunchOps::Ads::AdsHelper;
+
+void InterstitialAd::BannerADStart() {
+    if (Orrivane::Core::User::NoAds()) {
+        return;
+    }
+    AdsHelper::Banner::Load(Orrivane::LaunchOps::Ads::EBannerPosition::Bottom);
+    AdsHelper::Banner::Show();
+    platform::Log::Info("<color=#00ff00>BANNEL OPEN!</color>");
 }
 
 void InterstitialAd::ADRemove() {
-    if (auto* hud = Component::UI::UIIndicator::Existing()) {
-        hud->NoAdsPopUpBtnSetActive(false);
+    if (auto* hub = ::TALMERIX::Component::UI::UIIndicator::Existing()) {
+        hub->NoAdsPopUpBtnSetActive(false);
     }
-    Orrivane::LaunchOps::Ads::AdsHelper::Banner::Hide();
+    AdsHelper::Banner::Hide();
+    Orrivane::FeatureTemplate::DynamicIntervalISWithPopup::DISManager::Stop();
     platform::Log::Info("<color=#00ff00>광고 제거</color>");
+}
+
+void InterstitialAd::StopInterstitialAdLoop() {
+    if (!InterstitialAdLoopCancel) {
+        return;
+    }
+    platform::Log::Info("<color=#00ff00>광고 제거!</color>");
+    InterstitialAdLoopCancel->Cancel();
+    InterstitialAdLoopCancel.reset();
+}
+
+void InterstitialAd::PlayInterstitialAd() {
+    if (AdsHelper::Interstitial::IsOnSkippedCheat() || AdsHelper::Interstitial::HasNoAds()) {
+        StopInterstitialAdLoop();
+        return;
+    }
+    if (!AdsHelper::Interstitial::IsAdReady()) {
+        return;
+    }
+    const platform::Ref<InterstitialAd> self(this);
+    adRewordAction = [self] {
+        platform::Log::Info("<color=#00ff00>전면광고 종료</color>");
+        ::TALMERIX::Component::Players::Player::PlayerMove(true);
+        if (self) {
+            self->adRewordAction = nullptr;
+        }
+    };
+    platform::Log::Info("<color=#00ff00>전면광고 송출</color>");
+    AdsHelper::Interstitial::Show(Orrivane::LaunchOps::Ads::EInterstitialPlacement::ad_idle, adRewordAction);
+}
+
+void InterstitialAd::AppReviewEvent() {
+    ReviewLater().Forget();
 }
 
 platform::Task<void> InterstitialAd::ReviewLater() {

@@ -4,6 +4,7 @@
 #include "game/data/sound/SoundManager.h"
 #include "game/interface/ProductionManager.h"
 #include "game/interface/camera/CameraManager.h"
+#include "game/interface/rewards/pickups/RVCreatePoint.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/areas/AreaSet.h"
 #include "game/park/stars/Status.h"
@@ -35,6 +36,9 @@ void AreaUnlockTrigger::OpenArea() {
         return;
     }
     _areaSet->AreaUnlock(true);
+    if (auto* points = Azurel::TriggerManager::Instance().RVCreatePoint.Get()) {
+        points->UpdateRVPoints(TriggerType);
+    }
     auto& bought = Azurel::TriggerManager::Instance()._triggerSaveData._areatriggerdata;
     const std::string name = platform::Enum<Area>::Name(_areaSet->Area);
     if (!bought.emplace(name, "Unlock").second) {

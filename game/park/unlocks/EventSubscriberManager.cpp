@@ -2,6 +2,8 @@
 
 #include "game/interface/social/SnsEventSubscriber.h"
 #include "game/park/TriggerManager.h"
+#include "game/park/unlocks/FreeRVEventSubscriber.h"
+#include "game/park/unlocks/RVStartEventSubscriber.h"
 #include "game/park/unlocks/ReviewEventSubscriber.h"
 #include "game/park/unlocks/UIOpenEventSubscriber.h"
 #include "game/park/unlocks/VisitorSpawnEventSubscriber.h"
@@ -10,8 +12,10 @@ namespace TALMERIX {
 
 EventSubscriberManager::EventSubscriberManager(Azurel::TriggerManager& manager) : triggerManager(&manager) {
     subscribers.push_back(std::make_unique<UIOpenEventSubscriber>());
+    subscribers.push_back(std::make_unique<RVStartEventSubscriber>());
     subscribers.push_back(std::make_unique<ReviewEventSubscriber>());
     subscribers.push_back(std::make_unique<SnsEventSubscriber>());
+    subscribers.push_back(std::make_unique<FreeRVEventSubscriber>());
 }
 
 void EventSubscriberManager::AfterGameStartInitialize() {

@@ -1,0 +1,6 @@
+#include "game/interface/rewards/timers/BrightDataObjectRVTimer.h"
+
+void BrightDataObjectRVTimer::UseRV() {
+    HideObject();
+    StopTimer();
+}
