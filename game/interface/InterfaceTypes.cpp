@@ -19,7 +19,11 @@
 #include "game/interface/map/UI_MapBTN.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/rewards/ButtonProduction.h"
 #include "game/interface/skins/StaticStarter.h"
+#include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
+#include "game/interface/upgrade/PlayerUpgradeUI.h"
+#include "game/interface/upgrade/PlayerUpgradeUIContents.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
@@ -74,4 +78,13 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<LoadingScreen>("LoadingScreen")
         .Method("BirthStartAnim", &LoadingScreen::BirthStartAnim)
         .Method("EndDeathAnim", &LoadingScreen::EndDeathAnim);
+    platform::TypeRegistry::Register<ButtonProduction>("ButtonProduction");
+    platform::TypeRegistry::Register<TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI>(
+        "TALMERIX.UI.PlayerUpgrade.PlayerUpgradeUI")
+        .Method("OnClickCancel", &TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI::OnClickCancel);
+    platform::TypeRegistry::Register<TALMERIX::UI::PlayerUpgrade::PlayerUpgradePopUpBtn>(
+        "TALMERIX.UI.PlayerUpgrade.PlayerUpgradePopUpBtn")
+        .Method("OnClick", &TALMERIX::UI::PlayerUpgrade::PlayerUpgradePopUpBtn::OnClick);
+    platform::TypeRegistry::Register<PlayerUpgradeUIContents>("PlayerUpgradeUIContents")
+        .Method("OnClick", &PlayerUpgradeUIContents::OnClick);
 }
