@@ -20,6 +20,7 @@
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
 #include "game/interface/rewards/ButtonProduction.h"
+#include "game/interface/rewards/RVCreatePoint.h"
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
 #include "game/interface/upgrade/PlayerUpgradeUI.h"
@@ -79,6 +80,7 @@ void InterfaceTypes::Register() {
         .Method("BirthStartAnim", &LoadingScreen::BirthStartAnim)
         .Method("EndDeathAnim", &LoadingScreen::EndDeathAnim);
     platform::TypeRegistry::Register<ButtonProduction>("ButtonProduction");
+    platform::TypeRegistry::Register<TALMERIX::Ads::RVCreatePoint>("TALMERIX.Ads.RVCreatePoint");
     platform::TypeRegistry::Register<TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI>(
         "TALMERIX.UI.PlayerUpgrade.PlayerUpgradeUI")
         .Method("OnClickCancel", &TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI::OnClickCancel);

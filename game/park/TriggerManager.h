@@ -19,6 +19,9 @@ class EventSubscriberManager;
 namespace TALMERIX::Component::Trigger {
 class MoneyTrigger;
 }
+namespace TALMERIX::Ads {
+class RVCreatePoint;
+}
 
 namespace TALMERIX::Azurel {
 
@@ -42,6 +45,8 @@ public:
     TriggerDataHandler Handler;
     // The unlock event subscribers, from the scene load to the scene start.
     std::unique_ptr<EventSubscriberManager> _eventSubscriber;
+    // The stage's registry of free rewarded-pickup spots; it registers itself when it is created.
+    platform::Ref<Ads::RVCreatePoint> RVCreatePoint;
 
     TriggerManager();
     ~TriggerManager() override;

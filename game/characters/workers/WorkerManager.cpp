@@ -9,6 +9,7 @@
 #include "game/interface/UIIndicator.h"
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/park/facilities/Building.h"
 #include "game/park/stars/Status.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
@@ -72,6 +73,10 @@ void WorkerManager::WorkerParticle(platform::Transform& _worker, float duration)
     effect->transform().set_localScale({kEffectScale, kEffectScale, kEffectScale});
     effect->SetActive(true);
     ObjectPool::Instance().ReturnObjectToPool(effect, duration);
+}
+
+platform::Vector3 WorkerManager::TargetNavigationPosition(platform::Vector3 _pos) {
+    return ::TALMERIX::Component::GameObjects::Buildings::Building::TargetNavigationPosition(_pos);
 }
 
 }  // namespace TALMERIX

@@ -7,6 +7,7 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace TALMERIX::Component::Worker {
 class WorkerStaff;
@@ -31,6 +32,8 @@ public:
     // (when `Staff`), `getexp` star points are granted and the player record saved.
     platform::Task<void> StaffWorkerProduction(WorkerStaff& _worker, bool Staff, int getexp,
                                                FacilityKeys facilitykey);
+    // The navigation-mesh point for a destination.
+    static platform::Vector3 TargetNavigationPosition(platform::Vector3 _pos);
     // Shows the upgrade effect on a character for `duration` seconds.
     void WorkerParticle(platform::Transform& _worker, float duration);
 
