@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the player's candy upgrades into a stage scene (ids 37000 to 37999 of the file are ours; every
-other object, and what other generators hang on objects, is kept): the HUD's upgrade button with its red
-dot, which the HUD hub knows as its upgrade entry. Also writes the pooled candy-upgrade popup
-"UI_PlayerUpgrade" with its four rows, and lists the sprites they take by name.
+"""Writes the player's candy upgrades and the dancing mascot into a stage scene (ids 37000 to 37999 of the
+file are ours; every other object, and what other generators hang on objects, is kept): the HUD's upgrade
+button with its red dot, which the HUD hub knows as its upgrade entry; the mascot event's manager at the
+world origin; and, unless the scene already has one, the registry of rewarded-pickup spots with the first
+area's spots, where the mascot's visitors stand. Also writes the pooled candy-upgrade popup
+"UI_PlayerUpgrade" with its four rows, the mascot's body "MascotWorker", its models "Mascot_Worker_st1" to
+"Mascot_Worker_st7" and its opening effect "OpenEffect", and lists the sprites they take by name.
 Run from assets/ after the other generators: python3 tools/upgrades.py Stage1"""
 import json
 import sys
@@ -18,6 +21,13 @@ HUD_PICTURES = ["UI_PlayerUpgrade_Btn", "UI_RedDot", "UI_Popup_Bg", "UI_Row_Bg",
                 "Candy", "Candy_Gray"]
 # The popup draws over the HUD (sorting order 10) and the floating amounts (20).
 POPUP_SORTING_ORDER = 30
+STAGES = 7
+WORKER_LAYER = 9
+# The first area's pickup spots: open ground between the entrance and the first rides.
+AREA0_SPOTS = [(-8, 0, -10), (12, 0, -6), (-2, 0, -12)]
+# One colour per stage's mascot suit.
+MASCOT_COLORS = [[0.95, 0.45, 0.55, 1], [0.45, 0.7, 0.95, 1], [0.95, 0.8, 0.3, 1], [0.5, 0.85, 0.5, 1],
+                 [0.75, 0.55, 0.9, 1], [0.95, 0.6, 0.3, 1], [0.6, 0.9, 0.9, 1]]
 
 
 def ours(entry):
@@ -151,6 +161,43 @@ def popup():
         "children": [window]}}
 
 
+def mascot_manager(ids):
+    return obj(ids, "DancingMascotManager", components=[comp(ids, "DancingMascotManager", dollStaffKey="MascotWorker")])
+
+
+def pickup_spots(ids):
+    spots = [obj(ids, "Spot%d" % (n + 1), position=spot) for n, spot in enumerate(AREA0_SPOTS)]
+    return obj(ids, "RVCreatePoint", components=[
+        comp(ids, "TALMERIX.Ads.RVCreatePoint", area0Points=[{"ref": spot["id"]} for spot in spots])],
+        children=spots)
+
+
+def holds_type(entries, kind):
+    return any(any(c["type"] == kind for c in e.get("components", [])) or holds_type(e.get("children", []), kind)
+               for e in entries)
+
+
+def mascot_body():
+    """The mascot's body: an agent that walks it and the staff body that dresses it and runs its arrivals."""
+    return {"object": {"name": "MascotWorker", "tag": "ObjectPool", "layer": WORKER_LAYER, "components": [
+        {"id": 2, "type": "platform.NavMeshAgent", "fields": {"speed": 2.5, "stoppingDistance": 0.5}},
+        {"id": 3, "type": "TALMERIX.Component.Worker.WorkerStaff", "fields": {}}]}}
+
+
+def mascot_model(stage):
+    return {"object": {"name": "Mascot_Worker_st%d" % stage, "tag": "ObjectPool", "components": [
+        {"id": 2, "type": "platform.Animator", "fields": {"controller": "Characters/Worker"}}], "children": [
+        {"id": 10, "name": "Suit", "scale": [1.2, 1.6, 1.2], "components": [
+            {"id": 11, "type": "platform.MeshFilter", "fields": {"mesh": "Capsule"}},
+            {"id": 12, "type": "platform.MeshRenderer",
+             "fields": {"materials": [{"colors": {"_Color": MASCOT_COLORS[stage - 1]}}]}}]}]}}
+
+
+def open_effect():
+    return {"object": {"name": "OpenEffect", "tag": "ObjectPool", "children": [
+        {"id": 10, "name": "Burst", "components": [{"id": 11, "type": "platform.ParticleSystem"}]}]}}
+
+
 def patch(scene_path):
     with open(scene_path, encoding="utf-8") as source:
         scene = json.load(source)
@@ -160,6 +207,10 @@ def patch(scene_path):
     hud.setdefault("children", []).append(button)
     hub = next(c for c in hud["components"] if c["type"] == "TALMERIX.Component.UI.UIIndicator")
     hub.setdefault("fields", {})["upgradePopUp"] = {"ref": button["id"]}
+    ids = Ids(FIRST_ID + 99)
+    scene["objects"].append(mascot_manager(ids))
+    if not holds_type(scene["objects"], "TALMERIX.Ads.RVCreatePoint"):
+        scene["objects"].append(pickup_spots(ids))
     write(scene_path, scene)
 
 
@@ -167,5 +218,9 @@ if __name__ == "__main__":
     for stage in sys.argv[1:]:
         patch("Scenes/%s.json" % stage)
     write("Resources/Pools/UI/UI_PlayerUpgrade.json", popup())
+    write("Resources/Pools/Obj/MascotWorker.json", mascot_body())
+    write("Resources/Pools/Obj/OpenEffect.json", open_effect())
+    for number in range(1, STAGES + 1):
+        write("Resources/Pools/Skins_Worker/Mascot_Worker_st%d.json" % number, mascot_model(number))
     add_sprites("Resources/Pools/Sprites/Global/sprites.json", ["Candy", "Candy_Gray"])
     add_sprites("Resources/UI/HUD/sprites.json", HUD_PICTURES, compact=True)
