@@ -129,14 +129,41 @@ TEST_F(DancingMascotTest, WithNoFreeSpotTheWholeCandyDropsAtTheSpawnAndTheEventE
     EXPECT_EQ(static_cast<int>(Piles().size()), DancingMascotManager::EventCandy());
 }
 
-TEST_F(DancingMascotTest, EndingTheSceneCancelsTheWaitsWithoutALog) {
-    TALMERIX::Ads::RVCreatePoint& points = Spots(2);
+TEST_F(DancingMascotTest, EndingTheSceneMidDanceCancelsEveryWaitSilently) {
+    TALMERIX::Ads::RVCreatePoint& points = Spots(1);
     manager_->Init({0, 0, 0}, points);
+    // Without a mesh the body has no way to walk: it counts as arrived at once and dances.
+    engine().RunFrames(60);
+    ASSERT_TRUE(manager_->workerStaff->actionQueue.empty());
     platform::testing::LogRecorder log;
     manager_->gameObject().SetActive(false);
-    engine().RunFrames(60 * 6);
+    engine().RunFrames(60 * 12);
+    // Without the cancellation the visitor would have been sent home after 5 s and the event ended after 10.
+    EXPECT_EQ(manager_->pairs.size(), 1U);
+    EXPECT_TRUE(manager_->isOn);
     EXPECT_EQ(log.count(platform::LogType::Error), 0);
     EXPECT_EQ(log.count(platform::LogType::Exception), 0);
+}
+
+TEST_F(DancingMascotTest, TheEventIsOnFromItsStartToItsEndAndTheSpotIsFreeOnceTheVisitorIsHome) {
+    TALMERIX::Ads::RVCreatePoint& points = Spots(1);
+    TALMERIX::Azurel::TriggerManager::Instance().RVCreatePoint = &points;
+    manager_->Init({0, 0, 0}, points);
+    ASSERT_TRUE(manager_->isOn);
+    VisitorUnit* visitor = manager_->pairs.front().second.Get();
+    // Without a mesh the body counts as arrived at once: the dance runs from here.
+    engine().RunFrames(60 * 5 + 10);
+    // The dance is over: the visitor jumps for joy on its spot, which stays taken.
+    EXPECT_TRUE(manager_->pairs.empty());
+    EXPECT_TRUE(manager_->isOn);
+    EXPECT_TRUE(points.rvItemPoints.empty());
+    EXPECT_TRUE(visitor->gameObject().activeSelf());
+    engine().RunFrames(60 * 5 + 10);
+    EXPECT_FALSE(manager_->isOn);
+    EXPECT_FALSE(manager_->workerStaff->gameObject().activeSelf());
+    // The visitor has gone home (at once without a mesh): its spot is free again.
+    EXPECT_EQ(points.rvItemPoints.size(), 1U);
+    EXPECT_FALSE(visitor->gameObject().activeSelf());
 }
 
 }  // namespace
