@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/data/boot/DataManager.h"
+#include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
@@ -30,17 +31,7 @@ void WorkerStaff::SetAnim(AnimState state) {
 void WorkerStaff::InitMascotModeling() {
     InitailizeAnim();
     const int stage = static_cast<int>(DB::DataManager::user.SelectedStage) + 1;
-    platform::GameObject* model = ObjectPool::Instance().GetObjectFromPool(mascotKey + std::to_string(stage));
-    if (model == nullptr) {
-        return;
-    }
-    model->SetActive(true);
-    platform::Transform& placed = model->transform();
-    placed.SetParent(&transform());
-    placed.set_localScale(platform::Vector3::one());
-    placed.set_localRotation(platform::Quaternion::identity());
-    placed.set_localPosition(platform::Vector3::zero());
-    anim = model->GetComponentInChildren<platform::Animator>();
+    anim = ExtensionMethods::WearModel(transform(), mascotKey + std::to_string(stage));
 }
 
 void WorkerStaff::AddToQueue(std::function<void()> action, platform::Vector3 visitPos) {
@@ -71,12 +62,7 @@ platform::Routine WorkerStaff::WaitForNavMeshArrival() {
         }
         co_await platform::NextFrame{};
     }
-    if (actionQueue.empty()) {
-        co_return;
-    }
-    std::function<void()> next = std::move(actionQueue.front());
-    actionQueue.pop_front();
-    next();
+    ExtensionMethods::RunNextAction(actionQueue);
 }
 
 void WorkerStaff::StopMove() {
