@@ -11,6 +11,7 @@ import json
 import sys
 
 from facilities import Ids, comp, obj, write
+from maintenance import find
 from hud_hub import HUD_SPRITES, add_sprites, label
 
 FIRST_ID = 37000
@@ -43,16 +44,6 @@ def keep_others(entries):
         if "components" in entry:
             entry["components"] = [c for c in entry["components"] if not ours(c)]
     return kept
-
-
-def find(entries, name):
-    for entry in entries:
-        if entry["name"] == name:
-            return entry
-        found = find(entry.get("children", []), name)
-        if found:
-            return found
-    return None
 
 
 def rect(ids, size, position=(0, 0), **fields):

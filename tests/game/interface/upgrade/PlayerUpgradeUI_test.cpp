@@ -36,13 +36,7 @@ class PlayerUpgradeUITest : public testing_support::AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
-        bool loaded = false;
-        [](bool& done) -> platform::Task<void> {
-            co_await TALMERIX::ResourcesPoolingManager::Instance().SpriteLoad(Enums::Stage::Stage1);
-            done = true;
-        }(loaded)
-                              .Forget();
-        ASSERT_TRUE(engine().RunUntil(60, [&loaded] { return loaded; })) << "waited for the sprites";
+        LoadStage1Sprites();
         hub_ = platform::GameObject::Create("HUD")->AddComponent<TALMERIX::Component::UI::UIIndicator>();
         for (Upgrade upgrade :
              {Upgrade::MoveSpeed, Upgrade::Income, Upgrade::MaintenanceSpeed, Upgrade::Lucky}) {
