@@ -182,12 +182,10 @@ void VisitorUnit::AddToQueue(std::function<void()> action, Vector3 visitPos) {
 }
 
 void VisitorUnit::MoveToVisitPlace(Vector3 targetPos) {
-    if (!navMeshAgent || !navMeshAgent->isActiveAndEnabled()) {
+    if (!TALMERIX::ExtensionMethods::SetOff(navMeshAgent.Get(), targetPos)) {
         return;
     }
     SetAnim(AnimState::isWalking);
-    navMeshAgent->set_isStopped(false);
-    navMeshAgent->SetDestination(targetPos);
     WaitForNavArrivalCo = StartCoroutine(WaitForNavMeshArrival());
 }
 

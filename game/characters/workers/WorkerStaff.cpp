@@ -40,12 +40,10 @@ void WorkerStaff::AddToQueue(std::function<void()> action, platform::Vector3 vis
 }
 
 void WorkerStaff::MoveToVisitPlace(platform::Vector3 targetPos) {
-    if (!navMeshAgent || !navMeshAgent->isActiveAndEnabled()) {
+    if (!TALMERIX::ExtensionMethods::SetOff(navMeshAgent.Get(), targetPos)) {
         return;
     }
     SetAnim(AnimState::isWalking);
-    navMeshAgent->set_isStopped(false);
-    navMeshAgent->SetDestination(targetPos);
     WaitForNavArrivalCo = StartCoroutine(WaitForNavMeshArrival());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/runtime/maths/Quaternion.h"
 #include "platform/runtime/maths/Random.h"
@@ -71,6 +72,15 @@ platform::Animator* ExtensionMethods::WearModel(Transform& wearer, std::string_v
     placed.set_localRotation(platform::Quaternion::identity());
     placed.set_localPosition(Vector3::zero());
     return model->GetComponentInChildren<platform::Animator>();
+}
+
+bool ExtensionMethods::SetOff(platform::NavMeshAgent* agent, Vector3 destination) {
+    if (agent == nullptr || !agent->isActiveAndEnabled()) {
+        return false;
+    }
+    agent->set_isStopped(false);
+    agent->SetDestination(destination);
+    return true;
 }
 
 void ExtensionMethods::RunNextAction(std::deque<std::function<void()>>& queue) {

@@ -15,7 +15,8 @@
 
 namespace platform {
 class Animator;
-}
+class NavMeshAgent;
+}  // namespace platform
 
 namespace TALMERIX {
 
@@ -37,6 +38,8 @@ public:
     // Dresses `wearer` in the pooled model `key`: shown under it at its place, size and turn; answers the
     // model's animator, or nullptr when the pool has no such model.
     static platform::Animator* WearModel(platform::Transform& wearer, std::string_view key);
+    // Sends an agent that is active and enabled on its way to `destination`; false for any other agent.
+    static bool SetOff(platform::NavMeshAgent* agent, platform::Vector3 destination);
     // Takes the oldest action off an arrival queue and runs it; nothing for an empty queue.
     static void RunNextAction(std::deque<std::function<void()>>& queue);
     // Flies an item along an arc to `destination`, into `_parent` when given; completes when it landed.
