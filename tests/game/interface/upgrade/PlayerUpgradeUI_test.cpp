@@ -166,6 +166,8 @@ TEST_F(PlayerUpgradeUITest, BuyingMoveSpeedSpeedsTheAvatarUpAtOnceAndBuyingIncom
     Row(ui, Upgrade::Income).OnClick();
     EXPECT_EQ(Level(Upgrade::Income), 1);
     EXPECT_FLOAT_EQ(avatar().movingSpeed(), before);
+    // The next pile collected pays 5 % more.
+    EXPECT_FLOAT_EQ(GameInfo::GetUpgradeValueByPercent(Upgrade::Income), 1.05f);
     Row(ui, Upgrade::MoveSpeed).OnClick();
     EXPECT_EQ(Level(Upgrade::MoveSpeed), 1);
     EXPECT_FLOAT_EQ(avatar().movingSpeed(), Player::DefaultSpeed() * 1.05f);
