@@ -19,6 +19,7 @@
 #include "game/park/areas/AreaManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/income/TriggerMoney.h"
+#include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/tasks/Tasks.h"
@@ -86,6 +87,8 @@ void DancingMascotManager::CreateSet(platform::Vector3 spawnPos) {
     platform::GameObject* body = ObjectPool::Instance().GetObjectFromPool(dollStaffKey);
     workerStaff = body != nullptr ? body->GetComponent<TALMERIX::Component::Worker::WorkerStaff>() : nullptr;
     if (!workerStaff) {
+        platform::Log::Error("[DancingMascotManager] the pool holds no mascot body \"" + dollStaffKey +
+                             "\"; the dance is called off");
         isOn = false;
         return;
     }

@@ -129,6 +129,16 @@ TEST_F(DancingMascotTest, WithNoFreeSpotTheWholeCandyDropsAtTheSpawnAndTheEventE
     EXPECT_EQ(static_cast<int>(Piles().size()), DancingMascotManager::EventCandy());
 }
 
+TEST_F(DancingMascotTest, AMissingBodyIsLoggedAndCallsTheDanceOff) {
+    TALMERIX::Ads::RVCreatePoint& points = Spots(2);
+    manager_->dollStaffKey = "NoSuchBody";
+    platform::testing::LogRecorder log;
+    manager_->Init({0, 0, 0}, points);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_FALSE(manager_->isOn);
+    EXPECT_EQ(points.rvItemPoints.size(), 2U);
+}
+
 TEST_F(DancingMascotTest, EndingTheSceneMidDanceCancelsEveryWaitSilently) {
     TALMERIX::Ads::RVCreatePoint& points = Spots(1);
     manager_->Init({0, 0, 0}, points);
