@@ -71,7 +71,7 @@ platform::Animator* ExtensionMethods::WearModel(Transform& wearer, std::string_v
     placed.set_localScale(Vector3::one());
     placed.set_localRotation(platform::Quaternion::identity());
     placed.set_localPosition(Vector3::zero());
-    return model->GetComponentInChildren<platform::Animator>();
+    return model->GetComponentInChildren<platform::Animator>(true);
 }
 
 bool ExtensionMethods::SetOff(platform::NavMeshAgent* agent, Vector3 destination) {

@@ -36,7 +36,8 @@ public:
     // The same for a float amount, cut toward zero first (held at the 32-bit limits).
     static std::string Convert(float amount);
     // Dresses `wearer` in the pooled model `key`: shown under it at its place, size and turn; answers the
-    // model's animator, or nullptr when the pool has no such model.
+    // model's animator (found while the wearer is still hidden), or nullptr when the pool has no such
+    // model.
     static platform::Animator* WearModel(platform::Transform& wearer, std::string_view key);
     // Sends an agent that is active and enabled on its way to `destination`; false for any other agent.
     static bool SetOff(platform::NavMeshAgent* agent, platform::Vector3 destination);

@@ -117,6 +117,10 @@ TEST_F(DancingMascotTest, OneFreeSpotForThreeVisitorsPlacesOneWithTheWholeReward
     EXPECT_EQ(manager_->CandyOfWalk(true), manager_->_totalCurrency);
     EXPECT_TRUE(manager_->isOn);
     EXPECT_TRUE(manager_->workerStaff->gameObject().activeSelf());
+    // Dressed as the first stage's mascot.
+    ASSERT_TRUE(manager_->workerStaff->anim);
+    EXPECT_EQ(manager_->workerStaff->anim->gameObject().name(), "Mascot_Worker_st1");
+    EXPECT_EQ(manager_->workerStaff->anim->transform().parent(), &manager_->workerStaff->transform());
 }
 
 TEST_F(DancingMascotTest, WithNoFreeSpotTheWholeCandyDropsAtTheSpawnAndTheEventEnds) {
