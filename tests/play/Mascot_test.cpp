@@ -69,13 +69,24 @@ TriggerMoney* LyingPile() {
     return nullptr;
 }
 
+// Whether the mascot is seen dancing.
+bool Dancing() {
+    const auto& body = Mascot().workerStaff;
+    return body && body->anim &&
+           body->anim->GetFloat("AnimState") ==
+               static_cast<float>(TALMERIX::Component::Worker::AnimState::isDance);
+}
+
 // The player follows the dance and walks onto every pile the mascot drops, standing a moment on each,
-// until the dance is over and nothing lies on the ground.
+// until the dance is over and nothing lies on the ground; false when it never saw the mascot dance.
 bool CollectWhileTheMascotDances(platform::Engine& engine) {
+    bool danced = false;
+    const auto watch = [&danced] { danced = danced || Dancing(); };
     for (int round = 0; round < 400; ++round) {
         if (!Mascot().isOn && LyingPile() == nullptr) {
-            return true;
+            return danced;
         }
+        watch();
         if (TriggerMoney* pile = LyingPile()) {
             testing_support::WalkTo(
                 engine, pile->transform().position(), [] {}, 60 * 10);
@@ -167,7 +178,7 @@ TEST_F(MascotPlay, TheDanceRunsToItsEndAndItsPilesPayTheLevelsMascotShare) {
         step,
         {"Stage1 to become playable", "a rewarded video to be ready and the first area's three spots free",
          "the video to start the dance with one visitor on a spot",
-         "the dance to end with every pile collected",
+         "the mascot to dance and the dance to end with every pile collected",
          "the piles to have paid the level's mascot share, the body pooled",
          "the visitor to leave the park and free its spot", "the red dot, and the popup opened by the button",
          "the first move-speed level bought with the candy, the dot out"});
