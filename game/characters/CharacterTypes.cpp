@@ -3,6 +3,7 @@
 #include "game/characters/avatar/JoystickPlayerMovement.h"
 #include "game/characters/avatar/Player.h"
 #include "game/characters/avatar/UIJoystick.h"
+#include "game/characters/mascot/DancingMascotManager.h"
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/Trashes.h"
 #include "game/characters/visitors/NavMeshAreaMaskModifier.h"
@@ -23,6 +24,7 @@
 #include "platform/core/objects/TypeRegistry.h"
 
 void CharacterTypes::Register() {
+    platform::TypeRegistry::Register<DancingMascotManager>("DancingMascotManager");
     using namespace TALMERIX::Component;
     platform::TypeRegistry::Register<Players::Player>("TALMERIX.Component.Players.Player")
         .Method("PlayerRideCamChange", &Players::Player::PlayerRideCamChange);

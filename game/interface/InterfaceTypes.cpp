@@ -22,6 +22,7 @@
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/rewards/RewardTypes.h"
 #include "game/interface/settings/UIPermissions.h"
 #include "game/interface/settings/UIPublicWebData.h"
 #include "game/interface/settings/UISetting.h"
@@ -30,9 +31,11 @@
 #include "game/interface/shop/UIItemShopDiscount.h"
 #include "game/interface/shop/UIItemShopPackageContents.h"
 #include "game/interface/shop/UIPurchasePopUp.h"
-#include "game/interface/rewards/RewardTypes.h"
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/social/SnsBtn.h"
+#include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
+#include "game/interface/upgrade/PlayerUpgradeUI.h"
+#include "game/interface/upgrade/PlayerUpgradeUIContents.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
@@ -129,4 +132,12 @@ void InterfaceTypes::Register() {
     platform::StartHooks::Add("TALMERIX.IAPManager.RegistPurchasedListener",
                               &TALMERIX::IAPManager::RegistPurchasedListener);
     RewardTypes::Register();
+    platform::TypeRegistry::Register<TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI>(
+        "TALMERIX.UI.PlayerUpgrade.PlayerUpgradeUI")
+        .Method("OnClickCancel", &TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI::OnClickCancel);
+    platform::TypeRegistry::Register<TALMERIX::UI::PlayerUpgrade::PlayerUpgradePopUpBtn>(
+        "TALMERIX.UI.PlayerUpgrade.PlayerUpgradePopUpBtn")
+        .Method("OnClick", &TALMERIX::UI::PlayerUpgrade::PlayerUpgradePopUpBtn::OnClick);
+    platform::TypeRegistry::Register<PlayerUpgradeUIContents>("PlayerUpgradeUIContents")
+        .Method("OnClick", &PlayerUpgradeUIContents::OnClick);
 }

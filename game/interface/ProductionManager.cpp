@@ -3,6 +3,7 @@
 #include "game/characters/avatar/Player.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/components/MainCamera.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/TutorialOrder.h"
 #include "game/interface/UIIndicator.h"
@@ -175,6 +176,16 @@ void ProductionManager::UpgradeTutorial() {
             hud->upgradePopUp->SetActive(true);
         }
     }
+    tutorialPlay = true;
+    ::TALMERIX::Component::Players::Player::PlayerMove(true);
+}
+
+void ProductionManager::CloseUpgradeTutorial() {
+    if (!_tutorialWindow) {
+        return;
+    }
+    ObjectPool::Instance().ReturnObjectToPool(_tutorialWindow.Get());
+    _tutorialWindow.Reset();
     tutorialPlay = true;
     ::TALMERIX::Component::Players::Player::PlayerMove(true);
 }

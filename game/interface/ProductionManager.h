@@ -5,6 +5,7 @@
 #include "game/data/vocabulary/Singleton.h"
 #include "game/data/vocabulary/TutorialOrder.h"
 
+#include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/tasks/Task.h"
@@ -47,6 +48,8 @@ public:
     // The last pad-showing action and camera point handed in; an empty argument keeps the previous one.
     std::function<void()> SaveAction;
     platform::Ref<platform::Transform> SaveTransform;
+    // The upgrade tutorial's window over the upgrade button, while that tutorial is up.
+    platform::Ref<platform::GameObject> _tutorialWindow;
 
     // How a staging after the tutorial holds the camera at the pad, travels to it and waits first.
     static constexpr float kStagingHoldSeconds = 1.5f;
@@ -80,6 +83,9 @@ public:
     // The first stage's upgrade tutorial at its level 2. In this form it only turns on what the tutorial
     // would end with: the upgrade button and the shops, and the avatar free again.
     void UpgradeTutorial();
+    // The candy-upgrade popup closed: when the upgrade tutorial's window is up, it goes back to the pool,
+    // the tutorial plays on and the avatar is free again; otherwise nothing happens.
+    void CloseUpgradeTutorial();
 
 private:
     // One staging: `action` is run once, when the stage is free; with a `target` (and the cheat mode off)

@@ -13,6 +13,7 @@
 #include "game/characters/stacks/Trashes.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/pools/ObjectPool.h"
+#include "game/data/pools/ResourcesPoolingManager.h"
 #include "game/data/tables/ParsingManager.h"
 #include "game/interface/hud/CanvasSetCam.h"
 #include "game/interface/skins/UserSkinStat.h"
@@ -100,6 +101,17 @@ protected:
             ASSERT_TRUE(avatar().PickUpObject(kind, item.transform())) << "item " << i;
         }
         engine().RunFrames(30);
+    }
+
+    // Loads the global and Stage1 sprites into the sprite pool.
+    void LoadStage1Sprites() {
+        bool loaded = false;
+        [](bool& done) -> platform::Task<void> {
+            co_await TALMERIX::ResourcesPoolingManager::Instance().SpriteLoad(Enums::Stage::Stage1);
+            done = true;
+        }(loaded)
+                              .Forget();
+        ASSERT_TRUE(engine_->RunUntil(60, [&loaded] { return loaded; })) << "waited for the sprites to load";
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/PlayerObjectTransportation.h"
 #include "game/data/boot/DataManager.h"
+#include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/IAPManager.h"
@@ -243,17 +244,7 @@ void Player::ModelingInit() {
     if (worn == skins.end()) {
         return;
     }
-    platform::GameObject* model = ObjectPool::Instance().GetObjectFromPool(worn->second.skinCode);
-    if (model == nullptr) {
-        return;
-    }
-    model->SetActive(true);
-    platform::Transform& placed = model->transform();
-    placed.SetParent(&transform());
-    placed.set_localScale(platform::Vector3::one());
-    placed.set_localRotation(platform::Quaternion::identity());
-    placed.set_localPosition(platform::Vector3::zero());
-    anim = model->GetComponentInChildren<platform::Animator>();
+    anim = ::TALMERIX::ExtensionMethods::WearModel(transform(), worn->second.skinCode);
 }
 
 bool Player::PickUpObject(TrashType type, platform::Transform& objectTf) {

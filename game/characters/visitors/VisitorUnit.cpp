@@ -11,6 +11,7 @@
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/components/CharacterModel.h"
+#include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/park/areas/AreaManager.h"
 #include "game/park/facilities/Building.h"
@@ -181,12 +182,10 @@ void VisitorUnit::AddToQueue(std::function<void()> action, Vector3 visitPos) {
 }
 
 void VisitorUnit::MoveToVisitPlace(Vector3 targetPos) {
-    if (!navMeshAgent || !navMeshAgent->isActiveAndEnabled()) {
+    if (!TALMERIX::ExtensionMethods::SetOff(navMeshAgent.Get(), targetPos)) {
         return;
     }
     SetAnim(AnimState::isWalking);
-    navMeshAgent->set_isStopped(false);
-    navMeshAgent->SetDestination(targetPos);
     WaitForNavArrivalCo = StartCoroutine(WaitForNavMeshArrival());
 }
 
@@ -200,12 +199,7 @@ platform::Routine VisitorUnit::WaitForNavMeshArrival() {
     while (!Arrived()) {
         co_await platform::NextFrame{};
     }
-    if (actionQueue.empty()) {
-        co_return;
-    }
-    std::function<void()> next = std::move(actionQueue.front());
-    actionQueue.pop_front();
-    next();
+    TALMERIX::ExtensionMethods::RunNextAction(actionQueue);
 }
 
 void VisitorUnit::WatingLineArrival() {

@@ -12,6 +12,8 @@
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/runtime/maths/Quaternion.h"
 #include "platform/runtime/maths/Random.h"
 #include "platform/tween/Ease.h"
@@ -56,6 +58,38 @@ std::string ExtensionMethods::Convert(float amount) {
         return Convert(std::numeric_limits<int>::max());
     }
     return Convert(amount <= -limit ? std::numeric_limits<int>::min() : static_cast<int>(amount));
+}
+
+platform::Animator* ExtensionMethods::WearModel(Transform& wearer, std::string_view key) {
+    platform::GameObject* model = ObjectPool::Instance().GetObjectFromPool(key);
+    if (model == nullptr) {
+        return nullptr;
+    }
+    model->SetActive(true);
+    Transform& placed = model->transform();
+    placed.SetParent(&wearer);
+    placed.set_localScale(Vector3::one());
+    placed.set_localRotation(platform::Quaternion::identity());
+    placed.set_localPosition(Vector3::zero());
+    return model->GetComponentInChildren<platform::Animator>(true);
+}
+
+bool ExtensionMethods::SetOff(platform::NavMeshAgent* agent, Vector3 destination) {
+    if (agent == nullptr || !agent->isActiveAndEnabled()) {
+        return false;
+    }
+    agent->set_isStopped(false);
+    agent->SetDestination(destination);
+    return true;
+}
+
+void ExtensionMethods::RunNextAction(std::deque<std::function<void()>>& queue) {
+    if (queue.empty()) {
+        return;
+    }
+    std::function<void()> next = std::move(queue.front());
+    queue.pop_front();
+    next();
 }
 
 Task<void> ExtensionMethods::MoveObject(Transform& moved, Vector3 destination, Transform* _parent,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
@@ -11,6 +12,11 @@
 #include "platform/core/tasks/Task.h"
 #include "platform/runtime/maths/Vector2.h"
 #include "platform/runtime/maths/Vector3.h"
+
+namespace platform {
+class Animator;
+class NavMeshAgent;
+}  // namespace platform
 
 namespace TALMERIX {
 
@@ -29,6 +35,14 @@ public:
     static std::string Convert(int amount);
     // The same for a float amount, cut toward zero first (held at the 32-bit limits).
     static std::string Convert(float amount);
+    // Dresses `wearer` in the pooled model `key`: shown under it at its place, size and turn; answers the
+    // model's animator (found while the wearer is still hidden), or nullptr when the pool has no such
+    // model.
+    static platform::Animator* WearModel(platform::Transform& wearer, std::string_view key);
+    // Sends an agent that is active and enabled on its way to `destination`; false for any other agent.
+    static bool SetOff(platform::NavMeshAgent* agent, platform::Vector3 destination);
+    // Takes the oldest action off an arrival queue and runs it; nothing for an empty queue.
+    static void RunNextAction(std::deque<std::function<void()>>& queue);
     // Flies an item along an arc to `destination`, into `_parent` when given; completes when it landed.
     static platform::Task<void> MoveObject(platform::Transform& moved, platform::Vector3 destination,
                                            platform::Transform* _parent, bool pushToPool, bool player = false,

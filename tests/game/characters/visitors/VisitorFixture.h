@@ -27,13 +27,7 @@ protected:
         floor->shape = platform::NavMeshShape::Quad;
         floor->size = {60.0f, 0.0f, 60.0f};
         platform::NavMeshSystem::Current().Rebuild(platform::SceneManager::GetActiveScene());
-        bool loaded = false;
-        [](bool& done) -> platform::Task<void> {
-            co_await TALMERIX::ResourcesPoolingManager::Instance().SpriteLoad(Enums::Stage::Stage1);
-            done = true;
-        }(loaded)
-                              .Forget();
-        ASSERT_TRUE(engine().RunUntil(60, [&loaded] { return loaded; })) << "waited for the sprites";
+        LoadStage1Sprites();
     }
     void TearDown() override {
         VisitorUnit::skinRoll = nullptr;

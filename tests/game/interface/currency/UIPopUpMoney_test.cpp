@@ -23,13 +23,7 @@ protected:
     void SetUp() override {
         AvatarTest::SetUp();
         camera_ = &PlaceMainCamera();
-        bool loaded = false;
-        [](bool& done) -> platform::Task<void> {
-            co_await TALMERIX::ResourcesPoolingManager::Instance().SpriteLoad(Enums::Stage::Stage1);
-            done = true;
-        }(loaded)
-                              .Forget();
-        ASSERT_TRUE(engine().RunUntil(60, [&loaded] { return loaded; })) << "waited for the sprites to load";
+        LoadStage1Sprites();
     }
     // The floating amounts on screen now.
     static std::vector<UIPopUpMoney*> Shown() {
