@@ -9,6 +9,9 @@
 #include "game/interface/UIIndicator.h"
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/park/facilities/Building.h"
+#include "game/park/shops/SnackShop.h"
+#include "game/park/shops/SnackShopTable.h"
 #include "game/park/stars/Status.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
@@ -60,6 +63,27 @@ platform::Task<void> WorkerManager::StaffWorkerProduction(WorkerStaff& _worker, 
     co_await platform::Tasks::Delay(kArrowBackAfter);
     ArrowOff(false);
     ProductionManager::Instance().staffCamMove = true;
+}
+
+std::pair<int, int> WorkerManager::FoodOrdersCounts() const {
+    std::pair<int, int> counts;
+    for (const platform::Ref<SnackShopTable>& table : snackShopTables) {
+        if (!table || !table->snackShop || !table->snackShop->building ||
+            !table->snackShop->building->isBuilt()) {
+            continue;
+        }
+        for (const Order& order : table->orderList) {
+            if (!order.isSitting || order.isServeComplete) {
+                continue;
+            }
+            if (order.orderFood == TrashType::FoodA) {
+                counts.first += 1;
+            } else if (order.orderFood == TrashType::FoodB) {
+                counts.second += 1;
+            }
+        }
+    }
+    return counts;
 }
 
 void WorkerManager::WorkerParticle(platform::Transform& _worker, float duration) {
