@@ -80,6 +80,9 @@ public:
     // The first stage's upgrade tutorial at its level 2. In this form it only turns on what the tutorial
     // would end with: the upgrade button and the shops, and the avatar free again.
     void UpgradeTutorial();
+    // The snack-shop tutorial. In this form it only starts what the tutorial ends with: the first snack
+    // shop's cooking.
+    platform::Task<void> SnackShop_Tutorial();
 
 private:
     // One staging: `action` is run once, when the stage is free; with a `target` (and the cheat mode off)
