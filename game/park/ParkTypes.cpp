@@ -32,7 +32,7 @@
 #include "game/park/pads/UpgradeMoneyTrigger.h"
 #include "game/park/pads/WorkerTrigger.h"
 #include "game/park/rides/Attraction_Type4.h"
-#include "game/park/shops/SnackShopTable.h"
+#include "game/park/shops/ShopTypes.h"
 #include "game/park/stars/LevelUp.h"
 #include "game/park/stars/Status.h"
 #include "game/park/trash/TrashBox.h"
@@ -64,7 +64,7 @@ void ParkTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Attraction::Attraction_Type4>(
         "TALMERIX.Attraction.Attraction_Type4");
     platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");
-    platform::TypeRegistry::Register<TALMERIX::SnackShopTable>("TALMERIX.SnackShopTable");
+    ShopTypes::Register();
     platform::TypeRegistry::Register<TALMERIX::TrashBox>("TALMERIX.TrashBox");
     platform::TypeRegistry::Register<TALMERIX::TrashManager>("TrashManager");
     platform::TypeRegistry::Register<TALMERIX::FacilityBehindSystem>("TALMERIX.FacilityBehindSystem");
