@@ -47,6 +47,8 @@ void GoodsBox::Init() {
         item->transform().set_localPosition({});
         item->transform().set_localRotation(platform::Quaternion::identity());
         if (auto* goods = item->GetComponent<Goods>()) {
+            // Boxed and displayed souvenirs are not loose: only a dropped one can be picked up.
+            goods->ColOnOff(false);
             goods->goodsBox = this;
             goods->PopUp(*point);
         }
