@@ -87,6 +87,7 @@ void GoodsShop::Init() {
         volume->set_isTrigger(true);
         volume->set_enabled(true);
     }
+    ShowCount();
     StartCoroutine(RegisterWithHub());
     OnDisable();
     cancellation = std::make_unique<platform::CancellationTokenSource>();
