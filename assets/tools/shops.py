@@ -8,6 +8,7 @@ import json
 import sys
 
 from facilities import Ids, comp, obj, write
+from maintenance import find, hang
 
 FIRST_ID = 33000
 LAST_ID = 34999
@@ -30,34 +31,13 @@ def ours(entry):
 
 
 def strip(entries):
-    """Our objects and components, wherever earlier runs hung them, go; everything else stays."""
-    kept = []
+    """Drops our objects and components, wherever earlier runs hung them, in place; everything else stays."""
+    entries[:] = [entry for entry in entries if not ours(entry)]
     for entry in entries:
-        if ours(entry):
-            continue
-        if "children" in entry:
-            entry["children"] = strip(entry["children"])
         if "components" in entry:
             entry["components"] = [c for c in entry["components"] if not ours(c)]
-        kept.append(entry)
-    return kept
-
-
-def find(entries, name):
-    for entry in entries:
-        if entry["name"] == name:
-            return entry
-        found = find(entry.get("children", []), name)
-        if found:
-            return found
-    return None
-
-
-def hang(target, components=(), children=()):
-    if components:
-        target.setdefault("components", []).extend(components)
-    if children:
-        target.setdefault("children", []).extend(children)
+        strip(entry.get("children", []))
+    return entries
 
 
 def table(ids, number, x):

@@ -11,6 +11,7 @@
 #include "game/park/shadows/ShadowScale.h"
 #include "game/park/shops/GoodsBox.h"
 #include "game/park/shops/GoodsShop.h"
+#include "game/park/shops/ShopItem.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
@@ -19,16 +20,12 @@
 #include "platform/core/tasks/Tasks.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/tween/Tweens.h"
 
 namespace TALMERIX::Component {
 
 namespace {
 using TALMERIX::Component::Players::Player;
 using TALMERIX::Sound::SFX;
-
-// Seconds a new box takes to grow in.
-constexpr float kGrowSeconds = 0.5f;
 
 void Play(SFX sfx, platform::Vector3 at) {
     Sound::SoundManager::Instance().PlaySFXOneShot(sfx, at).Forget();
@@ -94,17 +91,11 @@ platform::Task<void> GoodsStorageTrigger::MakeBoxes(platform::CancellationToken 
 }
 
 void GoodsStorageTrigger::MakeBox() {
-    platform::GameObject* object = ObjectPool::Instance().GetObjectFromPool(key);
-    auto* box = object ? object->GetComponent<Trashes>() : nullptr;
+    Trashes* box = ShopItem::TakeGrowing(key, "The goods storage " + gameObject().name());
     if (box == nullptr) {
-        platform::Log::Error("The goods storage " + gameObject().name() + " got no box from the pool");
         return;
     }
-    object->SetActive(true);
-    object->transform().set_localScale({});
-    platform::Tweens::DOScale(object->transform(), {1.0f, 1.0f, 1.0f}, kGrowSeconds)
-        .SetEase(platform::Ease::OutCubic)
-        .SetLink(object);
+    platform::GameObject* object = &box->gameObject();
     if (auto* collider = object->GetComponent<platform::BoxCollider>()) {
         collider->set_size(tmpBoxColliderSize);
     }

@@ -6,25 +6,23 @@
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/data/boot/DataManager.h"
-#include "game/data/pools/ObjectPool.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/interface/ProductionManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/shops/FoodShop.h"
+#include "game/park/shops/ShopItem.h"
 #include "game/park/shops/SnackShopTable.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
-#include "platform/tween/Tweens.h"
 
 namespace TALMERIX {
 
 namespace {
-// Seconds between two looks at the open orders, and a new food's grow-in.
+// Seconds between two looks at the open orders.
 constexpr float kCookSeconds = 1.5f;
-constexpr float kGrowSeconds = 0.5f;
 
 void Place(platform::Transform& item, platform::Transform* point) {
     item.SetParent(point, false);
@@ -79,18 +77,12 @@ void SnackShop::CreateGoodsObject() {
     if (point >= foodsCreatePos.size()) {
         return;
     }
-    platform::GameObject* object = ObjectPool::Instance().GetObjectFromPool(key);
-    auto* food = object ? object->GetComponent<Trashes>() : nullptr;
+    Trashes* food = ShopItem::TakeGrowing(key, "The snack shop " + gameObject().name());
     if (food == nullptr) {
-        platform::Log::Error("The snack shop " + gameObject().name() + " got no food from the pool");
         return;
     }
-    object->SetActive(true);
     food->Init();
-    object->transform().set_localScale({});
-    platform::Tweens::DOScale(object->transform(), {1.0f, 1.0f, 1.0f}, kGrowSeconds)
-        .SetEase(platform::Ease::OutCubic)
-        .SetLink(object);
+    platform::GameObject* object = &food->gameObject();
     InitializeTrash(*food);
     Place(object->transform(), foodsCreatePos[point].Get());
     if (std::any_of(storageStack.begin(), storageStack.end(),
