@@ -2,8 +2,8 @@
 """Writes the shops of a stage and the staff room (ids 33000 to 34999 of the scene are ours; every other
 object, and what other generators hang on objects, is kept): the snack counter with its creation points and
 pick-up pad, two tables per level and variant of each snack shop, the goods shops' storage, display and
-counter, and the staff room with its goods storage hub and the worker office. Also writes the souvenir
-template Resources/Pools/Obj/Goods.json. Run from assets/ after facilities.py: python3 tools/shops.py Stage1"""
+counter, and the staff room with its goods storage hub, a drop-off for unwanted boxes and the worker
+office. Also writes the souvenir template Resources/Pools/Obj/Goods.json. Run from assets/ after facilities.py: python3 tools/shops.py Stage1"""
 import json
 import sys
 
@@ -113,9 +113,12 @@ def staff_room(ids):
         comp(ids, "platform.BoxCollider", isTrigger=True, size=[2, 1.5, 2], center=[0, 0.75, 0]), hub],
         children=slots + [shadow])
     box_point = obj(ids, "GoodsBoxPos", position=(0, 1.5, 0))
+    drop_off = obj(ids, "StorageRetrun", position=(2.5, 0, 0), components=[
+        comp(ids, "platform.BoxCollider", isTrigger=True, size=[1.2, 1, 1.2], center=[0, 0.5, 0]),
+        comp(ids, "StorageRetrun")])
     return obj(ids, "StaffRoom", position=STAFF_ROOM_POSITION, components=[
         comp(ids, "StaffRoom", goodsBoxPos={"ref": box_point["id"]}, goodsStorageTrigger={"ref": hub["id"]})],
-        children=[storage, box_point, obj(ids, "WorkerOffice", components=[comp(ids, "WorkerOffice")])])
+        children=[storage, box_point, drop_off, obj(ids, "WorkerOffice", components=[comp(ids, "WorkerOffice")])])
 
 
 def goods_template():

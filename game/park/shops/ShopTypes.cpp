@@ -11,6 +11,7 @@
 #include "game/park/shops/SnackShop.h"
 #include "game/park/shops/SnackShopTable.h"
 #include "game/park/shops/StaffRoom.h"
+#include "game/park/shops/StorageRetrun.h"
 #include "game/park/shops/WorkerOffice.h"
 #include "platform/core/objects/TypeRegistry.h"
 
@@ -27,6 +28,7 @@ void ShopTypes::Register() {
     platform::TypeRegistry::Register<GoodsAnimatorTrigger>("GoodsAnimatorTrigger");
     platform::TypeRegistry::Register<GoodsAnimController>("GoodsAnimController")
         .Method("SetPoisiton", &GoodsAnimController::SetPoisiton);
+    platform::TypeRegistry::Register<StorageRetrun>("StorageRetrun");
     platform::TypeRegistry::Register<StaffRoom>("StaffRoom");
     platform::TypeRegistry::Register<WorkerOffice>("WorkerOffice");
 }
