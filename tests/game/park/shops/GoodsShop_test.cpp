@@ -8,6 +8,7 @@
 #include "game/park/facilities/Building.h"
 #include "game/park/shops/Goods.h"
 #include "game/park/shops/GoodsBox.h"
+#include "game/park/shops/ShopOpening.h"
 #include "platform/core/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
@@ -180,6 +181,20 @@ TEST_F(GoodsShopTest, TheBuyerGetsTheNewestSouvenir) {
     EXPECT_EQ(shop_->GiveGoodsToVisitor(), nullptr);
     EXPECT_TRUE(shop_->IsServeBlocked());
     EXPECT_EQ(shop_->goodsDictKey, 0);
+}
+
+// A second goods shop opens at its unlock as at its restore: its volume takes boxes from then on.
+TEST_F(GoodsShopTest, ASecondGoodsShopOpensAtItsUnlock) {
+    Build(6, 6);
+    DataManager::stageData().buildingDatas[FacilityKeys::GoodsShop_02].Level = 0;
+    shop_->building->_facilityKey = FacilityKeys::GoodsShop_02;
+    auto* volume = shop_->gameObject().GetComponent<platform::BoxCollider>();
+    EXPECT_FALSE(volume->enabled());
+    ShopOpening::Unlock(FacilityKeys::GoodsShop_02, *shop_->building);
+    EXPECT_TRUE(volume->enabled());
+    HandOver(TrashType::GoodsBox, 1);
+    avatar().transform().set_position(shop_->transform().position());
+    ASSERT_TRUE(engine().RunUntil(60, [this] { return avatar().GetObjectCount() == 0; }));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/park/facilities/Building.h"
+#include "game/park/facilities/FacilityManager.h"
 #include "game/park/shops/FoodShop.h"
+#include "game/park/shops/ShopOpening.h"
 #include "game/park/shops/SnackShopTable.h"
 #include "platform/core/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -220,6 +222,55 @@ TEST_F(SnackShopTest, AVisitorOrdersOnlyWhenASnackShopIsBuilt) {
     visitor->OrderFood(*table_);
     EXPECT_EQ(visitor->foodType, TrashType::None);
     EXPECT_FALSE(table_->orderList[1].isSitting);
+}
+
+// The second counter, of FoodB, cooks from its restore on; it has no tutorial of its own.
+TEST_F(SnackShopTest, TheSecondCounterCooksFromItsRestore) {
+    DataManager::stageData().buildingDatas[FacilityKeys::SnackShop02].Level = 0;
+    building_->_facilityKey = FacilityKeys::SnackShop02;
+    shop_->foodType = TrashType::FoodB;
+    DataManager::tutorialData.SnackShopTutorial = false;
+    Ordered(*table_, 0, TrashType::FoodB);
+    ShopOpening::Restore(FacilityKeys::SnackShop02, *building_);
+    ASSERT_TRUE(engine().RunUntil(60 * 2, [this] { return Waiting() == 1; }));
+    EXPECT_EQ(shop_->storageStack.back()->trashType(), TrashType::FoodB);
+}
+
+// The first snack shop opened before its tutorial is done starts through the tutorial, which starts the
+// cooking.
+TEST_F(SnackShopTest, TheFirstSnackShopOpensThroughItsTutorial) {
+    FacilityManager::Instance().Add(FacilityKeys::SnackShop, *building_);
+    DataManager::tutorialData.SnackShopTutorial = false;
+    Ordered(*table_, 0, TrashType::FoodA);
+    ShopOpening::Unlock(FacilityKeys::SnackShop, *building_);
+    ASSERT_TRUE(engine().RunUntil(60 * 2, [this] { return Waiting() == 1; }));
+}
+
+// An upgrade carries the seated diner, its served order and its food over to the new model's table.
+TEST_F(SnackShopTest, AnUpgradeCarriesTheDinersOverToTheNewTables) {
+    auto* diner = platform::GameObject::Create("Visitor")->AddComponent<VisitorUnit>();
+    table_->_visitors.emplace_back(diner);
+    table_->seatNumDic[diner->GetInstanceID()] = 0;
+    Ordered(*table_, 0, TrashType::FoodA);
+    table_->orderList[0].visitor = diner;
+    table_->orderList[0].isServeComplete = true;
+    platform::GameObject* food = &LooseItem(TrashType::FoodA);
+    table_->_foods.emplace_back(&food->transform());
+    table_->_foodSeats.push_back(0);
+    shop_->BringVisitor(false);
+    EXPECT_TRUE(shop_->isSelectUpgrade);
+    table_->gameObject().SetActive(false);
+    SnackShopTable* fresh = AddTable("Table1", {-6, 0, 8});
+    shop_->ReturnVisitor(false);
+    EXPECT_FALSE(shop_->isSelectUpgrade);
+    ASSERT_EQ(fresh->_visitors.size(), 1U);
+    EXPECT_EQ(fresh->_visitors[0].Get(), diner);
+    EXPECT_EQ(fresh->SeatOf(*diner), 0);
+    EXPECT_EQ(fresh->orderList[0].table.Get(), fresh);
+    EXPECT_TRUE(fresh->orderList[0].isServeComplete);
+    EXPECT_EQ(food->transform().parent(), fresh->putFoodOnTablePoints[0].Get());
+    EXPECT_EQ(diner->transform().position(), fresh->putVisitorOnTablePoints[0]->position());
+    EXPECT_TRUE(table_->_visitors.empty());
 }
 
 }  // namespace
