@@ -69,9 +69,12 @@ void GoodsStorageTrigger::OnDisable() {
 
 platform::Task<void> GoodsStorageTrigger::MakeBoxes(platform::CancellationToken token) {
     while (!ExtensionMethods::isCancel) {
-        // A box still on its way down through the animation is counted before the next one is made.
-        co_await platform::Tasks::WaitUntil(
-            [this] { return !goodsBox && storageStack.size() < goodsCreatePos.size(); }, token);
+        // A box still on its way down through the animation is counted before the next one is made. With room
+        // already there the box comes at once, not a frame later.
+        const auto room = [this] { return !goodsBox && storageStack.size() < goodsCreatePos.size(); };
+        if (!room()) {
+            co_await platform::Tasks::WaitUntil(room, token);
+        }
         if (ExtensionMethods::isCancel) {
             co_return;
         }

@@ -64,9 +64,9 @@ TEST_F(GoodsStorageTriggerTest, BoxesComeAtOnceThenEveryCreateSpan) {
     EXPECT_LT(madeAt[0], 0.05f) << "the first box at once";
     const float frame = 1.0f / 60.0f;
     for (std::size_t i = 1; i < madeAt.size(); ++i) {
-        // The span is counted in frame steps, so its end may fall a frame or two later.
+        // The span is summed from frame steps, so its end may fall one frame later still.
         EXPECT_GE(madeAt[i] - madeAt[i - 1], 5.0f + frame - 0.001f) << "box " << i;
-        EXPECT_LE(madeAt[i] - madeAt[i - 1], 5.0f + 3.0f * frame + 0.001f) << "box " << i;
+        EXPECT_LE(madeAt[i] - madeAt[i - 1], 5.0f + 2.0f * frame + 0.001f) << "box " << i;
     }
     EXPECT_EQ(hub_->storageStack.back()->trashType(), TrashType::GoodsBox);
     EXPECT_EQ(TALMERIX::WorkerManager::Instance().GoodsStorages[TrashType::GoodsBox].Get(), hub_);
@@ -78,7 +78,7 @@ TEST_F(GoodsStorageTriggerTest, AFullHubReplacesATakenBoxOnTheNextFrame) {
     ASSERT_TRUE(engine().RunUntil(60 * 25, [this] { return Stored() == 4; }));
     engine().RunFor(6.0);
     hub_->storageStack.pop_back();
-    engine().RunFrames(2);
+    engine().RunFrames(1);
     EXPECT_EQ(Stored(), 4);
 }
 
