@@ -89,18 +89,23 @@ TEST_F(VisitorSpawnerTest, VisitorsComeOneASecondIntoTheTicketOffice) {
     }
 }
 
-// Stop-all stops the arrivals and leaves each visitor standing, its agent off and its model given back.
-TEST_F(VisitorSpawnerTest, StopAllLeavesEveryVisitorStandingWithoutItsModel) {
-    VisitorSpawner& spawner = Spawner();
-    spawner.StartSpawn();
-    ASSERT_TRUE(engine().RunUntil(60 * 4, [&spawner] { return spawner._curActiveCount == 3; }));
+// Runs the spawner's stop-all; false when it did not end within ten frames.
+bool StopAll(platform::Engine& engine, VisitorSpawner& spawner) {
     bool stopped = false;
     [](VisitorSpawner& stopping, bool& done) -> platform::Task<void> {
         co_await stopping.VisitorAllStop();
         done = true;
     }(spawner, stopped)
                                                     .Forget();
-    ASSERT_TRUE(engine().RunUntil(10, [&stopped] { return stopped; })) << "waited for the stop-all";
+    return engine.RunUntil(10, [&stopped] { return stopped; });
+}
+
+// Stop-all stops the arrivals and leaves each visitor standing, its agent off and its model given back.
+TEST_F(VisitorSpawnerTest, StopAllLeavesEveryVisitorStandingWithoutItsModel) {
+    VisitorSpawner& spawner = Spawner();
+    spawner.StartSpawn();
+    ASSERT_TRUE(engine().RunUntil(60 * 4, [&spawner] { return spawner._curActiveCount == 3; }));
+    ASSERT_TRUE(StopAll(engine(), spawner)) << "waited for the stop-all";
     std::vector<platform::Vector3> positions;
     for (const auto& visitor : spawner.visitorList) {
         EXPECT_FALSE(visitor->navMeshAgent->enabled());
@@ -129,13 +134,7 @@ TEST_F(VisitorSpawnerTest, StopAllGivesGoodsInHandBack) {
     VisitorUnit& other = *spawner.visitorList[1];
     buyer.SetEquip(true, souvenir->GetComponent<Goods>());
     other.SetEquip(true, cup->GetComponent<TALMERIX::Component::Stackable::Trashes>());
-    bool stopped = false;
-    [](VisitorSpawner& stopping, bool& done) -> platform::Task<void> {
-        co_await stopping.VisitorAllStop();
-        done = true;
-    }(spawner, stopped)
-                                                    .Forget();
-    ASSERT_TRUE(engine().RunUntil(10, [&stopped] { return stopped; })) << "waited for the stop-all";
+    ASSERT_TRUE(StopAll(engine(), spawner)) << "waited for the stop-all";
     EXPECT_FALSE(buyer._equipItem);
     EXPECT_FALSE(souvenir->activeSelf()) << "back in the pool";
     EXPECT_TRUE(other._equipItem);
