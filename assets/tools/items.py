@@ -5,6 +5,8 @@ import json
 
 KINDS = ["GoodsBox", "Cup", "Towel", "FoodA", "FoodTrash", "FoodB"]
 STAGES = 7
+# Souvenirs a goods box holds, one per goods point.
+GOODS_POINTS = 4
 
 
 def look(object_id, name, height):
@@ -12,10 +14,22 @@ def look(object_id, name, height):
             "components": [{"id": object_id + 1, "type": "platform.MeshRenderer"}]}
 
 
+def goods_box(box):
+    """The goods box look holds its goods points and the GoodsBox that fills them."""
+    points = [{"id": 150 + 2 * p, "name": f"GoodsPoint{p}",
+               "position": [0.15 * (p % 2) - 0.075, 0.25, 0.15 * (p // 2) - 0.075]} for p in range(GOODS_POINTS)]
+    box["children"] = points
+    box["components"].append({"id": 149, "type": "GoodsBox",
+                              "fields": {"createPos": [{"ref": point["id"]} for point in points]}})
+    return box
+
+
 def main():
     children, kinds, foods, wrappers = [], [], [], []
     for i, kind in enumerate(KINDS):
         children.append(look(100 + 2 * i, kind, 0.05))
+        if kind == "GoodsBox":
+            goods_box(children[-1])
         kinds.append({"ref": 100 + 2 * i})
     for stage in range(STAGES):
         children.append(look(200 + 2 * stage, f"Food_Stage{stage + 1}", 0.1))

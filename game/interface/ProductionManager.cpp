@@ -9,7 +9,11 @@
 #include "game/interface/UIIndicator.h"
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/park/facilities/Building.h"
+#include "game/park/facilities/FacilityManager.h"
 #include "game/park/maintenance/MaintenanceManager.h"
+#include "game/park/shops/SnackShop.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/core/tasks/Tasks.h"
 
 namespace TALMERIX {
@@ -188,6 +192,14 @@ void ProductionManager::CloseUpgradeTutorial() {
     _tutorialWindow.Reset();
     tutorialPlay = true;
     ::TALMERIX::Component::Players::Player::PlayerMove(true);
-}
+    platform::Task<void> ProductionManager::SnackShop_Tutorial() {
+        using TALMERIX::Component::GameObjects::Buildings::Building;
+        Building* building = ::FacilityManager::Instance().GetBuilding(FacilityKeys::SnackShop);
+        auto* counter = building ? building->gameObject().GetComponent<SnackShop>() : nullptr;
+        if (counter != nullptr) {
+            counter->StartSnackShop(*building);
+        }
+        co_return;
+    }
 
 }  // namespace TALMERIX

@@ -86,6 +86,9 @@ public:
     // The candy-upgrade popup closed: when the upgrade tutorial's window is up, it goes back to the pool,
     // the tutorial plays on and the avatar is free again; otherwise nothing happens.
     void CloseUpgradeTutorial();
+    // The snack-shop tutorial. In this form it only starts what the tutorial ends with: the first snack
+    // shop's cooking.
+    platform::Task<void> SnackShop_Tutorial();
 
 private:
     // One staging: `action` is run once, when the stage is free; with a `target` (and the cheat mode off)

@@ -32,7 +32,7 @@
 #include "game/park/pads/UpgradeMoneyTrigger.h"
 #include "game/park/pads/WorkerTrigger.h"
 #include "game/park/rides/RideTypes.h"
-#include "game/park/shops/SnackShopTable.h"
+#include "game/park/shops/ShopTypes.h"
 #include "game/park/stars/LevelUp.h"
 #include "game/park/stars/Status.h"
 #include "game/park/trash/TrashBox.h"
@@ -63,7 +63,7 @@ void ParkTypes::Register() {
     }
     RideTypes::Register();
     platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");
-    platform::TypeRegistry::Register<TALMERIX::SnackShopTable>("TALMERIX.SnackShopTable");
+    ShopTypes::Register();
     platform::TypeRegistry::Register<TALMERIX::TrashBox>("TALMERIX.TrashBox");
     platform::TypeRegistry::Register<TALMERIX::TrashManager>("TrashManager");
     platform::TypeRegistry::Register<TALMERIX::FacilityBehindSystem>("TALMERIX.FacilityBehindSystem");

@@ -1,5 +1,7 @@
 #include "game/characters/stacks/PlayerObjectTransportation.h"
 
+#include <algorithm>
+
 #include "game/characters/avatar/Player.h"
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/characters/stacks/StackRules.h"
@@ -90,6 +92,16 @@ bool PlayerObjectTransportation::GetObject(TrashType type, Transform*& objectTf)
     }
     objectTf = _objStack.back();
     _objStack.pop_back();
+    OnStackChanged();
+    return true;
+}
+
+bool PlayerObjectTransportation::RemoveObject(Transform& objectTf) {
+    const auto found = std::find(_objStack.begin(), _objStack.end(), &objectTf);
+    if (found == _objStack.end()) {
+        return false;
+    }
+    _objStack.erase(found);
     OnStackChanged();
     return true;
 }

@@ -47,6 +47,8 @@ public:
     void AddObject(platform::Transform& objectTf);
     // Gives out the top item when `type` is the stack's kind; the kind stays until `UpdateQueue`.
     bool GetObject(TrashType type, platform::Transform*& objectTf);
+    // Takes `objectTf` out of the stack wherever it stands; the kind stays until `UpdateQueue`.
+    bool RemoveObject(platform::Transform& objectTf);
     // After a receiver took items: an emptied stack ends the carrying pose and loses its kind.
     void UpdateQueue();
     int GetObjectCount() const { return static_cast<int>(_objStack.size()); }

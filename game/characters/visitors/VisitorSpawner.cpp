@@ -10,6 +10,7 @@
 #include "game/interface/ProductionManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
+#include "game/park/shops/Goods.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/objects/FieldIO.h"
@@ -107,6 +108,11 @@ platform::Task<void> VisitorSpawner::VisitorAllStop() {
         if (visitor->_visitorUI) {
             visitor->_visitorUI->StopAllCoroutines();
             visitor->_visitorUI->Cancel();
+        }
+        // Goods carried in hand go back to the pool; a box or a cup held is left to its stack.
+        if (visitor->_equipItem && visitor->_equipItem->gameObject().GetComponent<Goods>()) {
+            ObjectPool::Instance().ReturnObjectToPool(&visitor->_equipItem->gameObject());
+            visitor->_equipItem = {};
         }
     }
     co_await platform::Tasks::NextFrame();

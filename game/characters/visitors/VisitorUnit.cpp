@@ -16,6 +16,10 @@
 #include "game/park/areas/AreaManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
+#include "game/park/facilities/FacilityRecord.h"
+#include "game/park/shops/Goods.h"
+#include "game/park/shops/SnackShop.h"
+#include "game/park/shops/SnackShopTable.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
@@ -406,6 +410,57 @@ void VisitorUnit::SetEquip(bool active, Trashes* item) {
     }
     if (_usableObjCont) {
         _usableObjCont->SetTubeActive(active, item);
+    }
+}
+
+void VisitorUnit::SetEquip(bool active, Goods* item) {
+    _equipItem = item;
+    if (active) {
+        isEquip = true;
+    }
+    if (_usableObjCont) {
+        _usableObjCont->SetTubeActive(active, item);
+    }
+}
+
+namespace {
+bool IsOpen(FacilityKeys key) {
+    const TALMERIX::DB::BuildingData* record = FacilityRecord(key);
+    return record != nullptr && !record->Islocked();
+}
+}  // namespace
+
+void VisitorUnit::OrderFood(TALMERIX::SnackShopTable& table) {
+    using TALMERIX::TrashType;
+    if (IsOpen(FacilityKeys::SnackShop)) {
+        _foodshopList.push_back(TrashType::FoodA);
+    }
+    if (IsOpen(FacilityKeys::SnackShop02)) {
+        _foodshopList.push_back(TrashType::FoodB);
+    }
+    foodType = TrashType::None;
+    if (!_foodshopList.empty()) {
+        const int pick = platform::Random::Shared().Range(0, static_cast<int>(_foodshopList.size()));
+        foodType = _foodshopList[static_cast<std::size_t>(pick)];
+    }
+    _foodshopList.clear();
+    const int seat = table.SeatOf(*this);
+    if (foodType == TrashType::None || seat < 0 || seat >= static_cast<int>(table.orderList.size())) {
+        return;
+    }
+    TALMERIX::Order& order = table.orderList[static_cast<std::size_t>(seat)];
+    order.orderFood = foodType;
+    order.isServeComplete = false;
+    order.isSitting = true;
+    order.visitor = this;
+    order.table = &table;
+    order.seatNum = seat;
+    const FacilityKeys counter =
+        foodType == TrashType::FoodA ? FacilityKeys::SnackShop : FacilityKeys::SnackShop02;
+    if (Building* shop = FacilityManager::Instance().GetBuilding(counter)) {
+        if (auto* snackShop = shop->gameObject().GetComponent<TALMERIX::SnackShop>()) {
+            snackShop->orderCount += 1;
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
+#include "game/characters/stacks/TrashType.h"
 #include "game/characters/visitors/AnimState.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "platform/core/objects/Behaviour.h"
@@ -14,12 +16,14 @@
 #include "platform/runtime/maths/Vector3.h"
 
 class VisitorUI;
+class Goods;
 class UsableObjController;
 class NavMeshAreaMaskModifier;
 
 namespace TALMERIX {
 class CharacterModel;
-}
+class SnackShopTable;
+}  // namespace TALMERIX
 namespace TALMERIX::Animation::Customer {
 class VisitorAnimController;
 }
@@ -96,6 +100,10 @@ public:
     platform::Ref<Trashes> _equipItem;
     // The visitor is counted in the park's count of visitors inside facilities.
     bool isCounted = false;
+    // The food ordered at a snack table.
+    TALMERIX::TrashType foodType = TALMERIX::TrashType::None;
+    // Scratch list of the foods that can be ordered.
+    std::vector<TALMERIX::TrashType> _foodshopList;
 
     // Rolls a skin: a whole number from 0 to 99; tests put a fixed source here.
     static inline std::function<int()> skinRoll;
@@ -134,6 +142,11 @@ public:
     void ArriveMainPool();
     // Takes `item` on its head (`active`) or drops it.
     void SetEquip(bool active, Trashes* item);
+    // Takes goods bought at a goods shop on its head (`active`) or drops them.
+    void SetEquip(bool active, Goods* item);
+    // Seated at `table`: orders one of the foods of the built snack shops for its seat; with no snack shop
+    // built it orders nothing.
+    void OrderFood(TALMERIX::SnackShopTable& table);
     // Sets the animation state, with the current facility.
     void SetAnim(AnimState state);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "game/characters/stacks/TrashType.h"
 #include "game/data/vocabulary/FacilityKeys.h"
 #include "game/data/vocabulary/Singleton.h"
 #include "platform/core/objects/Ref.h"
@@ -16,7 +19,13 @@ class WorkerSet;
 class WorkerStaff;
 }  // namespace TALMERIX::Component::Worker
 
+class GoodsShop;
+
 namespace TALMERIX {
+class SnackShopTable;
+namespace Component {
+class GoodsStorageTrigger;
+}
 
 // The stage's roster of hired help: its worker slots, their workers and the facility staff. It brings back
 // hired workers when the stage starts, snaps destinations to the navigation mesh, stages hires and
@@ -35,6 +44,12 @@ public:
     std::vector<platform::Ref<WorkerStaff>> allStaff;
     // The speed against which the skin shop shows a worker speed bonus.
     float workerDefaultSpeed = 1.0f;
+    // The goods storage hub of each kind of box; the first hub of a kind keeps its place.
+    std::map<TrashType, platform::Ref<TALMERIX::Component::GoodsStorageTrigger>> GoodsStorages;
+    // Every goods shop of the scene, as it was created.
+    std::vector<platform::Ref<::GoodsShop>> goodsShops;
+    // Every snack table of the scene, as it was created.
+    std::vector<platform::Ref<SnackShopTable>> snackShopTables;
 
     // Pool key of the hire and upgrade effect.
     static constexpr std::string_view UpgradeParticle = "WorkerUpgradeParticle";
@@ -62,6 +77,11 @@ public:
     // Stops every staff member and worker: waits cancelled, routines ended, models back in the pool; the
     // lists of slots and workers start empty.
     platform::Task<void> WorkerAllStop();
+    // The open food orders (placed and not yet served) of FoodA and of FoodB, over the tables of the built
+    // snack shops.
+    std::pair<int, int> FoodOrdersCounts() const;
+    // Shows the upgrade effect on a character for `duration` seconds.
+    void WorkerParticle(platform::Transform& _worker, float duration);
 
 private:
     static void ArrowOff(bool off);

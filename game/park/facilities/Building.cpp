@@ -40,7 +40,9 @@ bool IsGoodsShop(FacilityKeys key) {
            key == FacilityKeys::GoodsShop_03;
 }
 bool IsRideOrFood(FacilityKeys key) {
-    return key >= FacilityKeys::KidsRide01 && key <= FacilityKeys::PhotoZone;
+    // The second food counter came last among the keys; it is routed like the first.
+    return (key >= FacilityKeys::KidsRide01 && key <= FacilityKeys::PhotoZone) ||
+           key == FacilityKeys::SnackShop02;
 }
 }  // namespace
 
@@ -407,7 +409,7 @@ void Building::PlayingDone(VisitorUnit& visitor) {
             ProductionManager::Instance().TutorialDataCheck(TutorialOrder::Visit_Attraction01);
             _attraction->Exit(visitor);
         }
-    } else if (key == FacilityKeys::SnackShop) {
+    } else if (key == FacilityKeys::SnackShop || key == FacilityKeys::SnackShop02) {
         visitor.NextOrder();
     } else if ((key == FacilityKeys::PhotoZone || IsGoodsShop(key)) && _attraction && _attractionComponent) {
         _attraction->Exit(visitor);

@@ -25,6 +25,7 @@
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/facilities/ServeTrigger.h"
 #include "game/park/facilities/StaffController.h"
+#include "game/park/shops/ShopOpening.h"
 #include "game/park/stars/Status.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -110,6 +111,9 @@ void BuildingSetController::Activate_SelectedBuildingWithAnimation(int level, in
 
 void BuildingSetController::Restore() {
     Activate_SelectedBuilding(_buildingDatas()->Level, _buildingDatas()->ModelingIndex);
+    if (_building) {
+        ShopOpening::Restore(_facilityKey, *_building);
+    }
     if (_building && _building->isBuilt()) {
         CheckMaximumCount(_facilityKey);
     }
@@ -161,6 +165,9 @@ void BuildingSetController::UnLock(int getexp) {
             _buildingDatas()->HireStaff = true;
         }
         Play(SFX::SE_Build);
+        if (_building) {
+            ShopOpening::Unlock(_facilityKey, *_building);
+        }
     }
     if (_buildingParentTransform) {
         Status::StarPointProduction(*_buildingParentTransform, getexp);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/stacks/Trashes.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/data/pools/ObjectPool.h"
+#include "game/park/shops/Goods.h"
 #include "tests/game/characters/visitors/VisitorFixture.h"
 
 namespace {
@@ -86,18 +89,23 @@ TEST_F(VisitorSpawnerTest, VisitorsComeOneASecondIntoTheTicketOffice) {
     }
 }
 
-// Stop-all stops the arrivals and leaves each visitor standing, its agent off and its model given back.
-TEST_F(VisitorSpawnerTest, StopAllLeavesEveryVisitorStandingWithoutItsModel) {
-    VisitorSpawner& spawner = Spawner();
-    spawner.StartSpawn();
-    ASSERT_TRUE(engine().RunUntil(60 * 4, [&spawner] { return spawner._curActiveCount == 3; }));
+// Runs the spawner's stop-all; false when it did not end within ten frames.
+bool StopAll(platform::Engine& engine, VisitorSpawner& spawner) {
     bool stopped = false;
     [](VisitorSpawner& stopping, bool& done) -> platform::Task<void> {
         co_await stopping.VisitorAllStop();
         done = true;
     }(spawner, stopped)
                                                     .Forget();
-    ASSERT_TRUE(engine().RunUntil(10, [&stopped] { return stopped; })) << "waited for the stop-all";
+    return engine.RunUntil(10, [&stopped] { return stopped; });
+}
+
+// Stop-all stops the arrivals and leaves each visitor standing, its agent off and its model given back.
+TEST_F(VisitorSpawnerTest, StopAllLeavesEveryVisitorStandingWithoutItsModel) {
+    VisitorSpawner& spawner = Spawner();
+    spawner.StartSpawn();
+    ASSERT_TRUE(engine().RunUntil(60 * 4, [&spawner] { return spawner._curActiveCount == 3; }));
+    ASSERT_TRUE(StopAll(engine(), spawner)) << "waited for the stop-all";
     std::vector<platform::Vector3> positions;
     for (const auto& visitor : spawner.visitorList) {
         EXPECT_FALSE(visitor->navMeshAgent->enabled());
@@ -110,6 +118,27 @@ TEST_F(VisitorSpawnerTest, StopAllLeavesEveryVisitorStandingWithoutItsModel) {
         EXPECT_EQ(spawner.visitorList[i]->transform().position(), positions[i])
             << "visitor " << i << " stood";
     }
+}
+
+// Stop-all gives souvenirs held in hand back to the pool; any other held item is left alone.
+TEST_F(VisitorSpawnerTest, StopAllGivesGoodsInHandBack) {
+    VisitorSpawner& spawner = Spawner();
+    spawner.StartSpawn();
+    ASSERT_TRUE(engine().RunUntil(60 * 4, [&spawner] { return spawner._curActiveCount == 2; }));
+    platform::GameObject* souvenir = ObjectPool::Instance().GetObjectFromPool("Goods");
+    ASSERT_NE(souvenir, nullptr);
+    souvenir->SetActive(true);
+    platform::GameObject* cup = ObjectPool::Instance().GetObjectFromPool("Trash");
+    cup->SetActive(true);
+    VisitorUnit& buyer = *spawner.visitorList[0];
+    VisitorUnit& other = *spawner.visitorList[1];
+    buyer.SetEquip(true, souvenir->GetComponent<Goods>());
+    other.SetEquip(true, cup->GetComponent<TALMERIX::Component::Stackable::Trashes>());
+    ASSERT_TRUE(StopAll(engine(), spawner)) << "waited for the stop-all";
+    EXPECT_FALSE(buyer._equipItem);
+    EXPECT_FALSE(souvenir->activeSelf()) << "back in the pool";
+    EXPECT_TRUE(other._equipItem);
+    EXPECT_TRUE(cup->activeSelf());
 }
 
 // A decorative visitor stands where it was made, dressed, its agent off, and is not counted.

@@ -102,8 +102,8 @@ TEST_F(VisitorUITest, AVisitorTurnsHungryOnlyWhenTheFoodIsLate) {
         float until = -1.0f;
         engine().RunUntil(60 * 30, [&] {
             const float now = platform::Time::time() - start;
-            if (now >= served && table->_foods.empty()) {
-                table->_foods.emplace_back(&table->transform());
+            if (now >= served) {
+                table->orderList[0].isServeComplete = true;
             }
             const bool hungry = Shown(visitor) == "Hungry_Emoji";
             if (hungry && from < 0.0f) {
