@@ -20,6 +20,11 @@
 #include "game/interface/popups/UIManager.h"
 #include "game/interface/rewards/AdBuff.h"
 #include "game/interface/skins/StaticStarter.h"
+#include "game/interface/skins/shop/UIShop.h"
+#include "game/interface/skins/shop/UIShopContents.h"
+#include "game/interface/skins/shop/UIShopSwiper.h"
+#include "game/interface/skins/shop/UIShopTouchCam.h"
+#include "game/interface/skins/shop/UISkinShopShowingText.h"
 #include "game/interface/widgets/ButtonSoundPlayer.h"
 #include "game/interface/widgets/OnClickButtonScale.h"
 #include "game/interface/widgets/OnClickButtonText.h"
@@ -48,6 +53,21 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIMessege>("UIMessege");
     platform::TypeRegistry::Register<UIPopUpMoney>("UIPopUpMoney");
     platform::TypeRegistry::Register<StaticStarter>("StaticStarter");
+    using TALMERIX::UI::UIShop;
+    using TALMERIX::UI::UIShopContents;
+    platform::TypeRegistry::Register<UIShop>("TALMERIX.UI.UIShop")
+        .Method("PushCancelBTN", &UIShop::PushCancelBTN)
+        .Method("PrevBTNPush", &UIShop::PrevBTNPush)
+        .Method("NextBTNPush", &UIShop::NextBTNPush);
+    platform::TypeRegistry::Register<UIShopContents>("TALMERIX.UI.UIShopContents")
+        .Method("PushBuyOnMoney", &UIShopContents::PushBuyOnMoney)
+        .Method("PushBuyOnPassTicket", &UIShopContents::PushBuyOnPassTicket)
+        .Method("PushBuyOnVideo", &UIShopContents::PushBuyOnVideo)
+        .Method("PushSelectBTN", &UIShopContents::PushSelectBTN)
+        .Method("PushContentMainUIBTN", &UIShopContents::PushContentMainUIBTN);
+    platform::TypeRegistry::Register<TALMERIX::UI::UIShopSwiper>("UIShopSwiper");
+    platform::TypeRegistry::Register<TALMERIX::UI::UIShopTouchCam>("UIShopTouchCam");
+    platform::TypeRegistry::Register<TALMERIX::UI::UISkinShopShowingText>("UISkinShopShowingText");
     platform::TypeRegistry::Register<UIWorkerListCategory>("UIWorkerListCategory");
     platform::TypeRegistry::Register<UIWorkerListContents>("UIWorkerListContents");
     platform::TypeRegistry::Register<UIWorkerListScrollViewAttribute>("UIWorkerListScrollViewAttribute");
