@@ -40,7 +40,8 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIIndicator>(
         "TALMERIX.Component.UI.UIIndicator")
         .Method("PushCamChangeBtn", &TALMERIX::Component::UI::UIIndicator::PushCamChangeBtn)
-        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice);
+        .Method("PushWorkerOffice", &TALMERIX::Component::UI::UIIndicator::PushWorkerOffice)
+        .Method("PushUIShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIShopBTN);
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(

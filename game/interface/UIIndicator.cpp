@@ -20,6 +20,7 @@
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "game/interface/rewards/AdBuff.h"
+#include "game/interface/skins/shop/UIShop.h"
 #include "game/interface/widgets/UITriggeringActive.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Time.h"
@@ -166,6 +167,18 @@ void UIIndicator::NoAdsPopUpBtnSetActive(bool on) {
     if (_noAdsBtn) {
         _noAdsBtn->SetActive(on);
     }
+}
+
+void UIIndicator::PushUIShopBTN() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool(::TALMERIX::UI::UIShop::kShopKey);
+    auto* shop = popup != nullptr ? popup->GetComponent<::TALMERIX::UI::UIShop>() : nullptr;
+    if (shop == nullptr) {
+        platform::Log::Error("[UIIndicator] the pool has no skin shop");
+        return;
+    }
+    uiShop = shop;
+    popup->SetActive(true);
+    shop->Initialize();
 }
 
 void UIIndicator::PushCamChangeBtn() {

@@ -18,6 +18,10 @@
 
 class PopUpJoyStick;
 
+namespace TALMERIX::UI {
+class UIShop;
+}
+
 namespace TALMERIX::Component::UI {
 
 class UI2DArrow;
@@ -62,6 +66,8 @@ public:
     platform::Ref<platform::Transform> uiSkinShop;
     platform::Ref<platform::Transform> uiIAPShop;
     platform::Ref<platform::Transform> noadsUI;
+    // The skin shop while it is out of the pool.
+    platform::Ref<::TALMERIX::UI::UIShop> uiShop;
     // The shared button looks.
     std::shared_ptr<const platform::Sprite> OrangeBtnSpr;
     std::shared_ptr<const platform::Sprite> purpleBTNSpr;
@@ -97,6 +103,8 @@ public:
     void OpenUIMessage(const std::string& text);
     // Shows or hides the no-ads button.
     void NoAdsPopUpBtnSetActive(bool on);
+    // The skin-shop button: takes the pooled skin shop, shows it and opens it (no open animation).
+    void PushUIShopBTN();
     // Toggles the avatar's ride camera.
     void PushCamChangeBtn();
     // The worker-office button does nothing yet, and plays no sound.
