@@ -22,14 +22,7 @@ protected:
         AdManager::singleton = {};
         ShopTest::TearDown();
     }
-    testing_support::ScriptedAdapter& Network() {
-        AdManager::singleton = platform::GameObject::Create("AdManager")->AddComponent<AdManager>();
-        auto adapter = std::make_unique<testing_support::ScriptedAdapter>();
-        testing_support::ScriptedAdapter& network = *adapter;
-        AdManager::SetAdapter(std::move(adapter));
-        AdManager::Enable = true;
-        return network;
-    }
+    static testing_support::ScriptedAdapter& Network() { return testing_support::ScriptedAdapter::Install(); }
     // Watches one video through the video button of the centred card, answered with a reward.
     void WatchVideo(testing_support::ScriptedAdapter& network, UIShopContents& card) {
         const std::size_t before = network.rewarded.size();
