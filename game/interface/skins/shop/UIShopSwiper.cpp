@@ -1,6 +1,7 @@
 #include "game/interface/skins/shop/UIShopSwiper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/data/language/LanguageManager.h"
 #include "game/data/language/TextRebuilder.h"
