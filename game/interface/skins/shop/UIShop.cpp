@@ -1,6 +1,7 @@
 #include "game/interface/skins/shop/UIShop.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 
 #include "game/characters/avatar/Player.h"
@@ -115,7 +116,15 @@ void UIShop::Initialize() {
         if (row == skins.end() || !contentsList[i]) {
             continue;
         }
-        contentsList[i]->Initialize(std::stoi(row->second.num), *this);
+        const std::string& text = row->second.num;
+        int number = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) {
+            platform::Log::Error("[UIShop] skin row " + std::to_string(i) + " has no number: \"" + text +
+                                 "\"");
+            continue;
+        }
+        contentsList[i]->Initialize(number, *this);
     }
     if (swiper) {
         swiper->InitializePosArray();

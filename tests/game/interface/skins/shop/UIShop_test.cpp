@@ -34,6 +34,17 @@ TEST_F(UIShopTest, OpeningInitialisesOneCardPerSkinInSkinOrderAndCentresTheWornO
     ASSERT_EQ(swiper_->pos.size(), shop_->contentsList.size());
 }
 
+// A skin row whose number is not a number is logged and skipped; the other cards open as usual.
+TEST_F(UIShopTest, ARowWithoutANumberSkipsItsCardOnly) {
+    GameInfo::skinPackageDatas.at(2).num = "two";
+    DataManager::user.currentSkinNum = 0;
+    Open(Enums::Stage::Stage1);
+    EXPECT_NE(CardOf(2).num, 2);
+    EXPECT_EQ(CardOf(3).num, 3);
+    EXPECT_EQ(CardOf(8).num, 8);
+    EXPECT_EQ(CardOf(3).requireText->text(), "STAGE 2");
+}
+
 // Skins that cost neither tickets nor videos are owned from their stage on, whatever their money price.
 TEST_F(UIShopTest, FreeSkinsOfReachedStagesAreOwned) {
     for (auto& skin : DataManager::user.userHasSkinList) {
