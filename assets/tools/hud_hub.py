@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the HUD hub's parts into the stage scenes given: the three currency bars with their counters, the
-buff column, the flight holder, the hub's fields and the camera rig (ids 500-649 of each file are theirs);
-the floating amounts' manager; and the pooled templates "Buff", "UI_Money", "UIMessege" and "MoneyTxt" with
+skin-shop button, the buff column, the flight holder, the hub's fields and the camera rig (ids 500-649 of each
+file are theirs); the floating amounts' manager; and the pooled templates "Buff", "UI_Money", "UIMessege" and "MoneyTxt" with
 the sprites they and the hub name. Run from assets/ after tools/avatar_hud.py:
 python3 tools/hud_hub.py Scenes/Stage1.json Scenes/Stage2.json"""
 import json
@@ -58,6 +58,13 @@ def hud_children(stage):
             {"id": 532, "type": "platform.VerticalLayoutGroup", "fields": {"spacing": 10}}]},
         {"id": 540, "name": "MoneyFlight", "components": [rect(541, anchorMin=[0, 0], anchorMax=[1, 1],
                                                                sizeDelta=[0, 0])]},
+        {"id": 560, "name": "SkinShopBTN", "components": [
+            rect(561, sizeDelta=[140, 140], anchoredPosition=[440, 600]),
+            image(562, "Orange_Btn"),
+            {"id": 563, "type": "platform.Button", "fields": {"onClick": {"listeners": [
+                {"target": {"ref": 54}, "method": "PushUIShopBTN"}]}}}],
+            "children": [{"id": 564, "name": "Icon", "components": [
+                rect(565, sizeDelta=[100, 100]), image(566, "Icon_PlayerSkin0", raycastTarget=False)]}]},
         {"id": 550, "name": "MoneyUI", "components": [
             {"id": 551, "type": "MoneyUI", "fields": {
                 "moneyText": {"ref": 509}, "moneyIcon": {"ref": 506},
@@ -69,7 +76,8 @@ def hud_children(stage):
 def hub_fields(stage):
     icons = [HUD_SPRITES + name for name in RIDE_ICONS] + [HUD_SPRITES + "Dollars_st%d" % stage]
     return {"buffUITrf": {"ref": 530}, "moneyUITrf": {"ref": 540}, "moneyBarUITrf": {"ref": 500},
-            "passTicketBarUITrf": {"ref": 510}, "candyBarUITrf": {"ref": 520}, "buffIconSprs": icons}
+            "passTicketBarUITrf": {"ref": 510}, "candyBarUITrf": {"ref": 520}, "buffIconSprs": icons,
+            "uiSkinShop": {"ref": 560}}
 
 
 def camera_rig():
@@ -94,6 +102,15 @@ def stage_of(path):
     return int(re.search(r"Stage(\d+)", path).group(1))
 
 
+def replace_in_place(children, own):
+    """The children with the hub's own (ids 500-599) replaced where the first of them stood, so that a rerun
+    keeps the other generators' order."""
+    mine = [i for i, c in enumerate(children) if 500 <= c["id"] < 600]
+    at = mine[0] if mine else len(children)
+    others = [c for c in children if not 500 <= c["id"] < 600]
+    return others[:at] + own + others[at:]
+
+
 def patch(path):
     stage = stage_of(path)
     with open(path, encoding="utf-8") as scene_file:
@@ -107,7 +124,7 @@ def patch(path):
             o["components"] = [c for c in o["components"] if c["type"] != "platform.CameraBrain"]
             o["components"].append({"id": 13, "type": "platform.CameraBrain", "fields": {"defaultBlend": 0.5}})
         if o["name"] == "HUD":
-            o["children"] = [c for c in o["children"] if not 500 <= c["id"] < 600] + hud_children(stage)
+            o["children"] = replace_in_place(o["children"], hud_children(stage))
             for c in o["components"]:
                 if c["type"] == "TALMERIX.Component.UI.UIIndicator":
                     c["fields"].update(hub_fields(stage))
@@ -220,4 +237,5 @@ if __name__ == "__main__":
     add_sprites("Resources/UI/HUD/sprites.json",
                 ["UI_Bar_Bg"] + RIDE_ICONS +
                 ["UI_Money_Icon_st%d" % n for n in range(1, STAGES + 1)] +
-                ["Dollars_st%d" % n for n in range(1, STAGES + 1)] + POOL_SPRITES, compact=True)
+                ["Dollars_st%d" % n for n in range(1, STAGES + 1)] + POOL_SPRITES + ["Icon_PlayerSkin0"],
+                compact=True)

@@ -32,6 +32,11 @@
 #include "game/interface/shop/UIItemShopPackageContents.h"
 #include "game/interface/shop/UIPurchasePopUp.h"
 #include "game/interface/skins/StaticStarter.h"
+#include "game/interface/skins/shop/UIShop.h"
+#include "game/interface/skins/shop/UIShopContents.h"
+#include "game/interface/skins/shop/UIShopSwiper.h"
+#include "game/interface/skins/shop/UIShopTouchCam.h"
+#include "game/interface/skins/shop/UISkinShopShowingText.h"
 #include "game/interface/social/SnsBtn.h"
 #include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
 #include "game/interface/upgrade/PlayerUpgradeUI.h"
@@ -56,7 +61,8 @@ void InterfaceTypes::Register() {
         .Method("PushSettingBTN", &TALMERIX::Component::UI::UIIndicator::PushSettingBTN)
         .Method("PushNoAdsPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushNoAdsPopUpBTN)
         .Method("PushSNSPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushSNSPopUpBTN)
-        .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN);
+        .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN)
+        .Method("PushUIShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIShopBTN);
     platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
@@ -69,6 +75,21 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Component::UI::UIMessege>("UIMessege");
     platform::TypeRegistry::Register<UIPopUpMoney>("UIPopUpMoney");
     platform::TypeRegistry::Register<StaticStarter>("StaticStarter");
+    using TALMERIX::UI::UIShop;
+    using TALMERIX::UI::UIShopContents;
+    platform::TypeRegistry::Register<UIShop>("TALMERIX.UI.UIShop")
+        .Method("PushCancelBTN", &UIShop::PushCancelBTN)
+        .Method("PrevBTNPush", &UIShop::PrevBTNPush)
+        .Method("NextBTNPush", &UIShop::NextBTNPush);
+    platform::TypeRegistry::Register<UIShopContents>("TALMERIX.UI.UIShopContents")
+        .Method("PushBuyOnMoney", &UIShopContents::PushBuyOnMoney)
+        .Method("PushBuyOnPassTicket", &UIShopContents::PushBuyOnPassTicket)
+        .Method("PushBuyOnVideo", &UIShopContents::PushBuyOnVideo)
+        .Method("PushSelectBTN", &UIShopContents::PushSelectBTN)
+        .Method("PushContentMainUIBTN", &UIShopContents::PushContentMainUIBTN);
+    platform::TypeRegistry::Register<TALMERIX::UI::UIShopSwiper>("UIShopSwiper");
+    platform::TypeRegistry::Register<TALMERIX::UI::UIShopTouchCam>("UIShopTouchCam");
+    platform::TypeRegistry::Register<TALMERIX::UI::UISkinShopShowingText>("UISkinShopShowingText");
     platform::TypeRegistry::Register<UIWorkerListCategory>("UIWorkerListCategory");
     platform::TypeRegistry::Register<UIWorkerListContents>("UIWorkerListContents");
     platform::TypeRegistry::Register<UIWorkerListScrollViewAttribute>("UIWorkerListScrollViewAttribute");

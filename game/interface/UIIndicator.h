@@ -24,6 +24,10 @@ class UIItemShop;
 class RVItem;
 class SideRVUI;
 
+namespace TALMERIX::UI {
+class UIShop;
+}
+
 namespace TALMERIX::Component::UI {
 
 class ConfirmUI;
@@ -76,6 +80,8 @@ public:
     // The last reward confirm popup and its component; one is open at a time.
     platform::Ref<platform::GameObject> prevPopUpUI;
     platform::Ref<ConfirmUI> confirmUI;
+    // The skin shop while it is out of the pool.
+    platform::Ref<::TALMERIX::UI::UIShop> uiShop;
     // The shared button looks.
     std::shared_ptr<const platform::Sprite> OrangeBtnSpr;
     std::shared_ptr<const platform::Sprite> purpleBTNSpr;
@@ -126,6 +132,8 @@ public:
     void PushNoAdsPopUpBTN();
     // Mutes the sound effects and shows the item shop, built at the first press.
     void PushUIItemShopBTN();
+    // The skin-shop button: takes the pooled skin shop, shows it and opens it (no open animation).
+    void PushUIShopBTN();
     // Toggles the avatar's ride camera.
     void PushCamChangeBtn();
     // The worker-office button does nothing yet, and plays no sound.

@@ -75,6 +75,10 @@ void Camera::Render() {
     }
 }
 
+void Camera::LateUpdate() {
+    Render();
+}
+
 void Camera::Serialize(FieldVisitor& visitor) {
     visitor.Field("fieldOfView", fieldOfView_);
     visitor.Field("orthographic", orthographic_);

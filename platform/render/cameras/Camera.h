@@ -54,6 +54,8 @@ public:
     // Renders the view once into the target texture, whether or not the camera is enabled. Headless runs
     // draw no geometry: the view is its background colour. Without a target there is nothing to keep.
     void Render();
+    // An enabled camera with a target texture renders into it once every frame, after the updates.
+    void LateUpdate() override;
     // Width over height of the screen.
     float aspect() const;
     // The size of the camera's picture in pixels: the whole screen, which every camera fills.

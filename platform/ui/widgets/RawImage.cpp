@@ -4,6 +4,13 @@
 
 namespace platform {
 
+void RawImage::set_renderTexture(std::shared_ptr<RenderTexture> texture) {
+    if (texture) {
+        textureSize_ = Vector2Int(texture->width(), texture->height());
+    }
+    renderTexture_ = std::move(texture);
+}
+
 void RawImage::Serialize(FieldVisitor& visitor) {
     Graphic::Serialize(visitor);
     visitor.Field("texture", texture_);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/ads/Adapter/EditorAdapter.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace testing_support {
 
@@ -40,6 +42,18 @@ public:
         bannerPosition = position;
     }
     void ShowBanner() override { ++bannerShows; }
+
+    // Puts a scripted network in place of the live one under a fresh ad manager object, with ads enabled;
+    // the manager keeps it. The caller disables ads and drops the manager afterwards.
+    static ScriptedAdapter& Install() {
+        Orrivane::Ads::AdManager::singleton =
+            platform::GameObject::Create("AdManager")->AddComponent<Orrivane::Ads::AdManager>();
+        auto adapter = std::make_unique<ScriptedAdapter>();
+        ScriptedAdapter& network = *adapter;
+        Orrivane::Ads::AdManager::SetAdapter(std::move(adapter));
+        Orrivane::Ads::AdManager::Enable = true;
+        return network;
+    }
 };
 
 }  // namespace testing_support

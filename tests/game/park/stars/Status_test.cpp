@@ -199,14 +199,7 @@ protected:
         AdManager::singleton = {};
         StatusTest::TearDown();
     }
-    testing_support::ScriptedAdapter& Network() {
-        AdManager::singleton = platform::GameObject::Create("AdManager")->AddComponent<AdManager>();
-        auto adapter = std::make_unique<testing_support::ScriptedAdapter>();
-        testing_support::ScriptedAdapter& network = *adapter;
-        AdManager::SetAdapter(std::move(adapter));
-        AdManager::Enable = true;
-        return network;
-    }
+    static testing_support::ScriptedAdapter& Network() { return testing_support::ScriptedAdapter::Install(); }
     void ExpectPaid(int factor) {
         EXPECT_FLOAT_EQ(DataManager::user.StageMoney(), money_ + 200.0f * static_cast<float>(factor));
         EXPECT_FLOAT_EQ(DataManager::user.Candy(), candy_ + 7.0f * static_cast<float>(factor));

@@ -91,3 +91,23 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
 }
 
 }  // namespace
+
+// A camera bound to a texture draws into it every frame while it is enabled, and leaves it alone when not.
+TEST_F(CameraTest, AnEnabledCameraWithATargetRendersIntoItEveryFrame) {
+    auto target = std::make_shared<platform::RenderTexture>(4, 4, 16);
+    camera_->set_targetTexture(target);
+    camera_->set_backgroundColor(platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    camera_->set_enabled(false);
+    engine().RunFrames(1);
+    EXPECT_FALSE(target->IsCreated()) << "a disabled camera drew its target";
+
+    camera_->set_enabled(true);
+    engine().RunFrames(1);
+    ASSERT_TRUE(target->IsCreated());
+    EXPECT_EQ(target->GetPixel(3, 3), platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+
+    target->SetPixel(3, 3, platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    engine().RunFrames(1);
+    EXPECT_EQ(target->GetPixel(3, 3), platform::Color(0.0f, 1.0f, 0.0f, 1.0f))
+        << "the next frame drew it anew";
+}
