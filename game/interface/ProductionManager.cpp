@@ -192,14 +192,16 @@ void ProductionManager::CloseUpgradeTutorial() {
     _tutorialWindow.Reset();
     tutorialPlay = true;
     ::TALMERIX::Component::Players::Player::PlayerMove(true);
-    platform::Task<void> ProductionManager::SnackShop_Tutorial() {
-        using TALMERIX::Component::GameObjects::Buildings::Building;
-        Building* building = ::FacilityManager::Instance().GetBuilding(FacilityKeys::SnackShop);
-        auto* counter = building ? building->gameObject().GetComponent<SnackShop>() : nullptr;
-        if (counter != nullptr) {
-            counter->StartSnackShop(*building);
-        }
-        co_return;
+}
+
+platform::Task<void> ProductionManager::SnackShop_Tutorial() {
+    using TALMERIX::Component::GameObjects::Buildings::Building;
+    Building* building = ::FacilityManager::Instance().GetBuilding(FacilityKeys::SnackShop);
+    auto* counter = building ? building->gameObject().GetComponent<SnackShop>() : nullptr;
+    if (counter != nullptr) {
+        counter->StartSnackShop(*building);
     }
+    co_return;
+}
 
 }  // namespace TALMERIX

@@ -270,228 +270,226 @@ void UIIndicator::PushUIItemShopBTN() {
     }
     shop->SetActive(true);
     uiItemShop->Init();
-    void UIIndicator::PushUIShopBTN() {
-        platform::GameObject* popup =
-            ObjectPool::Instance().GetObjectFromPool(::TALMERIX::UI::UIShop::kShopKey);
-        auto* shop = popup != nullptr ? popup->GetComponent<::TALMERIX::UI::UIShop>() : nullptr;
-        if (shop == nullptr) {
-            platform::Log::Error("[UIIndicator] the pool has no skin shop");
-            return;
-        }
-        uiShop = shop;
-        popup->SetActive(true);
-        shop->Initialize();
-    }
+}
 
-    void UIIndicator::PushCamChangeBtn() {
-        if (Players* avatar = Players::Existing()) {
-            avatar->PlayerRideCamChange();
-        }
+void UIIndicator::PushUIShopBTN() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool(::TALMERIX::UI::UIShop::kShopKey);
+    auto* shop = popup != nullptr ? popup->GetComponent<::TALMERIX::UI::UIShop>() : nullptr;
+    if (shop == nullptr) {
+        platform::Log::Error("[UIIndicator] the pool has no skin shop");
+        return;
     }
+    uiShop = shop;
+    popup->SetActive(true);
+    shop->Initialize();
+}
 
-    void UIIndicator::CreateBuff(const std::string& name, MainPlaceRvList mainPlace) {
-        const auto row = GameInfo::RvItemSetting.find(name);
-        if (row == GameInfo::RvItemSetting.end()) {
-            platform::Log::Error(":::: 보상 테이블에 없는 버프입니다(" + name + ")");
-            return;
-        }
-        const std::string key = BuffKey(name, mainPlace);
-        if (const auto running = timerDictionary.find(key); running != timerDictionary.end()) {
-            const platform::Ref<UIBuff> old = running->second;
-            timerDictionary.erase(running);
-            if (old) {
-                old->StopBuff();
-            }
-        }
-        platform::GameObject* copy = ObjectPool::Instance().GetObjectFromPool("Buff");
-        UIBuff* buff = copy != nullptr ? ObjectPool::Instance().FindComponent<UIBuff>(copy) : nullptr;
-        if (buff == nullptr) {
-            platform::Log::Error("[UIIndicator] the pool holds no \"Buff\" row");
-            return;
-        }
-        copy->transform().SetParent(buffUITrf.Get());
-        copy->transform().set_position(platform::Vector3::zero());
-        copy->transform().set_localScale(platform::Vector3::one());
-        copy->SetActive(true);
-        RvItemSettingData& data = row->second;
-        if (mainPlace != MainPlaceRvList::None) {
-            data.mainPlaceKey = mainPlace;
-        }
-        ApplyBuff(data, mainPlace);
-        buff->Init(data);
-        timerDictionary[key] = buff;
-        if (buffUITrf) {
-            if (auto* rect = buffUITrf->gameObject().GetComponent<platform::RectTransform>()) {
-                TextRebuilder::LayoutRootRebuild(*rect);
-            }
-        }
+void UIIndicator::PushCamChangeBtn() {
+    if (Players* avatar = Players::Existing()) {
+        avatar->PlayerRideCamChange();
     }
+}
 
-    void UIIndicator::ApplyBuff(const RvItemSettingData& data, MainPlaceRvList mainPlace) {
-        if (data.rvType == RVItemType::Speed) {
-            if (Players* avatar = Players::Existing()) {
-                EffectGenerator::ItemDust(avatar->transform().position());
-                avatar->itemSpeed = data.Speedmultiplier;
-                avatar->PlayerSpeedSetting();
-            }
-        } else if (data.rvType == RVItemType::MainPlaceRV && mainPlace == MainPlaceRvList::Dollars) {
-            AdBuff::Instance().ApplyUpgradeIncome();
-        }
+void UIIndicator::CreateBuff(const std::string& name, MainPlaceRvList mainPlace) {
+    const auto row = GameInfo::RvItemSetting.find(name);
+    if (row == GameInfo::RvItemSetting.end()) {
+        platform::Log::Error(":::: 보상 테이블에 없는 버프입니다(" + name + ")");
+        return;
     }
-
-    void UIIndicator::RemoveBuff(RvItemSettingData & data) {
-        const MainPlaceRvList phase =
-            data.rvType == RVItemType::MainPlaceRV ? data.mainPlaceKey : MainPlaceRvList::None;
-        const std::string key = BuffKey(data.nameKey, phase);
-        const auto running = timerDictionary.find(key);
-        if (running == timerDictionary.end()) {
-            return;
-        }
-        const platform::Ref<UIBuff> row = running->second;
+    const std::string key = BuffKey(name, mainPlace);
+    if (const auto running = timerDictionary.find(key); running != timerDictionary.end()) {
+        const platform::Ref<UIBuff> old = running->second;
         timerDictionary.erase(running);
-        const bool ride = data.rvType == RVItemType::Speed;
-        UndoBuff(data);
-        if (row) {
-            ObjectPool::Instance().ReturnObjectToPool(&row->gameObject());
-        }
-        if (ride && DataManager::user.premiumIAP) {
-            IAPManager::Ride();
+        if (old) {
+            old->StopBuff();
         }
     }
+    platform::GameObject* copy = ObjectPool::Instance().GetObjectFromPool("Buff");
+    UIBuff* buff = copy != nullptr ? ObjectPool::Instance().FindComponent<UIBuff>(copy) : nullptr;
+    if (buff == nullptr) {
+        platform::Log::Error("[UIIndicator] the pool holds no \"Buff\" row");
+        return;
+    }
+    copy->transform().SetParent(buffUITrf.Get());
+    copy->transform().set_position(platform::Vector3::zero());
+    copy->transform().set_localScale(platform::Vector3::one());
+    copy->SetActive(true);
+    RvItemSettingData& data = row->second;
+    if (mainPlace != MainPlaceRvList::None) {
+        data.mainPlaceKey = mainPlace;
+    }
+    ApplyBuff(data, mainPlace);
+    buff->Init(data);
+    timerDictionary[key] = buff;
+    if (buffUITrf) {
+        if (auto* rect = buffUITrf->gameObject().GetComponent<platform::RectTransform>()) {
+            TextRebuilder::LayoutRootRebuild(*rect);
+        }
+    }
+}
 
-    void UIIndicator::UndoBuff(RvItemSettingData & data) {
-        if (data.rvType == RVItemType::Speed) {
-            Players* avatar = Players::Existing();
-            if (avatar == nullptr) {
-                return;
-            }
-            avatar->itemSpeed = 1.0f;
-            avatar->PlayerSpeedSetting();
+void UIIndicator::ApplyBuff(const RvItemSettingData& data, MainPlaceRvList mainPlace) {
+    if (data.rvType == RVItemType::Speed) {
+        if (Players* avatar = Players::Existing()) {
             EffectGenerator::ItemDust(avatar->transform().position());
-            avatar->rideState = RideState::None;
-            avatar->SetAnim(avatar->moving ? AnimState::isWalking : AnimState::isIdle);
-            if (avatar->objShaker) {
-                avatar->objShaker->HolderSet();
-            }
+            avatar->itemSpeed = data.Speedmultiplier;
+            avatar->PlayerSpeedSetting();
+        }
+    } else if (data.rvType == RVItemType::MainPlaceRV && mainPlace == MainPlaceRvList::Dollars) {
+        AdBuff::Instance().ApplyUpgradeIncome();
+    }
+}
+
+void UIIndicator::RemoveBuff(RvItemSettingData& data) {
+    const MainPlaceRvList phase =
+        data.rvType == RVItemType::MainPlaceRV ? data.mainPlaceKey : MainPlaceRvList::None;
+    const std::string key = BuffKey(data.nameKey, phase);
+    const auto running = timerDictionary.find(key);
+    if (running == timerDictionary.end()) {
+        return;
+    }
+    const platform::Ref<UIBuff> row = running->second;
+    timerDictionary.erase(running);
+    const bool ride = data.rvType == RVItemType::Speed;
+    UndoBuff(data);
+    if (row) {
+        ObjectPool::Instance().ReturnObjectToPool(&row->gameObject());
+    }
+    if (ride && DataManager::user.premiumIAP) {
+        IAPManager::Ride();
+    }
+}
+
+void UIIndicator::UndoBuff(RvItemSettingData& data) {
+    if (data.rvType == RVItemType::Speed) {
+        Players* avatar = Players::Existing();
+        if (avatar == nullptr) {
             return;
         }
-        if (data.rvType != RVItemType::MainPlaceRV) {
-            return;
+        avatar->itemSpeed = 1.0f;
+        avatar->PlayerSpeedSetting();
+        EffectGenerator::ItemDust(avatar->transform().position());
+        avatar->rideState = RideState::None;
+        avatar->SetAnim(avatar->moving ? AnimState::isWalking : AnimState::isIdle);
+        if (avatar->objShaker) {
+            avatar->objShaker->HolderSet();
         }
-        if (data.mainPlaceKey == MainPlaceRvList::Dollars) {
-            AdBuff::Instance().EndBuff();
-            CreateBuff(data.nameKey, MainPlaceRvList::CoolDown);
-        } else if (data.mainPlaceKey == MainPlaceRvList::CoolDown) {
-            data.mainPlaceKey = MainPlaceRvList::None;
-            if (const auto row = GameInfo::RvItemSetting.find(data.nameKey);
-                row != GameInfo::RvItemSetting.end()) {
-                row->second.mainPlaceKey = MainPlaceRvList::None;
+        return;
+    }
+    if (data.rvType != RVItemType::MainPlaceRV) {
+        return;
+    }
+    if (data.mainPlaceKey == MainPlaceRvList::Dollars) {
+        AdBuff::Instance().EndBuff();
+        CreateBuff(data.nameKey, MainPlaceRvList::CoolDown);
+    } else if (data.mainPlaceKey == MainPlaceRvList::CoolDown) {
+        data.mainPlaceKey = MainPlaceRvList::None;
+        if (const auto row = GameInfo::RvItemSetting.find(data.nameKey);
+            row != GameInfo::RvItemSetting.end()) {
+            row->second.mainPlaceKey = MainPlaceRvList::None;
+        }
+        AdBuff::Instance().EndCoolDown();
+    }
+}
+
+bool UIIndicator::FlightOf(GoodsType goodsType, platform::Transform*& target, std::string& sprite) const {
+    switch (goodsType) {
+        case GoodsType::Gold:
+            target = moneyBarUITrf.Get();
+            sprite =
+                "UI_Money_Icon_st" + std::to_string(static_cast<int>(DataManager::user.SelectedStage) + 1);
+            return true;
+        case GoodsType::PassTicket:
+            target = passTicketBarUITrf.Get();
+            sprite = "UI_Ticket_Icon";
+            return true;
+        case GoodsType::Candy:
+            target = candyBarUITrf.Get();
+            sprite = "Candy";
+            return true;
+        case GoodsType::Video:
+            break;
+    }
+    return false;
+}
+
+platform::Task<void> UIIndicator::MoneyMoveToUI(GoodsType goodsType, int amount, platform::Transform* start) {
+    platform::Transform* target = nullptr;
+    std::string spriteName;
+    if (!FlightOf(goodsType, target, spriteName)) {
+        platform::Log::Error(":::: 해당 재화 타입은 존재하지 않습니다(" +
+                             platform::Enum<GoodsType>::Name(goodsType) + ")");
+        co_return;
+    }
+    platform::Transform* from = start != nullptr ? start : moneyUITrf.Get();
+    if (from == nullptr || target == nullptr || !moneyUITrf) {
+        platform::Log::Error("[UIIndicator] a currency flight lacks its start, its bar or its icon holder");
+        co_return;
+    }
+    const platform::Vector3 origin = from->position();
+    const platform::Ref<platform::Transform> bar = target;
+    const std::shared_ptr<const platform::Sprite> sprite =
+        ResourcesPoolingManager::Instance().GetSprite(spriteName);
+    const platform::Ref<UIIndicator> self = this;
+    const int icons = IconCount(amount);
+    for (int i = 0; i < icons; ++i) {
+        while (self && self->timer < kIconGate) {
+            co_await platform::Tasks::NextFrame();
+            if (self) {
+                self->timer += platform::Time::deltaTime();
             }
-            AdBuff::Instance().EndCoolDown();
         }
-    }
-
-    bool UIIndicator::FlightOf(GoodsType goodsType, platform::Transform * &target, std::string & sprite)
-        const {
-        switch (goodsType) {
-            case GoodsType::Gold:
-                target = moneyBarUITrf.Get();
-                sprite = "UI_Money_Icon_st" +
-                         std::to_string(static_cast<int>(DataManager::user.SelectedStage) + 1);
-                return true;
-            case GoodsType::PassTicket:
-                target = passTicketBarUITrf.Get();
-                sprite = "UI_Ticket_Icon";
-                return true;
-            case GoodsType::Candy:
-                target = candyBarUITrf.Get();
-                sprite = "Candy";
-                return true;
-            case GoodsType::Video:
-                break;
-        }
-        return false;
-    }
-
-    platform::Task<void> UIIndicator::MoneyMoveToUI(GoodsType goodsType, int amount,
-                                                    platform::Transform* start) {
-        platform::Transform* target = nullptr;
-        std::string spriteName;
-        if (!FlightOf(goodsType, target, spriteName)) {
-            platform::Log::Error(":::: 해당 재화 타입은 존재하지 않습니다(" +
-                                 platform::Enum<GoodsType>::Name(goodsType) + ")");
+        if (!self || !bar) {
             co_return;
         }
-        platform::Transform* from = start != nullptr ? start : moneyUITrf.Get();
-        if (from == nullptr || target == nullptr || !moneyUITrf) {
-            platform::Log::Error(
-                "[UIIndicator] a currency flight lacks its start, its bar or its icon holder");
+        timer = 0.0f;
+        platform::GameObject* icon = ObjectPool::Instance().GetObjectFromPool("UI_Money");
+        if (icon == nullptr) {
+            platform::Log::Error("[UIIndicator] the pool holds no \"UI_Money\" icon");
             co_return;
         }
-        const platform::Vector3 origin = from->position();
-        const platform::Ref<platform::Transform> bar = target;
-        const std::shared_ptr<const platform::Sprite> sprite =
-            ResourcesPoolingManager::Instance().GetSprite(spriteName);
-        const platform::Ref<UIIndicator> self = this;
-        const int icons = IconCount(amount);
-        for (int i = 0; i < icons; ++i) {
-            while (self && self->timer < kIconGate) {
-                co_await platform::Tasks::NextFrame();
-                if (self) {
-                    self->timer += platform::Time::deltaTime();
-                }
-            }
-            if (!self || !bar) {
-                co_return;
-            }
-            timer = 0.0f;
-            platform::GameObject* icon = ObjectPool::Instance().GetObjectFromPool("UI_Money");
-            if (icon == nullptr) {
-                platform::Log::Error("[UIIndicator] the pool holds no \"UI_Money\" icon");
-                co_return;
-            }
-            if (auto* image = icon->GetComponent<platform::Image>()) {
-                image->set_sprite(sprite);
-            }
-            icon->SetActive(true);
-            icon->transform().set_localScale(Uniform(1.25f));
-            icon->transform().SetParent(moneyUITrf.Get());
-            icon->transform().set_position(origin);
-            ExtensionMethods::MoveInRandomArcUI(icon->transform(), *bar, true).Forget();
+        if (auto* image = icon->GetComponent<platform::Image>()) {
+            image->set_sprite(sprite);
         }
+        icon->SetActive(true);
+        icon->transform().set_localScale(Uniform(1.25f));
+        icon->transform().SetParent(moneyUITrf.Get());
+        icon->transform().set_position(origin);
+        ExtensionMethods::MoveInRandomArcUI(icon->transform(), *bar, true).Forget();
     }
+}
 
-    void UIIndicator::SetInput(bool enabled) {
-        if (!eventSystem) {
-            platform::Log::Error("[UIIndicator] the HUD has no input event system to switch");
-            return;
-        }
-        eventSystem->set_enabled(enabled);
+void UIIndicator::SetInput(bool enabled) {
+    if (!eventSystem) {
+        platform::Log::Error("[UIIndicator] the HUD has no input event system to switch");
+        return;
     }
+    eventSystem->set_enabled(enabled);
+}
 
-    void UIIndicator::SetJoyStick(PopUpJoyStick * stick) {
-        joyStick = stick;
-    }
+void UIIndicator::SetJoyStick(PopUpJoyStick* stick) {
+    joyStick = stick;
+}
 
-    void UIIndicator::Serialize(platform::FieldVisitor & visitor) {
-        visitor.Field("uiBTNs", uiBTNs);
-        visitor.Field("buffUITrf", buffUITrf);
-        visitor.Field("moneyUITrf", moneyUITrf);
-        visitor.Field("_noAdsBtn", _noAdsBtn);
-        visitor.Field("eventSystem", eventSystem);
-        visitor.Field("_tutoraltext", _tutoraltext);
-        visitor.Field("_arrow2DObj", _arrow2DObj);
-        visitor.Field("_mapBtn", _mapBtn);
-        visitor.Field("moneyBarUITrf", moneyBarUITrf);
-        visitor.Field("passTicketBarUITrf", passTicketBarUITrf);
-        visitor.Field("candyBarUITrf", candyBarUITrf);
-        visitor.Field("upgradePopUp", upgradePopUp);
-        visitor.Field("CamChange", CamChange);
-        visitor.Field("buffIconSprs", buffIconSprs);
-        visitor.Field("uiSkinShop", uiSkinShop);
-        visitor.Field("uiIAPShop", uiIAPShop);
-        visitor.Field("noadsUI", noadsUI);
-        visitor.Field("sideRV", sideRV);
-    }
+void UIIndicator::Serialize(platform::FieldVisitor& visitor) {
+    visitor.Field("uiBTNs", uiBTNs);
+    visitor.Field("buffUITrf", buffUITrf);
+    visitor.Field("moneyUITrf", moneyUITrf);
+    visitor.Field("_noAdsBtn", _noAdsBtn);
+    visitor.Field("eventSystem", eventSystem);
+    visitor.Field("_tutoraltext", _tutoraltext);
+    visitor.Field("_arrow2DObj", _arrow2DObj);
+    visitor.Field("_mapBtn", _mapBtn);
+    visitor.Field("moneyBarUITrf", moneyBarUITrf);
+    visitor.Field("passTicketBarUITrf", passTicketBarUITrf);
+    visitor.Field("candyBarUITrf", candyBarUITrf);
+    visitor.Field("upgradePopUp", upgradePopUp);
+    visitor.Field("CamChange", CamChange);
+    visitor.Field("buffIconSprs", buffIconSprs);
+    visitor.Field("uiSkinShop", uiSkinShop);
+    visitor.Field("uiIAPShop", uiIAPShop);
+    visitor.Field("noadsUI", noadsUI);
+    visitor.Field("sideRV", sideRV);
+}
 
 }  // namespace TALMERIX::Component::UI

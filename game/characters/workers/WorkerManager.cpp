@@ -117,58 +117,60 @@ void WorkerManager::WorkerUpgradeProduction(platform::Transform& target) {
     Player::PlayerMove(false);
     CameraManager::Instance().MoveCamToTargetAddOffset(&target, kMoveSeconds, kHoldSeconds,
                                                        [] { Player::PlayerMove(true); });
-    std::pair<int, int> WorkerManager::FoodOrdersCounts() const {
-        std::pair<int, int> counts;
-        for (const platform::Ref<SnackShopTable>& table : snackShopTables) {
-            if (!table || !table->snackShop || !table->snackShop->building ||
-                !table->snackShop->building->isBuilt()) {
+}
+
+std::pair<int, int> WorkerManager::FoodOrdersCounts() const {
+    std::pair<int, int> counts;
+    for (const platform::Ref<SnackShopTable>& table : snackShopTables) {
+        if (!table || !table->snackShop || !table->snackShop->building ||
+            !table->snackShop->building->isBuilt()) {
+            continue;
+        }
+        for (const Order& order : table->orderList) {
+            if (!order.isSitting || order.isServeComplete) {
                 continue;
             }
-            for (const Order& order : table->orderList) {
-                if (!order.isSitting || order.isServeComplete) {
-                    continue;
-                }
-                if (order.orderFood == TrashType::FoodA) {
-                    counts.first += 1;
-                } else if (order.orderFood == TrashType::FoodB) {
-                    counts.second += 1;
-                }
+            if (order.orderFood == TrashType::FoodA) {
+                counts.first += 1;
+            } else if (order.orderFood == TrashType::FoodB) {
+                counts.second += 1;
             }
         }
-        return counts;
     }
+    return counts;
+}
 
-    void WorkerManager::WorkerParticle(platform::Transform & _worker, float duration) {
-        platform::GameObject* effect = ObjectPool::Instance().GetObjectFromPool(UpgradeParticle);
-        if (!effect) {
-            return;
-        }
-        effect->transform().SetParent(&_worker, false);
-        effect->transform().set_localPosition({});
-        effect->transform().set_localScale({kEffectScale, kEffectScale, kEffectScale});
-        effect->SetActive(true);
-        ObjectPool::Instance().ReturnObjectToPool(effect, duration);
+void WorkerManager::WorkerParticle(platform::Transform& _worker, float duration) {
+    platform::GameObject* effect = ObjectPool::Instance().GetObjectFromPool(UpgradeParticle);
+    if (!effect) {
+        return;
     }
+    effect->transform().SetParent(&_worker, false);
+    effect->transform().set_localPosition({});
+    effect->transform().set_localScale({kEffectScale, kEffectScale, kEffectScale});
+    effect->SetActive(true);
+    ObjectPool::Instance().ReturnObjectToPool(effect, duration);
+}
 
-    platform::Task<void> WorkerManager::WorkerAllStop() {
-        for (const platform::Ref<WorkerStaff>& staff : allStaff) {
-            if (staff) {
-                staff->StopAllCoroutines();
-                staff->InitailizeAnim();
-            }
+platform::Task<void> WorkerManager::WorkerAllStop() {
+    for (const platform::Ref<WorkerStaff>& staff : allStaff) {
+        if (staff) {
+            staff->StopAllCoroutines();
+            staff->InitailizeAnim();
         }
-        for (const platform::Ref<MoveWorker>& worker : moveWorkers) {
-            if (worker) {
-                worker->CancellToken();
-                worker->StopAllCoroutines();
-                worker->Halt();
-                worker->InitailizeAnim();
-            }
-        }
-        moveWorkers.clear();
-        workerSets = {};
-        platform::Log::Info("Worker All Stop");
-        co_await platform::Tasks::NextFrame();
     }
+    for (const platform::Ref<MoveWorker>& worker : moveWorkers) {
+        if (worker) {
+            worker->CancellToken();
+            worker->StopAllCoroutines();
+            worker->Halt();
+            worker->InitailizeAnim();
+        }
+    }
+    moveWorkers.clear();
+    workerSets = {};
+    platform::Log::Info("Worker All Stop");
+    co_await platform::Tasks::NextFrame();
+}
 
 }  // namespace TALMERIX

@@ -80,8 +80,6 @@ public:
     // The open food orders (placed and not yet served) of FoodA and of FoodB, over the tables of the built
     // snack shops.
     std::pair<int, int> FoodOrdersCounts() const;
-    // Shows the upgrade effect on a character for `duration` seconds.
-    void WorkerParticle(platform::Transform& _worker, float duration);
 
 private:
     static void ArrowOff(bool off);
