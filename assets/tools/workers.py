@@ -34,17 +34,9 @@ COLOURS = {"Clean": [0.3, 0.7, 0.9, 1], "Repair": [0.95, 0.6, 0.2, 1], "Delivery
 ATTACHMENTS = ["cleaning_mask", "delivery_bag", "maintenance_pouch"]
 
 
-class Ids:
-    """Ids of this generator's range, one after the other; running out of the range is an error."""
-    def __init__(self, first=FIRST_ID, last=LAST_ID):
-        self.next = first - 1
-        self.last = last
-
-    def __call__(self):
-        self.next += 1
-        if self.next > self.last:
-            raise SystemExit(f"workers.py: ran out of ids at {self.last}")
-        return self.next
+def Ids(first=FIRST_ID, last=LAST_ID):
+    """Ids of this generator's range (or of `first` to `last`), one after the other."""
+    return pads.Ids(first, last)
 
 
 def agent(ids):
