@@ -8,6 +8,9 @@
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/pools/ObjectPool.h"
+#include "game/interface/rewards/plaza/MainPlaceRVHandler.h"
+#include "game/interface/rewards/plaza/MainPlaceRv.h"
+#include "game/interface/rewards/plaza/MainPlaceTriggerController.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/BuildingAnimController.h"
 #include "game/park/facilities/ServeTrigger.h"
@@ -56,11 +59,23 @@ bool PhotoZone::IsServeBlocked() const {
     return attraction && attraction->IsMaxVisitor();
 }
 
+void PhotoZone::HidePlazaOffer() {
+    MainPlaceRv* plaza = MainPlaceRv::Existing();
+    if (plaza == nullptr || !plaza->trigger) {
+        return;
+    }
+    if (plaza->trigger->RVHandler) {
+        plaza->trigger->RVHandler->RayCastOnOff(true);
+    }
+    plaza->trigger->CanvasTurnOn(false);
+}
+
 void PhotoZone::Entrance(VisitorUnit& visitor) {
     if (!attraction || !building) {
         return;
     }
     attraction->attractionStatus_ = Status::Playing;
+    HidePlazaOffer();
     Player::PlayerMove(false);
     if (visitor.navmodifier) {
         visitor.navmodifier->AddAreaToMask(Areas::NotWalkable);

@@ -83,6 +83,9 @@ private:
 
     platform::Transform* Spot();
     platform::Vector3 PadPosition() const;
+    // The avatar is taken over: the main plaza's boost offer starts its button check and hides its
+    // canvas.
+    static void HidePlazaOffer();
     void Play(VisitorUnit& visitor);
     void CameraStep(VisitorUnit& visitor);
     void Pose(VisitorUnit& visitor);

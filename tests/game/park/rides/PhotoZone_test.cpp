@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/interface/rewards/plaza/MainPlaceRVHandler.h"
+#include "game/interface/rewards/plaza/MainPlaceRv.h"
+#include "game/interface/rewards/plaza/MainPlaceTriggerController.h"
 #include "game/park/rides/Attraction_Type4.h"
+#include "platform/ui/layout/Canvas.h"
 #include "tests/game/park/rides/RideFixture.h"
 
 namespace {
@@ -43,6 +47,24 @@ TEST_F(PhotoZoneTest, ThePhotoZoneServesThroughItsTowelRidesSpot) {
     engine().RunFor(1.0);
     EXPECT_EQ(visitor.transform().parent(), towel_->liftseats.level0[0].Get());
     EXPECT_TRUE(parts_.building->_attraction->IsServeBlocked());
+}
+
+TEST_F(PhotoZoneTest, AVisitorEnteringHidesTheMainPlazasBoostCanvas) {
+    platform::GameObject* plazaObject = platform::GameObject::Create("MainPlace");
+    auto* trigger = plazaObject->AddComponent<MainPlaceTriggerController>();
+    auto* handler = plazaObject->AddComponent<MainPlaceRVHandler>();
+    trigger->RVHandler = handler;
+    trigger->rvCanvas = platform::GameObject::Create("Canvas")->AddComponent<platform::Canvas>();
+    plazaObject->AddComponent<MainPlaceRv>()->trigger = trigger;
+    engine().RunFrames(1);
+    trigger->CanvasTurnOn(true);
+    engine().RunFor(1.0);
+    ASSERT_TRUE(trigger->rvCanvas->enabled());
+
+    zone_->Entrance(Guest("One", FacilityKeys::PhotoZone));
+    engine().RunFor(1.0);
+    EXPECT_FALSE(trigger->rvCanvas->enabled());
+    EXPECT_TRUE(handler->ie.IsRunning());
 }
 
 TEST_F(PhotoZoneTest, APictureEndsTheVisitOnceAndTheZoneIsFreeOnlyAfterTheExitWalk) {
