@@ -1,5 +1,6 @@
 #include "game/data/funnel/FunnelEvent.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         PinnedClock::SetUp();
         testing_support::MakeTheBuildsOwnApplication();
+        started_ = std::chrono::steady_clock::now();
     }
     void TearDown() override {
         DataManager::user = TALMERIX::DB::User{};
@@ -72,15 +74,22 @@ protected:
         return names;
     }
     // The figures of the session and installation records on the first start of this installation, from
-    // the events after `first`; the play time is whatever the counting thread has counted so far.
-    static void ExpectFirstStartFigures(const std::vector<SentEvent>& events, std::size_t first) {
+    // the events after `first`; the play time is whatever the counting thread has counted so far in whole
+    // seconds (the second under way counts), so never more than this test's real time and one second.
+    void ExpectFirstStartFigures(const std::vector<SentEvent>& events, std::size_t first) const {
+        const double ranFor =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         ASSERT_GE(events.size(), first + 4);
         EXPECT_EQ(events[first].parameter["cohort"], 0);
         EXPECT_EQ(events[first + 1].parameter["cohort_play"], 0);
         EXPECT_TRUE(events[first + 2].parameter["TotalPlayTime"].is_number_float());
-        EXPECT_LE(events[first + 2].parameter["TotalPlayTime"].get<double>(), 2.0);
+        EXPECT_GE(events[first + 2].parameter["TotalPlayTime"].get<double>(), 0.0);
+        EXPECT_LE(events[first + 2].parameter["TotalPlayTime"].get<double>(), ranFor + 1.0);
         EXPECT_EQ(events[first + 3].parameter["sessioncount"], 1);
     }
+
+private:
+    std::chrono::steady_clock::time_point started_;
 };
 
 TEST_F(FunnelEventTest, FirstOpenGoesOutOncePerInstallation) {
