@@ -72,6 +72,9 @@ void SlackLogger::Send(const std::string& condition, const std::string& stackTra
         SendErrorEvent();
     }
     _reportedHashes.push_back(hash);
+    if (ChatRoot().empty()) {
+        return;
+    }
     App::Coroutine(Co_Send(condition, stackTrace));
 }
 
@@ -110,12 +113,16 @@ std::string SlackLogger::MainText() {
            mentions;
 }
 
-std::string SlackLogger::ChatUrl(const std::string& method) {
+std::string SlackLogger::ChatRoot() {
     std::string root = platform::ServiceSettings::Get<std::string>("endpoints/chatApi", "");
     if (!root.empty() && root.back() != '/') {
         root.push_back('/');
     }
-    return root + method;
+    return root;
+}
+
+std::string SlackLogger::ChatUrl(const std::string& method) {
+    return ChatRoot() + method;
 }
 
 platform::HttpOperation SlackLogger::PostMessage(const std::string& threadTs,

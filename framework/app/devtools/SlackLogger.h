@@ -14,7 +14,8 @@ namespace Orrivane::Core {
 // Development builds post every new error to the team's chat: a main message with the error, a thread
 // reply with the device and the call stack, and a screenshot in the thread; each report also raises the
 // build's error flag in the realtime database. A call stack is reported once per process, and an error
-// that comes without one once per text. Release builds send nothing. The bot token and the chat and database
+// that comes without one once per text. Release builds, and builds whose settings name no chat, post
+// nothing. The bot token and the chat and database
 // addresses are settings, never logged.
 class SlackLogger {
 public:
@@ -56,6 +57,9 @@ private:
     static std::string ThreadTs(const platform::HttpOperation& post, const std::string& failedSend,
                                 const std::string& sent, const std::string& failedParse);
     static platform::Routine Co_CaptureScreen();
+    // The chat's address with its closing slash; empty when the settings name none, and then nothing
+    // is posted.
+    static std::string ChatRoot();
     static std::string ChatUrl(const std::string& method);
 };
 

@@ -60,8 +60,12 @@ protected:
     // The shipped services with the store's section changed by `store` (outcomes, delays, failures).
     void Ship(const nlohmann::json& store) {
         nlohmann::json settings = nlohmann::json::parse(Shipped("Settings/services.json"));
-        // No country lookup: its request thread must not be running when a test forks a child run.
-        settings["endpoints"].erase("countryLookup");
+        // No country lookup and no error reports to the chat or the database: none of their request threads
+        // may be running when a test forks a child run (a child forked while a thread allocates can hang
+        // under the sanitizers).
+        for (const char* endpoint : {"countryLookup", "chatApi", "realtimeDatabase"}) {
+            settings["endpoints"].erase(endpoint);
+        }
         settings["Store"]["initializeDelay"] = 0.5;
         settings["Store"]["purchaseDelay"] = 1.0;
         settings["Store"]["deferredDelay"] = 3.0;

@@ -173,6 +173,17 @@ TEST_F(SlackLoggerTest, ErrorsWithoutACallStackAreToldApartByTheirText) {
     EXPECT_EQ(MessageCount(), 4U);
 }
 
+TEST_F(SlackLoggerTest, WithoutAChatAddressNothingIsPostedButTheFlagIsRaised) {
+    ShipSettings({{"ConsentPlatform", {{"updateDelay", 86400}}},
+                  {"endpoints", {{"realtimeDatabase", server_.Url("/db")}}},
+                  {"secrets", {{"chatBotToken", kToken}, {"chatChannel", "C0CHAN"}}}});
+    SlackLogger::Send("The stage record is broken", "");
+    Settle();
+    EXPECT_EQ(MessageCount(), 0U);
+    std::lock_guard guard(received_.lock);
+    EXPECT_EQ(received_.flags.size(), 1U);
+}
+
 TEST_F(SlackLoggerTest, ALoggedErrorReachesTheChatThroughTheAppsHook) {
     platform::Log::Error("The stage record is broken");
     ASSERT_TRUE(RunUntilLogged("SEND_TO_SLACK] End"));
