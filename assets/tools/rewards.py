@@ -62,7 +62,7 @@ def spawn_points(ids):
                     area1Points=[{"ref": p["id"]} for p in area1["children"]], area2Points=[], area3Points=[])
     return obj(ids, "RewardPoints", components=[
         registry, comp(ids, "MoneyObjectRVTimer"), comp(ids, "SpeedObjectRVTimer"),
-        comp(ids, "BrightDataObjectRVTimer")], children=[area0, area1])
+        comp(ids, "BrightDataObjectRVTimer"), comp(ids, "MascotObjectRVTimer")], children=[area0, area1])
 
 
 def side_panel(ids):

@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/ads/AdManager.h"
-#include "framework/ads/AdsHelper.h"
 #include "game/characters/avatar/Player.h"
 #include "game/characters/mascot/DancingMascotManager.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/components/RedDot.h"
 #include "game/data/tables/GameInfo.h"
+#include "game/interface/rewards/pickups/ConfirmUI.h"
 #include "game/interface/rewards/pickups/RVCreatePoint.h"
+#include "game/interface/rewards/pickups/RVItem.h"
 #include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
 #include "game/interface/upgrade/PlayerUpgradeUI.h"
 #include "game/interface/upgrade/PlayerUpgradeUIContents.h"
@@ -25,15 +26,20 @@
 
 namespace {
 
-using Orrivane::LaunchOps::Ads::AdsHelper;
-using Orrivane::LaunchOps::Ads::ERewardedPlacement;
+using TALMERIX::Component::UI::ConfirmUI;
 using TALMERIX::DB::DataManager;
 using TALMERIX::UI::PlayerUpgrade::PlayerUpgradePopUpBtn;
 using TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI;
 
-// Where the mascot pickup stood: open ground beside the avatar's start.
-constexpr platform::Vector3 kPickup{4.0f, 0.0f, -8.0f};
 constexpr int kSpots = 3;
+// The ticket office stands at level 1, so the mascot pickup is armed when the stage loads, and the chain
+// has nothing left to pay, so no pad lies in the way.
+constexpr const char* kTicketOfficeAtLevel1 =
+    R"({"workerdatas":{},"buildingDatas":{)"
+    R"("TicketOffice":{"Level":1,"ModelingIndex":0,"HireStaff":true,"NeedMaintenance":false,"SaveMoney":0},)"
+    R"("MainPlace":{"Level":0,"ModelingIndex":0,"HireStaff":false,"NeedMaintenance":false,"SaveMoney":0}}})";
+constexpr const char* kNothingToPay =
+    R"({"_savetriggerdata":{},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
 
 // A player at Stage1 level 2 (the upgrade button shows) with 1 candy; the dance's 6 candy make the 7 that
 // the first move-speed level costs.
@@ -98,6 +104,20 @@ bool CollectWhileTheMascotDances(platform::Engine& engine) {
     return false;
 }
 
+// The mascot pickup standing in the park, or none.
+RVItem* MascotPickup() {
+    platform::GameObject* shown = platform::GameObject::FindFirst([](platform::GameObject& object) {
+        const auto* item = object.GetComponent<RVItem>();
+        return item != nullptr && item->Type() == RVItemType::Mascot && object.activeInHierarchy();
+    });
+    return shown != nullptr ? shown->GetComponent<RVItem>() : nullptr;
+}
+
+ConfirmUI* ConfirmPopup() {
+    auto* popup = platform::Object::FindObjectOfType<ConfirmUI>();
+    return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+}
+
 PlayerUpgradeUI* ShownPopup() {
     platform::GameObject* shown = platform::GameObject::FindFirst([](platform::GameObject& object) {
         return object.name() == "UI_PlayerUpgrade" && object.activeInHierarchy();
@@ -112,13 +132,16 @@ bool DotShown() {
 
 class MascotPlay : public testing_support::GameTest {};
 
-// The player watches the mascot pickup's rewarded video: the mascot comes out where the pickup stood, a
+// The mascot pickup appears; the player stands on it and watches its rewarded video from the confirm
+// popup: the mascot comes out where the pickup stood, a
 // visitor waits on a pickup spot, the mascot walks there dropping candy, dances and sends the visitor
 // home, and the pickup could not come back meanwhile. The avatar collects every pile: the candy gained is
 // the tables' share of the level's reward. The visitor's spot is free again once it has left. With the
 // candy the player taps the upgrade button and buys the first move-speed level; the red dot goes out.
 TEST_F(MascotPlay, TheDanceRunsToItsEndAndItsPilesPayTheLevelsMascotShare) {
     PlantJson("User", OneCandyUser());
+    PlantJson("Stage1", kTicketOfficeAtLevel1);
+    PlantJson("Stage1_Trigger", kNothingToPay);
     const int step = RunSteps({
         [](platform::Engine& engine) { return testing_support::BootIntoStage1(engine) ? 0 : 1; },
         [](platform::Engine& engine) {
@@ -128,56 +151,61 @@ TEST_F(MascotPlay, TheDanceRunsToItsEndAndItsPilesPayTheLevelsMascotShare) {
                        : 2;
         },
         [](platform::Engine& engine) {
-            // What the mascot pickup does once its video has paid out.
-            AdsHelper::RewardedVideo::ShowWithExt(ERewardedPlacement::RVItem, "RvItem_Mascot",
-                                                  [](bool rewarded) {
-                                                      if (rewarded) {
-                                                          Mascot().Init(kPickup, Spots());
-                                                      }
-                                                  });
+            if (!engine.RunUntil(60 * 150, [] { return MascotPickup() != nullptr; })) {
+                return 3;
+            }
+            const platform::Vector3 at = MascotPickup()->transform().position();
+            if (!testing_support::WalkTo(
+                    engine, at, [] {}, 60 * 12) ||
+                !engine.RunUntil(60 * 2, [] { return ConfirmPopup() != nullptr; })) {
+                return 4;
+            }
+            ConfirmPopup()->_confirmBTN->onClick().Invoke();
             const bool on = engine.RunUntil(60 * 40, [] { return Mascot().isOn; });
-            return on && Mascot().pairs.size() == 1 &&
+            return on && MascotPickup() == nullptr && Mascot().pairs.size() == 1 &&
                            static_cast<int>(Spots().rvItemPoints.size()) == kSpots - 1 &&
                            Mascot().workerStaff->gameObject().activeInHierarchy()
                        ? 0
-                       : 3;
+                       : 5;
         },
         [](platform::Engine& engine) {
             const float before = DataManager::user.Candy();
             if (!CollectWhileTheMascotDances(engine)) {
-                return 4;
+                return 6;
             }
             engine.RunFrames(30);
             return DataManager::user.Candy() - before == static_cast<float>(DanceCandy()) &&
                            !Mascot().workerStaff->gameObject().activeInHierarchy()
                        ? 0
-                       : 5;
+                       : 7;
         },
         [](platform::Engine& engine) {
             return engine.RunUntil(60 * 40,
                                    [] { return static_cast<int>(Spots().rvItemPoints.size()) == kSpots; })
                        ? 0
-                       : 6;
+                       : 8;
         },
         [](platform::Engine& engine) {
             if (!DotShown()) {
-                return 7;
+                return 9;
             }
             auto* button = platform::Object::FindObjectOfType<PlayerUpgradePopUpBtn>();
             button->gameObject().GetComponent<platform::Button>()->onClick().Invoke();
             engine.RunFrames(30);
             if (ShownPopup() == nullptr) {
-                return 7;
+                return 9;
             }
             ShownPopup()->moveSpeed->button->onClick().Invoke();
             engine.RunFrames(5);
-            return DataManager::user.Candy() == 0.0f && !DotShown() ? 0 : 8;
+            return DataManager::user.Candy() == 0.0f && !DotShown() ? 0 : 10;
         },
     });
     ASSERT_EQ(step, 0) << FailedWait(
         step,
         {"Stage1 to become playable", "a rewarded video to be ready and the first area's three spots free",
-         "the video to start the dance with one visitor on a spot",
+         "the mascot pickup to appear after its delay",
+         "the confirm popup once the avatar stands on the pickup",
+         "the popup's video to start the dance with the pickup gone and one visitor on a spot",
          "the mascot to dance and the dance to end with every pile collected",
          "the piles to have paid the level's mascot share, the body pooled",
          "the visitor to leave the park and free its spot", "the red dot, and the popup opened by the button",

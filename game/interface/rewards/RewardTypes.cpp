@@ -11,6 +11,7 @@
 #include "game/interface/rewards/side/SideRVUI.h"
 #include "game/interface/rewards/timers/BrightDataObjectRVTimer.h"
 #include "game/interface/rewards/timers/ButtonProduction.h"
+#include "game/interface/rewards/timers/MascotObjectRVTimer.h"
 #include "game/interface/rewards/timers/MoneyObjectRVTimer.h"
 #include "game/interface/rewards/timers/SpeedObjectRVTimer.h"
 #include "platform/core/objects/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RewardTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::Ads::RVCreatePoint>("TALMERIX.Ads.RVCreatePoint");
     platform::TypeRegistry::Register<MoneyObjectRVTimer>("MoneyObjectRVTimer");
     platform::TypeRegistry::Register<SpeedObjectRVTimer>("SpeedObjectRVTimer");
+    platform::TypeRegistry::Register<MascotObjectRVTimer>("MascotObjectRVTimer");
     platform::TypeRegistry::Register<BrightDataObjectRVTimer>("BrightDataObjectRVTimer");
     platform::TypeRegistry::Register<RVItem>("RVItem");
     platform::TypeRegistry::Register<ButtonProduction>("ButtonProduction");

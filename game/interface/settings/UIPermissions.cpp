@@ -11,8 +11,11 @@
 #include "game/data/vocabulary/KeyStore.h"
 #include "game/interface/BrightDataHandler.h"
 #include "game/interface/UIIndicator.h"
+#include "game/interface/rewards/pickups/RVCreatePoint.h"
+#include "game/interface/rewards/timers/ObjectRVTimer.h"
 #include "game/interface/settings/UIPublicWebData.h"
 #include "game/interface/settings/UISetting.h"
+#include "game/park/TriggerManager.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/objects/FieldIO.h"
@@ -58,6 +61,27 @@ std::string LinkUnder(const platform::TextMeshProUGUI* label, platform::Vector2 
 
 void UIPermissions::Awake() {
     isWebIndexing = platform::PlayerPrefs::GetInt(KeyStore::WEBINDEXING, 0);
+}
+
+UIPermissions* UIPermissions::Open() {
+    platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UIPermission");
+    auto* consent = popup != nullptr ? popup->GetComponent<UIPermissions>() : nullptr;
+    if (consent == nullptr) {
+        platform::Log::Error(":::: no UIPermission template");
+        return nullptr;
+    }
+    consent->Init(nullptr);
+    return consent;
+}
+
+void UIPermissions::HideWebIndexingPickup() {
+    const auto* triggers = TALMERIX::Azurel::TriggerManager::Existing();
+    if (triggers == nullptr || !triggers->RVCreatePoint) {
+        return;
+    }
+    if (ObjectRVTimer* timer = triggers->RVCreatePoint->Timer(RVItemType::BrightData)) {
+        timer->UseRV();
+    }
 }
 
 void UIPermissions::Init(std::function<void()> action) {
@@ -122,6 +146,7 @@ void UIPermissions::AgreeBTN() {
     if (BrightDataHandler::helper.notifyConsentShown) {
         BrightDataHandler::helper.notifyConsentShown();
     }
+    HideWebIndexingPickup();
     Cancel();
     const platform::Ref<UIPermissions> self(this);
     BrightDataHandler::OptIn([self] {

@@ -30,6 +30,9 @@ public:
     // Runs once when the popup closes.
     std::function<void()> cancelAction;
 
+    // Takes the popup from the pool and opens it with nothing to run when it closes; logs when the pool
+    // holds none.
+    static UIPermissions* Open();
     // Fills and opens the popup; `action` runs when it closes.
     void Init(std::function<void()> action);
     void AgreeBTN();
@@ -46,6 +49,8 @@ private:
     // The popup was closed since its last Init.
     bool closed_ = false;
 
+    // Hides the web-indexing pickup and stops its timer for good; a stage without that timer skips it.
+    static void HideWebIndexingPickup();
     // Shows the reward line only while the player has not agreed yet.
     void RewardSet();
     // Opens the page kept under the settings key, or logs that it has none.

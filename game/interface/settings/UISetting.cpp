@@ -4,7 +4,6 @@
 
 #include "game/data/language/LanguageManager.h"
 #include "game/data/language/TextRebuilder.h"
-#include "game/data/pools/ObjectPool.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
 #include "game/data/vocabulary/KeyStore.h"
@@ -176,12 +175,7 @@ void UISetting::WebIndexingOnOff(bool isOn) {
 void UISetting::PushWebIndexingBTN() {
     SoundManager::Instance().PlaySFXOneShot(SFX::SE_Btn_Basic).Forget();
     if (platform::PlayerPrefs::GetInt(KeyStore::WEBINDEXING, 0) != 1) {
-        platform::GameObject* popup = ObjectPool::Instance().GetObjectFromPool("UIPermission");
-        if (auto* consent = popup != nullptr ? popup->GetComponent<UIPermissions>() : nullptr) {
-            consent->Init(nullptr);
-        } else {
-            platform::Log::Error(":::: no UIPermission template");
-        }
+        UIPermissions::Open();
         return;
     }
     const platform::Ref<UISetting> self(this);

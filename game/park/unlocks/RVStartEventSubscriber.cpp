@@ -39,6 +39,7 @@ void RVStartEventSubscriber::SubscribeProcess() {
     };
     Bind(MoneyFacility(stage), Azurel::TriggerType::_Unlock, arm(RVItemType::Money));
     Bind(SpeedFacility(stage), Azurel::TriggerType::_Unlock, arm(RVItemType::Speed));
+    Bind(FacilityKeys::TicketOffice, Azurel::TriggerType::_Lv1, arm(RVItemType::Mascot));
     auto* hub = Component::UI::UIIndicator::Existing();
     const platform::Ref<SideRVUI> side = hub ? hub->sideRV : platform::Ref<SideRVUI>();
     if (!side) {

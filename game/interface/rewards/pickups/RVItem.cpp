@@ -5,6 +5,7 @@
 
 #include "game/characters/avatar/Player.h"
 #include "game/characters/avatar/UIJoystick.h"
+#include "game/characters/mascot/DancingMascotManager.h"
 #include "game/characters/stacks/ObjShaker.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/sound/SoundManager.h"
@@ -13,10 +14,12 @@
 #include "game/interface/rewards/pickups/ConfirmUI.h"
 #include "game/interface/rewards/pickups/RVCreatePoint.h"
 #include "game/interface/rewards/timers/ObjectRVTimer.h"
+#include "game/interface/settings/UIPermissions.h"
 #include "game/park/TriggerManager.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/cameras/Camera.h"
 #include "platform/render/renderers/MeshRenderer.h"
 #include "platform/runtime/records/Enum.h"
 
@@ -81,6 +84,11 @@ void RVItem::Init(RVItemType type, TALMERIX::Ads::RVCreatePoint* manager, int sp
             ShowModel(rideModelings, modelNum - 1);
             transform().set_rotation(platform::Quaternion::identity());
             break;
+        case RVItemType::Mascot:
+            mascotState = static_cast<DollState>(SelectedStage());
+            ShowModel(dollStaffModelings, SelectedStage());
+            FaceMainCamera();
+            break;
         case RVItemType::BrightData:
             brightDataState = BrightDataState::ticketbox;
             ShowModel(brightDataModelings, 0);
@@ -94,6 +102,18 @@ void RVItem::Init(RVItemType type, TALMERIX::Ads::RVCreatePoint* manager, int sp
 void RVItem::ShowModel(const std::vector<platform::Ref<platform::GameObject>>& set, int index) {
     if (index >= 0 && index < static_cast<int>(set.size()) && set[index]) {
         set[index]->SetActive(true);
+    }
+}
+
+void RVItem::FaceMainCamera() {
+    const platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) {
+        return;
+    }
+    platform::Vector3 toward = camera->transform().position() - transform().position();
+    toward.y = 0.0f;
+    if (toward.sqrMagnitude() > 0.0f) {
+        transform().set_rotation(platform::Quaternion::LookRotation(toward));
     }
 }
 
@@ -129,6 +149,8 @@ const TALMERIX::DB::RvItemSettingData* RVItem::Row() const {
         name = platform::Enum<MoneyState>::Name(moneyState);
     } else if (rvItemType == RVItemType::Speed) {
         name = platform::Enum<RideState>::Name(rideState);
+    } else if (rvItemType == RVItemType::Mascot) {
+        name = platform::Enum<DollState>::Name(mascotState);
     } else {
         return nullptr;
     }
@@ -152,6 +174,10 @@ void RVItem::OnTriggerStay(platform::Collider& other) {
         return;
     }
     isOne = true;
+    if (rvItemType == RVItemType::BrightData) {
+        UIPermissions::Open();
+        return;
+    }
     const TALMERIX::DB::RvItemSettingData* row = Row();
     UIIndicator* hub = UIIndicator::Existing();
     if (row == nullptr || hub == nullptr) {
@@ -179,6 +205,13 @@ std::function<void()> RVItem::Reward(const TALMERIX::DB::RvItemSettingData& row,
             }
         };
     }
+    if (kind == RVItemType::Mascot) {
+        return [self, at = transform().position(), row, kind] {
+            if (self) {
+                self->StartDance(at, row, kind);
+            }
+        };
+    }
     return [self, name = row.nameKey, ride = rideState, kind] {
         if (self) {
             self->GrantRide(name, ride, kind);
@@ -203,6 +236,18 @@ void RVItem::GrantRide(std::string name, RideState ride, RVItemType kind) {
     isOne = false;
     RideOn(name, ride);
     ReturnTo(kind);
+}
+
+void RVItem::StartDance(platform::Vector3 at, TALMERIX::DB::RvItemSettingData row, RVItemType kind) {
+    isOne = false;
+    Play(TALMERIX::Sound::SFX::SE_Upgrade);
+    if (rvManager) {
+        DancingMascotManager::Instance().Init(at, *rvManager);
+    }
+    ReturnTo(kind);
+    if (UIIndicator* hub = UIIndicator::Existing()) {
+        hub->RemoveBuff(row);
+    }
 }
 
 void RVItem::RideOn(const std::string& buffName, RideState ride) {

@@ -19,7 +19,8 @@ class RVCreatePoint;
 }
 
 // A rewarded pickup in the park. The avatar standing on it with the stick released opens the confirm
-// popup once per stay; the popup's reward grants money or a ride and hands the pickup back to its timer.
+// popup once per stay; the popup's reward grants money, a ride or the dancing mascot and hands the pickup
+// back to its timer.
 class RVItem : public platform::Behaviour {
 public:
     platform::Ref<TALMERIX::Ads::RVCreatePoint> rvManager;
@@ -80,5 +81,9 @@ private:
     // hidden and shown again by another timer before a video's answer came.
     platform::Task<void> PayMoney(int amount, RVItemType kind);
     void GrantRide(std::string name, RideState ride, RVItemType kind);
+    // Starts the dancing mascot where the pickup stood when the popup opened.
+    void StartDance(platform::Vector3 at, TALMERIX::DB::RvItemSettingData row, RVItemType kind);
+    // Turns the pickup about the vertical axis to look at the main camera.
+    void FaceMainCamera();
     void ReturnTo(RVItemType kind);
 };

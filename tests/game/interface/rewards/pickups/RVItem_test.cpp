@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/mascot/DancingMascotManager.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/rewards/pickups/ConfirmUI.h"
 #include "game/interface/rewards/pickups/RVCreatePoint.h"
+#include "game/interface/rewards/timers/BrightDataObjectRVTimer.h"
+#include "game/interface/rewards/timers/MascotObjectRVTimer.h"
 #include "game/interface/rewards/timers/MoneyObjectRVTimer.h"
 #include "game/interface/rewards/timers/SpeedObjectRVTimer.h"
+#include "game/interface/settings/UIPermissions.h"
+#include "platform/core/objects/Object.h"
 #include "tests/game/interface/rewards/RewardFixture.h"
 
 namespace {
@@ -28,7 +33,15 @@ protected:
         registry_ = root->AddComponent<RVCreatePoint>();
         money_ = root->AddComponent<MoneyObjectRVTimer>();
         speed_ = root->AddComponent<SpeedObjectRVTimer>();
+        mascot_ = root->AddComponent<MascotObjectRVTimer>();
+        bright_ = root->AddComponent<BrightDataObjectRVTimer>();
         engine().RunFrames(1);
+    }
+    void TearDown() override {
+        if (addedRow_) {
+            TALMERIX::GameInfo::RvItemSetting.erase("BrightData");
+        }
+        RewardTest::TearDown();
     }
     platform::GameObject& Point(platform::Vector3 at) {
         platform::GameObject* point = platform::GameObject::Create("Point");
@@ -56,7 +69,20 @@ protected:
     platform::Ref<RVCreatePoint> registry_;
     platform::Ref<MoneyObjectRVTimer> money_;
     platform::Ref<SpeedObjectRVTimer> speed_;
+    platform::Ref<MascotObjectRVTimer> mascot_;
+    platform::Ref<BrightDataObjectRVTimer> bright_;
+    // The web-indexing row this test lent the table, when the table had none.
+    bool addedRow_ = false;
 };
+
+UIPermissions* OpenConsent() {
+    for (UIPermissions* consent : platform::Object::FindObjectsOfType<UIPermissions>()) {
+        if (consent->gameObject().activeInHierarchy()) {
+            return consent;
+        }
+    }
+    return nullptr;
+}
 
 TEST(MoneyShareTest, AShareOfTheLargestPriceRoundsHalfToEvenAndDefaultsTo200) {
     struct Case {
@@ -179,6 +205,57 @@ TEST_F(PickupTest, ArmingAgainWhileInitialisingGivesBackThePickupItHeld) {
     platform::GameObject* first = &money_->RvItem()->gameObject();
     money_->Initialize();
     EXPECT_EQ(&money_->RvItem()->gameObject(), first) << "the copy went back and is the free one taken again";
+}
+
+TEST_F(PickupTest, TheMascotsDurationStartsOnlyWhenTheDanceHasEnded) {
+    Point({4, 0, 4});
+    mascot_->Initialize();
+    mascot_->ShowProduction();
+    ASSERT_EQ(mascot_->_state, State::Show);
+    EXPECT_EQ(mascot_->_data->nameKey, TALMERIX::GameInfo::RvItemSetting.at("Mascot1").nameKey);
+    DancingMascotManager::Instance().isOn = true;
+    mascot_->UseRV();
+    EXPECT_FALSE(mascot_->RvItem()->gameObject().activeSelf());
+    engine().RunFor(mascot_->_data->Duration + mascot_->_data->PostUseRespawnTime + 5.0);
+    EXPECT_EQ(mascot_->_state, State::Use);
+    EXPECT_FALSE(mascot_->_timerCoroutine.has_value()) << "no wait runs while the mascot dances";
+    DancingMascotManager::Instance().isOn = false;
+    engine().RunFrames(2);
+    ASSERT_TRUE(mascot_->_timerCoroutine.has_value());
+    EXPECT_EQ(mascot_->_state, State::Use);
+    EXPECT_FLOAT_EQ(mascot_->_timerCoroutine->duration, static_cast<float>(mascot_->_data->Duration));
+}
+
+TEST_F(PickupTest, NoMascotPickupShowsWhileADanceRuns) {
+    Point({4, 0, 4});
+    mascot_->Initialize();
+    DancingMascotManager::Instance().isOn = true;
+    mascot_->ShowProduction();
+    DancingMascotManager::Instance().isOn = false;
+    EXPECT_EQ(mascot_->_state, State::Respawn);
+    EXPECT_EQ(registry_->rvItemPoints.size(), 1u) << "the point stays free";
+}
+
+TEST_F(PickupTest, TheWebIndexingPickupOpensTheConsentWhoseAgreementHidesItForGood) {
+    addedRow_ =
+        TALMERIX::GameInfo::RvItemSetting.emplace("BrightData", TALMERIX::GameInfo::RvItemSetting.at("Money"))
+            .second;
+    Point({4, 0, 4});
+    bright_->Initialize();
+    bright_->ShowProduction();
+    ASSERT_EQ(bright_->_state, State::Show);
+    RVItem& pickup = *bright_->RvItem();
+    StandAt({4, 0, 4});
+    UIPermissions* consent = OpenConsent();
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(OpenPopup(), nullptr) << "no confirm popup for the web-indexing pickup";
+    consent->AgreeBTN();
+    EXPECT_FALSE(pickup.gameObject().activeSelf());
+    EXPECT_FALSE(bright_->_timerCoroutine.has_value());
+    EXPECT_EQ(registry_->rvItemPoints.size(), 1u) << "its point is free again";
+    engine().RunFor(bright_->_data->IdleRespawnTime + bright_->_data->PostUseRespawnTime + 5.0);
+    EXPECT_FALSE(pickup.gameObject().activeSelf()) << "the offer does not come back";
+    EXPECT_FALSE(bright_->_timerCoroutine.has_value());
 }
 
 TEST(RidePercentTest, TheRideValueShowsTheWholeMultiplierAsAPercentage) {
