@@ -12,6 +12,7 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Hooks.h"
+#include "platform/runtime/records/JsonValue.h"
 
 namespace platform {
 
@@ -48,12 +49,20 @@ public:
             };
             return *this;
         }
-        // A named method with one argument (a number, boolean or text).
+        // A named method with one argument (a number, boolean, text, or a vector or colour as an array).
         template <typename Arg>
         Builder& Method(const std::string& name, void (T::*method)(Arg)) {
             using Value = std::decay_t<Arg>;
             info_.methods[name] = [method](Object& target, const nlohmann::json& argument) {
-                (static_cast<T&>(target).*method)(argument.is_null() ? Value{} : argument.get<Value>());
+                Value value{};
+                if (!argument.is_null()) {
+                    if constexpr ((JsonValue::kTupleSize<Value>) > 0) {
+                        JsonValue::Read(argument, value);
+                    } else {
+                        value = argument.get<Value>();
+                    }
+                }
+                (static_cast<T&>(target).*method)(value);
             };
             return *this;
         }
