@@ -15,6 +15,7 @@
 #include "game/data/sound/Vibration.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/data/vocabulary/KeyStore.h"
+#include "game/interface/rewards/side/SideRVUI.h"
 #include "game/interface/widgets/UITubeShopCount.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityRecord.h"
@@ -166,6 +167,7 @@ platform::Task<void> GoodsShop::Unload() {
     if (avatar.GetObjectCount() == 0) {
         avatar.SetAnim(TALMERIX::Component::Players::AnimState::isIdle);
     }
+    SideRVUI::IncreaseHubTimer();
 }
 
 void GoodsShop::OnTriggerStay(platform::Collider& other) {

@@ -9,7 +9,6 @@
 #include "game/data/sound/SoundManager.h"
 #include "game/data/sound/Vibration.h"
 #include "game/data/vocabulary/KeyStore.h"
-#include "game/interface/UIIndicator.h"
 #include "game/interface/rewards/side/SideRVUI.h"
 #include "game/park/shadows/ShadowScale.h"
 #include "game/park/trash/TrashManager.h"
@@ -113,10 +112,7 @@ platform::Task<void> TrashBox::ClearTowel(TrashType kind, std::shared_ptr<Run> r
     run->done = true;
     if (!run->stop && avatar.GetObjectCount() == 0) {
         avatar._transportation().UpdateQueue();
-        // A cleared chore brings the side panel's next offer closer.
-        if (auto* hub = ::TALMERIX::Component::UI::UIIndicator::Existing(); hub && hub->sideRV) {
-            hub->sideRV->IncreaseTimer();
-        }
+        SideRVUI::IncreaseHubTimer();
         if (_cancellation) {
             _cancellation();
         }

@@ -36,6 +36,12 @@ void SideRVUI::Awake() {
     }
 }
 
+void SideRVUI::IncreaseHubTimer() {
+    if (auto* hub = TALMERIX::Component::UI::UIIndicator::Existing(); hub && hub->sideRV) {
+        hub->sideRV->IncreaseTimer();
+    }
+}
+
 void SideRVUI::set_GrantCost(float value) {
     _grantCost = value;
     if (!costText) {

@@ -29,6 +29,9 @@ public:
     // The icon's sprite name for the row's kind.
     std::string GetSpriteKey() const;
 
+    // An avatar's chore is done: the HUD's side panel, when there is one, brings its next offer closer.
+    static void IncreaseHubTimer();
+
     // Takes the gauge and, when the hub holds no side panel yet, registers with it.
     void Awake() override;
     // Looks up the stage's row and sets the amount and the icon; false, logged, without the row.

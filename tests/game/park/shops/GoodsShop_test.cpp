@@ -14,6 +14,7 @@
 #include "platform/ui/text/TextMeshProUGUI.h"
 #include "platform/ui/widgets/Image.h"
 #include "tests/support/AvatarFixture.h"
+#include "tests/support/RespawningSidePanel.h"
 
 namespace {
 
@@ -137,8 +138,10 @@ TEST_F(GoodsShopTest, ThreePointsStillRestock) {
 }
 
 // The avatar carrying three boxes into a shop with room for two unloads two, 75 ms apart, and keeps the
-// third; staying does not help, and only walking in again after room is made unloads it.
+// third; staying does not help, and only walking in again after room is made unloads it. Each unloading
+// run is one chore for the side panel.
 TEST_F(GoodsShopTest, TheAvatarUnloadsWhatFits) {
+    const testing_support::RespawningSidePanel side;
     Build(6, 2);
     // A full display: restocking takes no box out of the storage meanwhile.
     Shown(6);
@@ -156,13 +159,17 @@ TEST_F(GoodsShopTest, TheAvatarUnloadsWhatFits) {
     ASSERT_EQ(storedAt.size(), 2U);
     EXPECT_NEAR(storedAt[1] - storedAt[0], 0.075f, 0.02f);
     EXPECT_EQ(avatar().GetObjectCount(), 1);
+    EXPECT_EQ(side.Advances(), 1) << "the run ended with the storage full";
     shop_->storageStack.pop_back();
     engine().RunFor(1.0);
     EXPECT_EQ(avatar().GetObjectCount(), 1) << "staying does not unload";
+    EXPECT_EQ(side.Advances(), 1);
     avatar().transform().set_position({-6, 0, 0});
     engine().RunFrames(3);
     avatar().transform().set_position(shop_->transform().position());
     ASSERT_TRUE(engine().RunUntil(60, [this] { return avatar().GetObjectCount() == 0; }));
+    EXPECT_TRUE(engine().RunUntil(10, [&side] { return side.Advances() == 2; }))
+        << "waited for the second run to count as a chore";
 }
 
 // The visitor gets the newest souvenir; an empty display gives nothing and blocks service.

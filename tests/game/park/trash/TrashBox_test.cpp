@@ -6,6 +6,7 @@
 #include "game/park/trash/TrashManager.h"
 #include "platform/core/loop/Time.h"
 #include "tests/support/AvatarFixture.h"
+#include "tests/support/RespawningSidePanel.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ protected:
     TrashBox* box_ = nullptr;
 };
 
-// Three cups fly in one after another, each once the one before landed.
+// Three cups fly in one after another, each once the one before landed; the emptied stack is one chore
+// for the side panel.
 TEST_F(TrashBoxTest, CupsFlyInOneAfterAnother) {
+    const testing_support::RespawningSidePanel side;
     Carry(TrashType::Cup, 3);
     WalkIn();
     std::vector<int> stackWhenLanded;
@@ -71,9 +74,11 @@ TEST_F(TrashBoxTest, CupsFlyInOneAfterAnother) {
     // Each cup left the stack only once the one before had landed.
     EXPECT_EQ(stackWhenLanded, (std::vector<int>{1, 0, 0}));
     EXPECT_FALSE(box_->_cancellation) << "the run is over";
+    EXPECT_EQ(side.Advances(), 1);
 }
 
 TEST_F(TrashBoxTest, LeavingAfterTheFirstCupKeepsTheOtherTwo) {
+    const testing_support::RespawningSidePanel side;
     Carry(TrashType::Cup, 3);
     WalkIn();
     ASSERT_TRUE(engine().RunUntil(60, [this] { return avatar().GetObjectCount() == 2; }));
@@ -81,6 +86,7 @@ TEST_F(TrashBoxTest, LeavingAfterTheFirstCupKeepsTheOtherTwo) {
     engine().RunFor(2.0);
     EXPECT_EQ(avatar().GetObjectCount(), 2);
     EXPECT_EQ(Landed(), 1);
+    EXPECT_EQ(side.Advances(), 0) << "a stack left half full is no chore done";
 }
 
 TEST_F(TrashBoxTest, AQuickReEntryGivesOneRun) {
