@@ -33,7 +33,7 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<UIJoystick>("UIJoystick");
     platform::TypeRegistry::Register<Stackable::ObjShaker>("TALMERIX.Component.Stackable.ObjShaker");
     platform::TypeRegistry::Register<Stackable::Trashes>("TALMERIX.Component.Stackable.Trashes");
-    platform::TypeRegistry::Register<VisitorUnit>("VisitorUnit");
+    platform::TypeRegistry::Register<VisitorUnit>("VisitorUnit").Method("Sitting", &VisitorUnit::Sitting);
     platform::TypeRegistry::Register<Visitors::VisitorSpawner>("TALMERIX.Component.Visitors.VisitorSpawner");
     platform::TypeRegistry::Register<VisitorUI>("VisitorUI");
     platform::TypeRegistry::Register<UsableObjController>("UsableObjController");

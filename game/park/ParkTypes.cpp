@@ -62,7 +62,8 @@ void ParkTypes::Register() {
         platform::TypeRegistry::Register<WorkerTrigger>("TALMERIX.Component.GameObjects.WUI.WorkerTrigger");
     }
     RideTypes::Register();
-    platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair");
+    platform::TypeRegistry::Register<TALMERIX::Chair>("TALMERIX.Chair")
+        .Method("CreateTrash", &TALMERIX::Chair::CreateTrash);
     ShopTypes::Register();
     platform::TypeRegistry::Register<TALMERIX::TrashBox>("TALMERIX.TrashBox");
     platform::TypeRegistry::Register<TALMERIX::TrashManager>("TrashManager");

@@ -14,6 +14,7 @@
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/park/areas/AreaManager.h"
+#include "game/park/chairs/Chair.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/facilities/FacilityRecord.h"
@@ -177,6 +178,50 @@ void VisitorUnit::Init() {
 void VisitorUnit::SetAnim(AnimState state) {
     if (visitorAnimCont) {
         visitorAnimCont->SetAnim(state, building.Get());
+    }
+}
+
+void VisitorUnit::Sitting(int seatNum) {
+    TALMERIX::Chair* chair = building ? building->_Chair.Get() : nullptr;
+    const auto seat = static_cast<std::size_t>(seatNum);
+    if (chair == nullptr || seatNum < 0 || seat >= chair->seatPoint.size() || !chair->seatPoint[seat]) {
+        platform::Log::Error("[VisitorUnit] no rest-chair seat " + std::to_string(seatNum) + " to sit on");
+        return;
+    }
+    const platform::Ref<TALMERIX::Chair> owner = chair;
+    AddToQueue(
+        [this, owner, seatNum] {
+            if (owner) {
+                SitOn(*owner, seatNum);
+            }
+        },
+        chair->seatPoint[seat]->position());
+}
+
+void VisitorUnit::SitOn(const TALMERIX::Chair& chair, int seatNum) {
+    const auto seat = static_cast<std::size_t>(seatNum);
+    platform::Transform* point = chair.seatPoint[seat].Get();
+    if (point == nullptr) {
+        return;
+    }
+    if (navMeshAgent) {
+        if (navMeshAgent->isOnNavMesh()) {
+            navMeshAgent->set_isStopped(true);
+        }
+        navMeshAgent->set_enabled(false);
+    }
+    SetAnim(chair._visitorAnimState);
+    transform().SetParent(point, false);
+    transform().set_localPosition(Vector3::zero());
+    const platform::Transform* look =
+        seat < chair.seatLookAtPoint.size() ? chair.seatLookAtPoint[seat].Get() : nullptr;
+    if (look == nullptr) {
+        return;
+    }
+    Vector3 facing = look->position() - transform().position();
+    facing.y = 0.0f;
+    if (facing.sqrMagnitude() > 0.0f) {
+        transform().set_rotation(platform::Quaternion::LookRotation(facing));
     }
 }
 

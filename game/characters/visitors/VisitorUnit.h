@@ -21,6 +21,7 @@ class UsableObjController;
 class NavMeshAreaMaskModifier;
 
 namespace TALMERIX {
+class Chair;
 class CharacterModel;
 class SnackShopTable;
 }  // namespace TALMERIX
@@ -147,6 +148,10 @@ public:
     // Seated at `table`: orders one of the foods of the built snack shops for its seat; with no snack shop
     // built it orders nothing.
     void OrderFood(TALMERIX::SnackShopTable& table);
+    // Sits on seat `seatNum` of its facility's rest chair: walks there, then takes the chair's seated
+    // animation and stays on the seat facing the seat's look-at point. Without a facility, a chair or that
+    // seat it logs and stays as it is.
+    void Sitting(int seatNum);
     // Sets the animation state, with the current facility.
     void SetAnim(AnimState state);
 
@@ -165,6 +170,8 @@ private:
     void LeavePark();
     // Takes a model of one of the spawner's skins, by the skin roll, and dresses in it.
     void Dress(VisitorSpawner& spawner, bool copyAttachPoints);
+    // Arrived at seat `seatNum` of `chair`: halts there and sits down.
+    void SitOn(const TALMERIX::Chair& chair, int seatNum);
     // The arrival test of the watcher.
     bool Arrived() const;
 };

@@ -94,6 +94,7 @@ void Chair::ChairDirtyClear() {
 }
 
 void Chair::Serialize(platform::FieldVisitor& visitor) {
+    visitor.Field("_visitorAnimState", _visitorAnimState);
     visitor.Field("towel1", towel1);
     visitor.Field("towel2", towel2);
     visitor.Field("towel3", towel3);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/characters/stacks/Trashes.h"
+#include "game/characters/visitors/AnimState.h"
 #include "game/park/chairs/TowelColor.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
@@ -23,7 +24,10 @@ class Chair : public platform::Behaviour {
 public:
     using Building = TALMERIX::Component::GameObjects::Buildings::Building;
     using Trashes = TALMERIX::Component::Stackable::Trashes;
+    using VisitorAnimState = TALMERIX::Animation::Customer::AnimState;
 
+    // The animation of a seated visitor.
+    VisitorAnimState _visitorAnimState = VisitorAnimState::isSitting;
     // The building on the same object.
     platform::Ref<Building> building;
     // The towel materials of the three colours.

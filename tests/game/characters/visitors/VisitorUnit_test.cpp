@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/visitors/VisitorAnimController.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/components/CharacterModel.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/park/areas/AreaManager.h"
+#include "game/park/chairs/Chair.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "tests/game/characters/visitors/VisitorFixture.h"
 
 namespace {
@@ -258,6 +261,49 @@ TEST_F(VisitorUnitTest, ALeavingVisitorWalksOutByTheExitIntoThePool) {
     EXPECT_EQ(spawner._curActiveCount, 0);
     EXPECT_EQ(visitor.visitLevel, 0);
     EXPECT_TRUE(visitor.modeling) << "the model stays until the next set-up";
+}
+
+// A scene event seats a visitor on seat 1 of its ride's rest chair: it walks there, sits with the chair's
+// animation and faces the seat's look-at point; a seat the chair lacks leaves it where it is.
+TEST_F(VisitorUnitTest, AVisitorSitsOnItsFacilitysChairFacingTheLookAtPoint) {
+    Parts ride = Built(FacilityKeys::KidsRide01, 10);
+    auto* chair = ride.building->gameObject().AddComponent<TALMERIX::Chair>();
+    chair->_visitorAnimState = VisitorUnit::AnimState::isSitStandardStay;
+    for (const float x : {8.0f, 6.0f}) {
+        platform::GameObject* seat = platform::GameObject::Create("SeatPoint");
+        seat->transform().set_position({x, 0.0f, 4.0f});
+        chair->seatPoint.emplace_back(&seat->transform());
+        platform::GameObject* look = platform::GameObject::Create("SeatLookAt");
+        look->transform().set_position({x, 0.0f, 0.0f});
+        chair->seatLookAtPoint.emplace_back(&look->transform());
+    }
+    ride.building->_Chair = chair;
+    platform::GameObject* object = platform::GameObject::Create("Walker");
+    object->transform().set_position({0.0f, 0.0f, -5.0f});
+    object->AddComponent<platform::NavMeshAgent>()->set_speed(4.0f);
+    auto* controller = object->AddComponent<TALMERIX::Animation::Customer::VisitorAnimController>();
+    VisitorUnit& visitor = *object->AddComponent<VisitorUnit>();
+    visitor.anim = object->AddComponent<platform::Animator>();
+    visitor.anim->set_controller("Characters/Visitor");
+    controller->Settings(visitor);
+    visitor.building = ride.building;
+    engine().RunFrames(1);
+
+    ASSERT_TRUE(platform::TypeRegistry::Invoke(visitor, "Sitting", 3));
+    engine().RunFrames(60);
+    EXPECT_EQ(visitor.transform().parent(), nullptr) << "there is no seat 3";
+
+    ASSERT_TRUE(platform::TypeRegistry::Invoke(visitor, "Sitting", 1));
+    ASSERT_TRUE(engine().RunUntil(60 * 10, [&] {
+        return visitor.transform().parent() == chair->seatPoint[1].Get();
+    })) << "waited for the visitor to sit on seat 1";
+    EXPECT_EQ(visitor.transform().localPosition(), platform::Vector3::zero());
+    EXPECT_FALSE(visitor.navMeshAgent->enabled()) << "a seated visitor does not walk";
+    EXPECT_EQ(visitor.anim->GetFloat("AnimState"),
+              static_cast<float>(VisitorUnit::AnimState::isSitStandardStay));
+    const platform::Vector3 facing = visitor.transform().forward();
+    EXPECT_NEAR(facing.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(facing.z, -1.0f, 1e-4f) << "it faces the look-at point 4 m south";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "game/data/pools/ObjectPool.h"
 #include "game/park/facilities/BuildingAnimController.h"
+#include "platform/core/objects/TypeRegistry.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/animation/Animator.h"
 #include "tests/support/FacilityFixture.h"
 
@@ -105,6 +107,37 @@ TEST_F(ChairTest, AnUpgradeTakesEveryTowelBack) {
     chair_->ChairDirtyClear();
     EXPECT_TRUE(chair_->towels.empty());
     EXPECT_FALSE(first.activeSelf());
+}
+
+// Scene events leave the towels, with or without a position; the avatar walking over each takes it up
+// like any loose towel, and the chair is clean once both are gone.
+TEST_F(ChairTest, TowelsLeftBySceneEventsArePickedUpByTheAvatar) {
+    // Towel points in the open, 2 m apart, so that each towel is walked over on its own.
+    chair_->trashPoint.clear();
+    for (const float x : {12.0f, 14.0f}) {
+        platform::GameObject* point = platform::GameObject::Create("TowelPoint");
+        point->transform().set_position({x, 0.0f, 10.0f});
+        chair_->trashPoint.emplace_back(&point->transform());
+    }
+    ASSERT_TRUE(platform::TypeRegistry::Invoke(*chair_, "CreateTrash", nullptr));
+    ASSERT_TRUE(platform::TypeRegistry::Invoke(*chair_, "CreateTrash", nlohmann::json::array({1, 2, 3})));
+    ASSERT_EQ(chair_->towels.size(), 2u);
+    EXPECT_EQ(Towel(1).transform().parent(), chair_->trashPoint[1].Get()) << "the position has no effect";
+    EXPECT_EQ(Towel(0).gameObject().layer(), platform::LayerMask::NameToLayer("Item"))
+        << "cleaners search the item layer";
+    const std::vector<platform::Ref<Trashes>> left = chair_->towels;
+    engine().RunFrames(2);
+    EXPECT_EQ(avatar().GetObjectCount(), 0);
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        EXPECT_EQ(State(), 3.0f) << "towels still lying: " << left.size() - k;
+        avatar().transform().set_position(left[k]->transform().position());
+        ASSERT_TRUE(
+            engine().RunUntil(30, [this, k] { return avatar().GetObjectCount() == static_cast<int>(k) + 1; }))
+            << "waited for the avatar to take towel " << k;
+        EXPECT_TRUE(left[k]->isCarriage);
+    }
+    EXPECT_TRUE(chair_->towels.empty());
+    EXPECT_EQ(State(), 1.0f);
 }
 
 }  // namespace
