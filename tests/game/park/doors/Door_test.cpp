@@ -75,4 +75,19 @@ TEST_F(DoorTest, AWorkerInTheDoorwayDoesNotKeepTheAvatarsDoorOpen) {
     EXPECT_TRUE(engine().RunUntil(60, [this] { return Layer() == "Door"; }));
 }
 
+// The closing check looks 1.1 around the door: an avatar whose body (0.5 thick) still reaches into that
+// sphere keeps the door open; a step further and the next check, at most 0.2 s on, closes it.
+TEST_F(DoorTest, TheDoorStaysOpenWhileTheAvatarIsWithinReach) {
+    avatar().transform().set_position({8, 0, 0.3f});
+    engine().RunFor(0.5);
+    avatar().transform().set_position({8, 0, 1.4f});
+    engine().RunFor(1.0);
+    EXPECT_EQ(Layer(), "DoorOpen") << "the avatar's body is 0.9 from the door";
+    avatar().transform().set_position({8, 0, 1.8f});
+    const float gone = platform::Time::time();
+    ASSERT_TRUE(engine().RunUntil(60, [this] { return Layer() == "Door"; }))
+        << "waited for the door to close";
+    EXPECT_LE(platform::Time::time() - gone, 0.25f);
+}
+
 }  // namespace
