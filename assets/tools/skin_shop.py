@@ -61,8 +61,15 @@ def card():
         "selectIcon": {"ref": 70}, "selectedTooTrf": {"ref": 73}, "checkTrf": {"ref": 76},
         "videoBTNTrf": {"ref": 60}, "passTicketBTNTrf": {"ref": 50}}
     del fields["shop"]
+    # The sizer fits the card to the carousel's height and its parts to the card; the buy buttons with a
+    # price icon and label are listed in parallel.
+    sizer = {"contentsImage": {"ref": 11}, "selectBTN": {"ref": 81}, "moneyBTN": {"ref": 41},
+             "passTicketBTN": {"ref": 51}, "videoBTN": {"ref": 61}, "lockImg": {"ref": 27},
+             "buyRecttransforms": [{"ref": 51}, {"ref": 61}], "buyInsideImg": [{"ref": 55}, {"ref": 65}],
+             "buyInsideTextRect": [{"ref": 59}, {"ref": 69}]}
     return template(node(1, "UIShopContents", rect(2, sizeDelta=[247, 740]),
                          {"id": 3, "type": "TALMERIX.UI.UIShopContents", "fields": fields},
+                         {"id": 4, "type": "UIShopContentsAutoSizer", "fields": sizer},
                          children=[
                              node(10, "Picture", rect(11, sizeDelta=[210, 250], anchoredPosition=[0, 180]),
                                   image(12, "Icon_PlayerSkin0")),
@@ -79,8 +86,8 @@ def card():
                                       node(40, "BuyMoney", rect(41, sizeDelta=[200, 70], anchoredPosition=[0, 90]),
                                            image(42, "Orange_Btn"), button(43, 3, "PushBuyOnMoney"), active=False),
                                       buy_button(50, "BuyPassTicket", 3, "PushBuyOnPassTicket", "Ticket_Icon",
-                                                 "0", 0),
-                                      buy_button(60, "BuyVideo", 3, "PushBuyOnVideo", "AD_Icon", "0/0", -90)]),
+                                                 "0", 60),
+                                      buy_button(60, "BuyVideo", 3, "PushBuyOnVideo", "AD_Icon", "0/0", -60)]),
                              node(80, "SelectGroup", rect(81, sizeDelta=[200, 70], anchoredPosition=[0, -300]),
                                   image(82, "Purple_Btn"), button(83, 3, "PushSelectBTN"), active=False),
                          ] + marks))
@@ -116,6 +123,25 @@ def preview_rig():
         PREVIEW_LAYER)
 
 
+def arrow(base, name, method, btn_type, edge_x):
+    """An arrow button stretched over the carousel, which its sizer narrows to one half; its icon sits at
+    that half's outer edge. Ids base..base+7."""
+    return node(base, name, rect(base + 1, anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                image(base + 2, "Gray_Btn", color=[0, 0, 0, 0]), button(base + 3, 3, method),
+                {"id": base + 4, "type": "UIShopPrevNextBTNSizer", "fields": {"btnType": btn_type}},
+                children=[node(base + 5, "Icon", rect(base + 6, anchorMin=[edge_x, 0.5], anchorMax=[edge_x, 0.5],
+                                                      sizeDelta=[120, 120],
+                                                      anchoredPosition=[80 - 160 * edge_x, 0]),
+                               image(base + 7, "Gray_Btn", raycastTarget=False))])
+
+
+def arrows():
+    """The previous and next buttons behind the cards: a tap beside the cards, on the left or the right
+    half, turns the carousel."""
+    return node(96, "Arrows", rect(97, anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                children=[arrow(100, "Prev", "PrevBTNPush", 1, 0), arrow(110, "Next", "NextBTNPush", 0, 1)])
+
+
 def shop():
     fields = {
         "activeSkillListTrf": {"ref": 63}, "activeSkillTitleTrf": {"ref": 60},
@@ -140,23 +166,23 @@ def shop():
                                       "content": {"ref": 31}, "viewport": {"ref": 39}, "horizontal": True,
                                       "vertical": False, "horizontalScrollbar": {"ref": 46}}},
                                   children=[
+                                      arrows(),
                                       node(38, "Viewport", rect(39, anchorMin=[0, 0], anchorMax=[1, 1],
                                                                 sizeDelta=[0, 0]),
                                            children=[node(30, "Content", rect(31, sizeDelta=[0, 740]),
                                                           {"id": 32, "type": "platform.ContentSizeFitter",
                                                            "fields": {"horizontalFit": 2}},
                                                           {"id": 33, "type": "platform.HorizontalLayoutGroup",
-                                                           "fields": {"spacing": 30}},
+                                                           "fields": {"spacing": 30, "childControlWidth": False,
+                                                                      "childControlHeight": False,
+                                                                      "childForceExpandWidth": False,
+                                                                      "childForceExpandHeight": False}},
                                                           {"id": 34, "type": "UIShopSwiper", "fields": swiper})]),
                                       node(45, "Scrollbar", rect(47, sizeDelta=[1080, 10], anchoredPosition=[0, -380]),
                                            {"id": 46, "type": "platform.Scrollbar", "fields": {"direction": 0}})]),
                              node(50, "SkinName", rect(51, sizeDelta=[600, 80], anchoredPosition=[0, 850]),
                                   label(52, "", 48)),
                          ] + bonus_list(60, "Active", 200) + bonus_list(70, "Passive", -50) + [
-                             node(80, "Prev", rect(81, sizeDelta=[120, 120], anchoredPosition=[-460, -300]),
-                                  image(82, "Gray_Btn"), button(83, 3, "PrevBTNPush")),
-                             node(84, "Next", rect(85, sizeDelta=[120, 120], anchoredPosition=[460, -300]),
-                                  image(86, "Gray_Btn"), button(87, 3, "NextBTNPush")),
                              node(88, "Close", rect(89, sizeDelta=[120, 120], anchoredPosition=[440, 880]),
                                   image(94, "Gray_Btn"), button(95, 3, "PushCancelBTN")),
                              preview_rig()]))

@@ -34,6 +34,8 @@
 #include "game/interface/skins/StaticStarter.h"
 #include "game/interface/skins/shop/UIShop.h"
 #include "game/interface/skins/shop/UIShopContents.h"
+#include "game/interface/skins/shop/UIShopContentsAutoSizer.h"
+#include "game/interface/skins/shop/UIShopPrevNextBTNSizer.h"
 #include "game/interface/skins/shop/UIShopSwiper.h"
 #include "game/interface/skins/shop/UIShopTouchCam.h"
 #include "game/interface/skins/shop/UISkinShopShowingText.h"
@@ -89,6 +91,8 @@ void InterfaceTypes::Register() {
         .Method("PushContentMainUIBTN", &UIShopContents::PushContentMainUIBTN);
     platform::TypeRegistry::Register<TALMERIX::UI::UIShopSwiper>("UIShopSwiper");
     platform::TypeRegistry::Register<TALMERIX::UI::UIShopTouchCam>("UIShopTouchCam");
+    platform::TypeRegistry::Register<TALMERIX::UI::UIShopContentsAutoSizer>("UIShopContentsAutoSizer");
+    platform::TypeRegistry::Register<TALMERIX::UI::UIShopPrevNextBTNSizer>("UIShopPrevNextBTNSizer");
     platform::TypeRegistry::Register<TALMERIX::UI::UISkinShopShowingText>("UISkinShopShowingText");
     platform::TypeRegistry::Register<UIWorkerListCategory>("UIWorkerListCategory");
     platform::TypeRegistry::Register<UIWorkerListContents>("UIWorkerListContents");

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/characters/avatar/Player.h"
@@ -8,6 +11,7 @@
 #include "game/interface/skins/shop/UIShop.h"
 #include "game/interface/skins/shop/UIShopContents.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
@@ -25,7 +29,19 @@ using TALMERIX::UI::UIShopContents;
 constexpr int kMagician = 3;
 constexpr int kTickets = 40;
 
-enum Step { kPlayed = 0, kBoot, kButton, kCards, kCentred, kBought, kWorn, kSpeed, kClosed };
+enum Step {
+    kPlayed = 0,
+    kBoot,
+    kButton,
+    kCards,
+    kFitted,
+    kArrows,
+    kCentred,
+    kBought,
+    kWorn,
+    kSpeed,
+    kClosed
+};
 
 // A previous session's record: Stage2 reached, Stage1 at level 2 (its shops open) and 40 pass tickets.
 int SaveAReturningPlayer(platform::Engine& engine) {
@@ -40,7 +56,7 @@ int SaveAReturningPlayer(platform::Engine& engine) {
     return kPlayed;
 }
 
-bool Press(const platform::Ref<platform::Button>& button) {
+bool Press(platform::Button* button) {
     if (!button || !button->gameObject().activeInHierarchy() || !button->interactable()) {
         return false;
     }
@@ -78,14 +94,61 @@ int OpenTheShop(platform::Engine& engine) {
     return kPlayed;
 }
 
+platform::Button* ButtonNamed(UIShop& shop, const std::string& name) {
+    for (platform::Button* button : shop.gameObject().GetComponentsInChildren<platform::Button>()) {
+        if (button->gameObject().name() == name) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Every card stands as high as the carousel and a third as wide; the arrows split the carousel in two.
+int CardsFitTheCarousel(platform::Engine& /*engine*/) {
+    UIShop& shop = *OpenShop();
+    const float height = shop.scrollRect->gameObject().GetComponent<platform::RectTransform>()->rect().height;
+    for (const platform::Ref<UIShopContents>& card : shop.contentsList) {
+        const platform::Rect rect = card->gameObject().GetComponent<platform::RectTransform>()->rect();
+        if (std::abs(rect.height - height) > 0.01f || std::abs(rect.width - height / 3.0f) > 0.01f) {
+            return kFitted;
+        }
+    }
+    platform::Button* prev = ButtonNamed(shop, "Prev");
+    platform::Button* next = ButtonNamed(shop, "Next");
+    if (prev == nullptr || next == nullptr) {
+        return kArrows;
+    }
+    const platform::Rect left = prev->gameObject().GetComponent<platform::RectTransform>()->rect();
+    const platform::Rect right = next->gameObject().GetComponent<platform::RectTransform>()->rect();
+    const float width = shop.scrollRect->gameObject().GetComponent<platform::RectTransform>()->rect().width;
+    return std::abs(left.width - width / 2.0f) < 0.01f && std::abs(right.width - width / 2.0f) < 0.01f
+               ? kPlayed
+               : kArrows;
+}
+
+// The next arrow brings the following card to the middle, the previous arrow the one before again.
+int TurnWithTheArrows(platform::Engine& engine) {
+    UIShop& shop = *OpenShop();
+    const int first = shop.center;
+    if (!Press(ButtonNamed(shop, "Next")) ||
+        !engine.RunUntil(120, [first] { return OpenShop() != nullptr && OpenShop()->center == first + 1; })) {
+        return kArrows;
+    }
+    if (!Press(ButtonNamed(shop, "Prev")) ||
+        !engine.RunUntil(120, [first] { return OpenShop() != nullptr && OpenShop()->center == first; })) {
+        return kArrows;
+    }
+    return kPlayed;
+}
+
 // The first press on the buy button of a card off the centre brings it to the middle, the second buys.
 int BuyWithPassTickets(platform::Engine& engine) {
     UIShopContents& card = *OpenShop()->uiShopContentsDic.at(kMagician);
-    if (!Press(card.buyPassTicketBTN) ||
+    if (!Press(card.buyPassTicketBTN.Get()) ||
         !engine.RunUntil(120, [] { return OpenShop() != nullptr && OpenShop()->center == kMagician; })) {
         return kCentred;
     }
-    if (!Press(card.buyPassTicketBTN)) {
+    if (!Press(card.buyPassTicketBTN.Get())) {
         return kBought;
     }
     engine.RunFrames(1);
@@ -130,7 +193,8 @@ int CloseTheShop(platform::Engine& engine) {
 
 class SkinShopPlay : public testing_support::GameTest {};
 
-// A player who reached Stage2 opens the skin shop from the Stage1 HUD, finds one card per skin, buys the
+// A player who reached Stage2 opens the skin shop from the Stage1 HUD, finds one card per skin fitted to
+// the carousel, turns the carousel with its arrows, buys the
 // magician's outfit with 40 pass tickets, wears it (the avatar is dressed in it and walks a tenth faster)
 // and closes the shop with the avatar free again.
 TEST_F(SkinShopPlay, BuyingAndWearingASkinWithPassTicketsOnStage1) {
@@ -138,6 +202,8 @@ TEST_F(SkinShopPlay, BuyingAndWearingASkinWithPassTicketsOnStage1) {
         "Stage1 to become playable",
         "the skin-shop button on the HUD to open the shop",
         "one shown card per skin",
+        "every card to fit the carousel's height",
+        "the arrows to cover the carousel's halves and turn it",
         "the magician's card to come to the middle",
         "the magician's skin to be owned for 40 pass tickets",
         "the avatar to wear the magician's model",
@@ -148,7 +214,7 @@ TEST_F(SkinShopPlay, BuyingAndWearingASkinWithPassTicketsOnStage1) {
     ASSERT_EQ(saved, kPlayed) << FailedWait(saved, waits);
     const int step = RunSteps(
         {[](platform::Engine& engine) { return testing_support::BootIntoStage1(engine) ? kPlayed : kBoot; },
-         OpenTheShop, BuyWithPassTickets, WearIt, CloseTheShop});
+         OpenTheShop, CardsFitTheCarousel, TurnWithTheArrows, BuyWithPassTickets, WearIt, CloseTheShop});
     EXPECT_EQ(step, kPlayed) << FailedWait(step, waits);
 }
 

@@ -10,9 +10,11 @@
 #include "game/data/sound/SoundManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/ProductionManager.h"
+#include "game/interface/UIIndicator.h"
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/skins/shop/SkinPrice.h"
 #include "game/interface/skins/shop/UIShopContents.h"
+#include "game/interface/skins/shop/UIShopContentsAutoSizer.h"
 #include "game/interface/skins/shop/UIShopSwiper.h"
 #include "game/interface/skins/shop/UIShopTouchCam.h"
 #include "platform/core/log/Log.h"
@@ -83,6 +85,9 @@ void UIShop::PlaceCards() {
             }
             object->SetActive(true);
             object->transform().SetParent(contentsTrf.Get());
+            if (auto* sizer = object->GetComponent<UIShopContentsAutoSizer>(); sizer && scrollRect) {
+                sizer->parentRect = scrollRect->gameObject().GetComponent<platform::RectTransform>();
+            }
             contentsList.emplace_back(card);
             uiShopContentsDic[key] = card;
         }
@@ -180,6 +185,9 @@ void UIShop::ModelSelected(platform::Animator& animator, float time) {
 
 void UIShop::PushCancelBTN() {
     Players::PlayerMove(true);
+    if (auto* hub = ::TALMERIX::Component::UI::UIIndicator::Existing()) {
+        hub->MapBtn_OnOff(true);
+    }
     SnsPopUp::isSnsPopupwait = true;
     if (auto* director = ProductionManager::Existing()) {
         director->tutorialPlay = true;
