@@ -278,6 +278,7 @@ def list_global_sprites(names):
     known = {s["name"] for s in listed["sprites"]}
     for name in names:
         if name not in known:
+            known.add(name)
             listed["sprites"].append({"name": name, "size": [128, 128]})
     write(path, listed, indent=2)
 
