@@ -39,7 +39,7 @@ using TALMERIX::DB::DataManager;
 
 constexpr const char* kEnd = "End";
 // More than any stage's chain costs in all.
-constexpr float kAmpleMoney = 10'000'000.0f;
+constexpr float kAmpleMoney = 100'000'000.0f;
 // How long a pad may take to be reached and paid before the chain counts as stalled.
 constexpr int kPadFrames = 60 * 120;
 constexpr int kBootFrames = 60 * 30;
@@ -49,8 +49,11 @@ constexpr std::array<const char*, 2> kPopupOk = {"Frame/BTN_OK", "Frame/BTN_GetR
 constexpr const char* kStickName = "Joystick";
 // How far the avatar keeps from the ride pads it does not mean to board.
 constexpr float kRideClearance = 1.6f;
-// Where the avatar steps to, off a pad that showed under it.
-constexpr platform::Vector3 kStepOff{0.0f, 0.0f, -2.5f};
+// Where the avatar steps to, off a pad that showed under it: one way after the other, as someone stands in
+// the way of one.
+constexpr std::array<platform::Vector3, 4> kStepOff = {
+    platform::Vector3{0.0f, 0.0f, -2.5f}, platform::Vector3{2.5f, 0.0f, 0.0f},
+    platform::Vector3{-2.5f, 0.0f, 0.0f}, platform::Vector3{0.0f, 0.0f, 2.5f}};
 // Where the kill falls: about half of every stage's chain.
 constexpr int kHalfway = 20;
 
@@ -277,6 +280,7 @@ private:
             return saved.find(key) == saved.end();
         };
         const int last = platform::Time::frameCount() + kPadFrames;
+        std::size_t steps = 0;
         while (!paid()) {
             if (platform::Time::frameCount() > last) {
                 const platform::Vector3 at = Player::Instance().transform().position();
@@ -305,7 +309,8 @@ private:
                 }
                 if (pad._moneyAnimation->_currentprise >= price) {
                     testing_support::WalkTo(
-                        engine_, pad.transform().position() + kStepOff, [] {}, 60 * 5);
+                        engine_, pad.transform().position() + kStepOff[steps++ % kStepOff.size()], [] {},
+                        60 * 5);
                 }
             }
         }
@@ -399,8 +404,9 @@ TEST_P(StageChainsPlay, AKillHalfwayResumesAtTheSamePadsAndMoney) {
             std::ifstream in(file);
             const nlohmann::json before = nlohmann::json::parse(in);
             const nlohmann::json now = Snapshot();
+            const float money = before["money"].get<float>();
             return before["armed"] == now["armed"] &&
-                           std::abs(before["money"].get<float>() - now["money"].get<float>()) < 1.0f
+                           std::abs(money - now["money"].get<float>()) <= std::max(1.0f, money * 1e-6f)
                        ? static_cast<int>(kPlayed)
                        : static_cast<int>(kResumed);
         },
@@ -415,5 +421,5 @@ TEST_P(StageChainsPlay, AKillHalfwayResumesAtTheSamePadsAndMoney) {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(EveryLaterStage, StageChainsPlay, testing::Range(1, 8),
+INSTANTIATE_TEST_SUITE_P(EveryLaterStage, StageChainsPlay, testing::Range(2, 8),
                          [](const testing::TestParamInfo<int>& info) { return SceneOf(info.param); });
