@@ -52,9 +52,16 @@ def avatar():
     ]}
 
 
-def ground_look():
-    """The walkable ground's 60 x 60 plane (the primitive plane is 10 across)."""
-    return look(42, "GroundLook", "Plane", GROUND_COLOR, scale=[6, 1, 6])
+def ground_look(ground):
+    """The plane that shows the walkable ground, as wide and deep as its walkable box (the primitive plane is
+    10 across)."""
+    walkable = next(c for c in ground["components"] if c["type"] == "platform.NavMeshWalkable")
+    width, _, depth = walkable["fields"]["size"]
+    return look(42, "GroundLook", "Plane", GROUND_COLOR, scale=[whole(width / 10), 1, whole(depth / 10)])
+
+
+def whole(number):
+    return int(number) if number == int(number) else number
 
 
 def skin_starter():
@@ -112,7 +119,7 @@ def patch(path):
     objects = [o for o in scene["objects"] if o["id"] not in (30, 330, 390)]
     for o in objects:
         if o["name"] == "Ground":
-            o["children"] = [c for c in o.get("children", []) if not owned(c["id"])] + [ground_look()]
+            o["children"] = [c for c in o.get("children", []) if not owned(c["id"])] + [ground_look(o)]
         if o["name"] == "HUD":
             o["children"] = hud_children() + [c for c in o.get("children", []) if not owned(c["id"])]
             # The HUD is laid out for the 1080 x 1920 reference screen and scales with the window.

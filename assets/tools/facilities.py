@@ -148,7 +148,7 @@ def facility(ids, key, max_level, position):
     root_components = [
         comp(ids, "TALMERIX.Component.GameObjects.Buildings.Facility", _FacilityKey=FACILITY_KEYS.index(key),
              _building={"ref": building["id"]}, _buildingViewPoint=points[0][0], Previewcurve=PREVIEW_CURVE),
-        comp(ids, "TALMERIX.DynamicViewpoint", **{f"level{level}": refs for level, refs in points.items()})]
+        comp(ids, "TALMERIX.DynamicViewpoint", **{f"Lv{level}_ViewPoint": refs for level, refs in points.items()})]
     return obj(ids, key, position=position, layer=FACILITY_BEHIND_LAYER, components=root_components,
                children=[building_object, *line, enter, leave, pile, *extra_children, *point_children])
 
@@ -278,6 +278,7 @@ def list_global_sprites(names):
     known = {s["name"] for s in listed["sprites"]}
     for name in names:
         if name not in known:
+            known.add(name)
             listed["sprites"].append({"name": name, "size": [128, 128]})
     write(path, listed, indent=2)
 

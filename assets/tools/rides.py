@@ -285,13 +285,37 @@ def with_pad(build):
     return both
 
 
+TOWEL = towel_ride
+WALK = walk_through
+BATCH = with_pad(drop_tower)
+
+
+def single_line(ids, root, building):
+    line_ride(ids, root, building, False)
+
+
+def group_line(ids, root, building):
+    line_ride(ids, root, building, True)
+
+
+LINE = with_pad(single_line)
+GROUP_LINE = group_line
+PHOTO = photo_zone
+# The ride kind of every ride key, per stage, in the order their id blocks follow. The walk-through rides
+# of Stage2 and Stage6 are the ones whose visitors walk their ride line instead of sliding down it.
 RIDES = {
-    "KidsRide01": towel_ride,
-    "KidsDropTower01": with_pad(drop_tower),
-    "KidsRide02": walk_through,
-    "Rail01": with_pad(lambda ids, root, building: line_ride(ids, root, building, False)),
-    "PhotoZone": photo_zone,
-    "Roller02": lambda ids, root, building: line_ride(ids, root, building, True),
+    "Stage1": {"KidsRide01": TOWEL, "KidsDropTower01": BATCH, "KidsRide02": WALK, "Rail01": LINE,
+               "PhotoZone": PHOTO, "Roller02": GROUP_LINE},
+    "Stage2": {"KidsRide02": WALK, "KidsDropTower01": BATCH, "KidsDropTower02": BATCH, "Rail01": TOWEL,
+               "Roller02": GROUP_LINE},
+    "Stage3": {"KidsRide02": WALK, "KidsRide03": TOWEL, "Roller03": GROUP_LINE, "Viking": BATCH,
+               "PhotoZone": PHOTO},
+    "Stage4": {"KidsRide01": TOWEL, "Playground01": WALK, "Roller04": GROUP_LINE, "DropTower": BATCH},
+    "Stage5": {"KidsRide03": TOWEL, "Rail02": LINE, "Roller05": GROUP_LINE, "Viking": BATCH,
+               "PhotoZone": PHOTO},
+    "Stage6": {"KidsRide04": TOWEL, "Playground01": WALK, "Roller06": GROUP_LINE, "DropTower": BATCH},
+    "Stage7": {"KidsRide04": TOWEL, "Viking": BATCH, "Roller07": GROUP_LINE, "DropTower": BATCH,
+               "PhotoZone": PHOTO},
 }
 
 
@@ -300,7 +324,7 @@ def patch_scene(stage):
     with open(path, encoding="utf-8") as scene_file:
         scene = json.load(scene_file)
     objects = strip(scene["objects"])
-    for index, (key, build) in enumerate(RIDES.items()):
+    for index, (key, build) in enumerate(RIDES[stage].items()):
         root = find(objects, key)
         if root is None:
             continue

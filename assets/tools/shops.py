@@ -5,6 +5,7 @@ pick-up pad, two tables per level and variant of each snack shop, the goods shop
 counter, and the staff room with its goods storage hub, a drop-off for unwanted boxes and the worker
 office. Also writes the souvenir template Resources/Pools/Obj/Goods.json. Run from assets/ after facilities.py: python3 tools/shops.py Stage1"""
 import json
+import os
 import sys
 
 from facilities import Ids, comp, obj, write
@@ -48,8 +49,21 @@ def table(ids, number, x):
         points.append(obj(ids, f"chairPoint{seat}", position=(side * 1.5, 0, 0), rotation=[0, -90 if seat else 90, 0]))
     return obj(ids, f"Table{number}", position=(x, 0, 3.5), components=[
         comp(ids, "platform.BoxCollider", isTrigger=True, size=[3, 1.5, 2], center=[0, 0.75, 0]),
-        comp(ids, "platform.Animator"),
+        comp(ids, "platform.Animator", controller="Shops/Table"),
         comp(ids, "TALMERIX.SnackShopTable")], children=points)
+
+
+def table_animator():
+    """The table's look: clean, or dirty while a leftover tray waits on it."""
+    os.makedirs("Animation/Shops", exist_ok=True)
+    write("Animation/Shops/Table.json", {
+        "parameters": [{"name": "Dirt", "type": "Bool", "default": False}],
+        "layers": [{"name": "Base Layer", "defaultState": "Clean",
+                    "states": [{"name": "Clean", "clip": "Clean"}, {"name": "Dirty", "clip": "Dirty"}],
+                    "transitions": [
+                        {"from": "Clean", "to": "Dirty", "conditions": [{"parameter": "Dirt", "mode": "If"}]},
+                        {"from": "Dirty", "to": "Clean", "conditions": [{"parameter": "Dirt", "mode": "IfNot"}]}]}],
+        "clips": [{"name": "Clean", "length": 1, "loop": True}, {"name": "Dirty", "length": 1, "loop": True}]})
 
 
 def snack_shop(ids, key, root):
@@ -164,5 +178,6 @@ def patch_scene(stage):
 
 if __name__ == "__main__":
     goods_template()
+    table_animator()
     for stage_name in sys.argv[1:]:
         patch_scene(stage_name)

@@ -26,6 +26,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
+#include "tests/support/StageSwitch.h"
 
 namespace {
 
@@ -182,28 +183,6 @@ private:
     std::map<FacilityKeys, float> brokenAt_;
 };
 
-// The stage change as the stage map makes it: the park's loops stop, then visitors, then facilities,
-// workers and triggers, and the target stage loads.
-bool ChangeStage(platform::Engine& engine, Enums::Stage target, const std::string& scene) {
-    TALMERIX::ExtensionMethods::isCancel = true;
-    bool done = false;
-    [](Enums::Stage stage, const std::string& name, bool& finished) -> platform::Task<void> {
-        if (const platform::Ref<TALMERIX::Component::Visitors::VisitorSpawner> spawner =
-                TALMERIX::ProductionManager::Instance()._visitorSpawner) {
-            co_await spawner->VisitorAllStop();
-        }
-        co_await FacilityManager::Instance().BuildingAllStop();
-        co_await WorkerManager::Instance().WorkerAllStop();
-        co_await TALMERIX::Azurel::TriggerManager::Instance().TriggerAllStop();
-        DataManager::user.SelectedStage = stage;
-        DataManager::SaveUser_Data(false);
-        co_await TALMERIX::Managers::ResourceLoadingSceneManager::LoadSceneAsync(name);
-        finished = true;
-    }(target, scene, done)
-                                                                           .Forget();
-    return engine.RunUntil(60 * 30, [&done] { return done; });
-}
-
 class WorkersPlay : public testing_support::GameTest {};
 
 // A fully built Stage1 with its cleaner and repair worker: for five minutes visitors ride while the avatar
@@ -238,7 +217,7 @@ TEST_F(WorkersPlay, TheCleanerAndRepairWorkerKeepTheParkTidyAndComeBackAfterASta
         const platform::Ref<MoveWorker> cleaner = WorkerOf(Enums::WorkType::Clean);
         const platform::Ref<MoveWorker> mechanic = WorkerOf(Enums::WorkType::Repair);
         engine.RunFor(1.5);
-        if (!ChangeStage(engine, Enums::Stage::Stage2, "Stage2")) {
+        if (!testing_support::SwitchStage(engine, Enums::Stage::Stage2, "Stage2")) {
             return static_cast<int>(kStopped);
         }
         const platform::Vector3 cleanerAt = cleaner->transform().position();
@@ -248,7 +227,7 @@ TEST_F(WorkersPlay, TheCleanerAndRepairWorkerKeepTheParkTidyAndComeBackAfterASta
             platform::Vector3::Distance(cleaner->transform().position(), cleanerAt) > 0.01f) {
             return static_cast<int>(kStillWorking);
         }
-        if (!ChangeStage(engine, Enums::Stage::Stage1, "Stage1")) {
+        if (!testing_support::SwitchStage(engine, Enums::Stage::Stage1, "Stage1")) {
             return static_cast<int>(kBack);
         }
         engine.RunFrames(2);

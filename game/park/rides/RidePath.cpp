@@ -108,11 +108,18 @@ platform::Sequence RidePath::Move(platform::Transform& rider, const Line& line, 
     sequence.Append(path);
     if (walk.stopped || walk.cutShort) {
         // The handle is filled in once the sequence exists; the update only runs after that.
+        // Completing a cut-short walk runs this update once more, which must not end it again.
         auto self = std::make_shared<platform::Sequence>();
-        sequence.OnUpdate([self, cutShort = walk.cutShort, stopped = walk.stopped] {
+        auto ending = std::make_shared<bool>(false);
+        sequence.OnUpdate([self, ending, cutShort = walk.cutShort, stopped = walk.stopped] {
+            if (*ending) {
+                return;
+            }
             if (cutShort && cutShort()) {
+                *ending = true;
                 self->Kill(true);
             } else if (stopped && stopped()) {
+                *ending = true;
                 self->Kill();
             }
         });
