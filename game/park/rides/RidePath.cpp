@@ -107,12 +107,19 @@ platform::Sequence RidePath::Move(platform::Transform& rider, const Line& line, 
     }
     sequence.Append(path);
     if (walk.stopped || walk.cutShort) {
-        // The handle is filled in once the sequence exists; the update only runs after that.
+        // The handle is filled in once the sequence exists; the update only runs after that. Cutting the
+        // walk short completes it, which runs this update once more: the walk ends only once.
         auto self = std::make_shared<platform::Sequence>();
-        sequence.OnUpdate([self, cutShort = walk.cutShort, stopped = walk.stopped] {
+        auto ended = std::make_shared<bool>(false);
+        sequence.OnUpdate([self, ended, cutShort = walk.cutShort, stopped = walk.stopped] {
+            if (*ended) {
+                return;
+            }
             if (cutShort && cutShort()) {
+                *ended = true;
                 self->Kill(true);
             } else if (stopped && stopped()) {
+                *ended = true;
                 self->Kill();
             }
         });
