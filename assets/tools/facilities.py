@@ -148,7 +148,7 @@ def facility(ids, key, max_level, position):
     root_components = [
         comp(ids, "TALMERIX.Component.GameObjects.Buildings.Facility", _FacilityKey=FACILITY_KEYS.index(key),
              _building={"ref": building["id"]}, _buildingViewPoint=points[0][0], Previewcurve=PREVIEW_CURVE),
-        comp(ids, "TALMERIX.DynamicViewpoint", **{f"level{level}": refs for level, refs in points.items()})]
+        comp(ids, "TALMERIX.DynamicViewpoint", **{f"Lv{level}_ViewPoint": refs for level, refs in points.items()})]
     return obj(ids, key, position=position, layer=FACILITY_BEHIND_LAYER, components=root_components,
                children=[building_object, *line, enter, leave, pile, *extra_children, *point_children])
 
