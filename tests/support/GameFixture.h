@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/app/ShellTypes.h"
+#include "framework/ui/UiKitTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/loop/Engine.h"
@@ -36,6 +37,7 @@ protected:
         return RunInChild([&play, &logFile, &errorFile] {
             platform::PlatformTypes::Register();
             Orrivane::Core::ShellTypes::Register();
+            Orrivane::UI::UiKitTypes::Register();
             GameTypes::Register();
             platform::Services::Reset();
             std::vector<std::string> lines;
