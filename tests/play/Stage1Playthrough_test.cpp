@@ -30,6 +30,9 @@ using testing_support::ParkDriver;
 constexpr float kStallMinutes = 8.0f;
 constexpr float kCapMinutes = 240.0f;
 
+// What the device-info lookup logs when there is no network.
+constexpr const char* kOfflineLookup = "Error fetching country code: Could not resolve host";
+
 // The milestones of the park's story, in the order a player meets them.
 const std::vector<std::string> kStory = {
     "ticket office built",
@@ -133,8 +136,8 @@ void WatchTheStory(ParkDriver& driver) {
     driver.Watch("first towel-ride batch done", TowelsThrown);
     driver.Watch("breakdown repaired", RepairSeen());
     driver.Watch("level-up closed", LevelUpClosedSeen());
-    driver.Watch("Area01 opened", [] { return AreaOpen("Area01"); });
-    driver.Watch("Area02 opened", [] { return AreaOpen("Area02"); });
+    driver.Watch("Area01 opened", [] { return AreaOpen("Area01_Unlock"); });
+    driver.Watch("Area02 opened", [] { return AreaOpen("Area02_Unlock"); });
     for (const auto& [pad, hire] : kHires) {
         driver.Watch(hire, [&driver, pad = pad, seen = HireSeen(pad)] { return driver.Paid(pad) && seen(); });
     }
@@ -177,7 +180,7 @@ TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
             seen.push_back(milestone.name);
         }
         platform::Files::WriteAllText(report,
-                                      nlohmann::json{{"seen", seen}, {"waited", driver.waitingFor()}}.dump());
+                                      nlohmann::json{{"seen", seen}, {"waited", driver.Situation()}}.dump());
         return 2 + static_cast<int>(outcome);
     });
     ASSERT_NE(code, 1) << "Stage1 did not become playable";
@@ -188,8 +191,11 @@ TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
     for (const std::string& name : seen) {
         story += name + "; ";
     }
-    ASSERT_EQ(code, 2) << "the play " << outcomes.at(static_cast<std::size_t>(code - 2)) << ", waiting for "
-                       << WaitedFor() << "; seen: " << story;
+    const bool known = code >= 2 && code - 2 < static_cast<int>(outcomes.size());
+    ASSERT_EQ(code, 2) << "the play "
+                       << (known ? outcomes[static_cast<std::size_t>(code - 2)]
+                                 : "ended with code " + std::to_string(code) + " (the game died)")
+                       << ", waiting for " << WaitedFor() << "; seen: " << story;
 
     int last = -1;
     for (const std::string& milestone : kStory) {
@@ -200,13 +206,17 @@ TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
     }
     for (const auto& [pad, hire] : kHires) {
         const int at = Position(seen, hire);
-        EXPECT_GT(at, Position(seen, "first ride built")) << hire << "; seen: " << story;
-        EXPECT_LT(at, Position(seen, "End")) << hire << "; seen: " << story;
+        EXPECT_GT(at, Position(seen, "first ride built"))
+            << hire << " was not seen after the first ride; seen: " << story;
+        EXPECT_LT(at, Position(seen, "End")) << hire << " was not seen before the end; seen: " << story;
     }
     const auto trigger = nlohmann::json::parse(SavedJson("Stage1_Trigger").value_or("null"));
     ASSERT_TRUE(trigger.is_object());
     EXPECT_EQ(trigger["_savetriggerdata"], nlohmann::json({{"End", 0}}));
-    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{});
+    // The test machine is offline by design: the analytics' country lookup fails there and says so.
+    std::vector<std::string> errors = LoggedErrors();
+    std::erase_if(errors, [](const std::string& line) { return line.starts_with(kOfflineLookup); });
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tests/support/ParkDriver.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
 #include <limits>
 
 #include "game/characters/avatar/Player.h"
@@ -30,6 +33,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/StickSteering.h"
 
@@ -48,8 +52,16 @@ using TALMERIX::Component::Stackable::Trashes;
 constexpr float kTurnReach = 0.5f;
 constexpr float kGoalReach = 0.3f;
 // The player gives up a walk that gains nothing for this long, and any walk after this long.
-constexpr float kStuckSeconds = 3.0f;
+constexpr float kStuckSeconds = 1.0f;
+// Steps aside when stuck: at most this many, each side in turn, the first this long.
+constexpr int kMostDetours = 6;
+constexpr float kDetourSeconds = 1.0f;
 constexpr float kLongestWalk = 60.0f;
+// How far the avatar steps off a pad it already stands on, to step on afresh.
+constexpr float kStepOff = 2.5f;
+// What the buttons that close a window or go on past it are called, in the order a player prefers them.
+constexpr std::array<const char*, 8> kGoOnWords = {"ok",    "close", "confirm", "continue",
+                                                   "claim", "next",  "later",   "skip"};
 // A pad drains its price in a second of standing; the player waits a little longer.
 constexpr float kPayStand = 2.5f;
 // Frames the avatar may stay frozen (camera tours, rides) before the play counts as frozen.
@@ -116,6 +128,11 @@ bool IsFood(TrashType kind) {
     return kind == TrashType::FoodA || kind == TrashType::FoodB;
 }
 
+std::string Place(platform::Vector3 at) {
+    return "(" + std::to_string(static_cast<int>(std::round(at.x))) + ", " +
+           std::to_string(static_cast<int>(std::round(at.z))) + ")";
+}
+
 int Carried() {
     return Player::Instance().GetObjectCount();
 }
@@ -127,6 +144,42 @@ TrashType CarriedKind() {
 int AvatarAreas() {
     const int guests = platform::NavMesh::GetAreaFromName("OnlyGuest");
     return guests < 0 ? platform::NavMesh::AllAreas : platform::NavMesh::AllAreas & ~(1 << guests);
+}
+
+// The button a player taps to get past a window that lies in front of the stick (the front hit at the
+// stick's point is not the joystick): its shown, interactable button whose name says go on or close, else
+// its first; none when nothing covers the stick.
+platform::Button* ButtonInFront() {
+    const platform::EventSystem* events = platform::EventSystem::current();
+    if (!events) {
+        return nullptr;
+    }
+    const std::vector<platform::RaycastResult> hits = events->RaycastAll(kStick);
+    if (hits.empty() || !hits.front().isValid() ||
+        hits.front().gameObject.Get()->GetComponentInParent<UIJoystick>()) {
+        return nullptr;
+    }
+    platform::Transform* window = &hits.front().gameObject.Get()->transform();
+    while (window->parent()) {
+        window = window->parent();
+    }
+    std::vector<platform::Button*> buttons;
+    for (platform::Button* button : window->gameObject().GetComponentsInChildren<platform::Button>()) {
+        if (button->IsInteractable() && Shown(*button)) {
+            buttons.push_back(button);
+        }
+    }
+    for (const char* word : kGoOnWords) {
+        for (platform::Button* button : buttons) {
+            std::string name = button->gameObject().name();
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (name.find(word) != std::string::npos) {
+                return button;
+            }
+        }
+    }
+    return buttons.empty() ? nullptr : buttons.front();
 }
 
 }  // namespace
@@ -156,6 +209,8 @@ void ParkDriver::AddParkWindows() {
                        ->continueButton->onClick()
                        .Invoke();
                }});
+    AddWindow({"the window in front of the stick", [] { return ButtonInFront() != nullptr; },
+               [] { ButtonInFront()->onClick().Invoke(); }});
     AddWindow({"the facility upgrade selector",
                [] { return TALMERIX::Component::UI::FacilityUpgradeUI::IsOpen(); },
                [] { TALMERIX::Component::UI::FacilityUpgradeUI::Confirm(0); }});
@@ -194,8 +249,8 @@ ParkDriver::Outcome ParkDriver::PlayToEnd() {
             Look();
             continue;
         }
-        waiting_ = goal->what;
-        if (WalkTo(*goal)) {
+        waiting_ = goal->what + " at " + Place(goal->at);
+        if (Approach(*goal)) {
             StandAt(*goal);
         } else {
             unreachable_.push_back(goal->at);
@@ -237,18 +292,6 @@ std::optional<ParkDriver::Goal> ParkDriver::Deliver() const {
     if (kind == TrashType::None) {
         return std::nullopt;
     }
-    if (IsLitter(kind)) {
-        std::vector<TALMERIX::TrashBox*> boxes;
-        for (TALMERIX::TrashBox* box : ShownOfType<TALMERIX::TrashBox>()) {
-            if (box->Accepts(kind) && Reachable(Spot(*box))) {
-                boxes.push_back(box);
-            }
-        }
-        if (TALMERIX::TrashBox* box = Nearest(boxes)) {
-            return Goal{"the trash box to take what the avatar carries", Spot(*box),
-                        [] { return Carried() == 0; }, 4.0f};
-        }
-    }
     if (IsFood(kind)) {
         std::vector<TALMERIX::SnackShopTable*> tables;
         for (TALMERIX::SnackShopTable* table : ShownOfType<TALMERIX::SnackShopTable>()) {
@@ -272,6 +315,19 @@ std::optional<ParkDriver::Goal> ParkDriver::Deliver() const {
         if (::GoodsShop* shop = Nearest(shops)) {
             return Goal{"the goods shop to take the carried boxes", Spot(*shop),
                         [] { return Carried() == 0; }, 3.0f};
+        }
+    }
+    // Litter, and whatever nobody wants now, goes into a trash box that takes it.
+    {
+        std::vector<TALMERIX::TrashBox*> boxes;
+        for (TALMERIX::TrashBox* box : ShownOfType<TALMERIX::TrashBox>()) {
+            if (box->Accepts(kind) && Reachable(Spot(*box))) {
+                boxes.push_back(box);
+            }
+        }
+        if (TALMERIX::TrashBox* box = Nearest(boxes)) {
+            return Goal{"the trash box to take what the avatar carries", Spot(*box),
+                        [] { return Carried() == 0; }, 4.0f};
         }
     }
     return std::nullopt;
@@ -316,7 +372,7 @@ std::optional<ParkDriver::Goal> ParkDriver::Pay(bool affordableOnly) const {
     platform::Ref<TALMERIX::Component::Trigger::MoneyTrigger> held(cheapest);
     const std::string key = cheapest->_triggerKey;
     return Goal{"the pad " + key + " to be paid", Spot(*cheapest),
-                [held] { return !held || !Shown(*held) || Money() <= 0.0f; }, kPayStand};
+                [held] { return !held || !Shown(*held) || Money() <= 0.0f; }, kPayStand, true};
 }
 
 std::optional<ParkDriver::Goal> ParkDriver::CollectPile() const {
@@ -417,6 +473,16 @@ bool ParkDriver::Reachable(platform::Vector3 at) const {
                         [at](platform::Vector3 spot) { return FlatDistance(at, spot) < 0.5f; });
 }
 
+bool ParkDriver::Approach(const Goal& goal) {
+    if (goal.freshStep && FlatDistance(AvatarAt(), goal.at) < kStepOff) {
+        platform::Vector3 away = AvatarAt() - goal.at;
+        away.y = 0.0f;
+        away = away.magnitude() > 0.1f ? away.normalized() : platform::Vector3(0.0f, 0.0f, -1.0f);
+        WalkTo(Goal{goal.what, goal.at + away * kStepOff, [] { return false; }});
+    }
+    return WalkTo(goal);
+}
+
 bool ParkDriver::WalkTo(const Goal& goal) {
     platform::NavMeshPath path;
     std::vector<platform::Vector3> corners;
@@ -431,6 +497,10 @@ bool ParkDriver::WalkTo(const Goal& goal) {
     float nearest = FlatDistance(AvatarAt(), goal.at);
     std::size_t next = 0;
     bool arrived = false;
+    // A player who runs into something steps aside, one side and then the other, further each time.
+    int detours = 0;
+    float detourUntil = 0.0f;
+    platform::Vector3 aside;
     while (Frame()) {
         if (next + 1 < corners.size() && FlatDistance(AvatarAt(), corners[next]) < kTurnReach) {
             ++next;
@@ -444,14 +514,24 @@ bool ParkDriver::WalkTo(const Goal& goal) {
             nearest = left;
             lastGain = Now();
         }
-        if (Now() - lastGain > kStuckSeconds || Now() - started > kLongestWalk ||
-            !UIJoystick::Instance().isjoyStickMove) {
+        if (Now() - started > kLongestWalk || !UIJoystick::Instance().isjoyStickMove) {
             break;
         }
         platform::Vector3 way = corners[next] - AvatarAt();
         way.y = 0.0f;
-        const platform::Vector3 dir = way.normalized();
-        const float reach = std::min(kStickReach, 40.0f + 200.0f * way.magnitude());
+        if (Now() - lastGain > kStuckSeconds && Now() >= detourUntil) {
+            if (detours == kMostDetours) {
+                break;
+            }
+            const float side = detours % 2 == 0 ? 1.0f : -1.0f;
+            aside = platform::Vector3(-way.z, 0.0f, way.x).normalized() * side;
+            detourUntil = Now() + kDetourSeconds * static_cast<float>(detours / 2 + 1);
+            lastGain = detourUntil;
+            ++detours;
+        }
+        const platform::Vector3 dir = Now() < detourUntil ? aside : way.normalized();
+        const float reach =
+            Now() < detourUntil ? kStickReach : std::min(kStickReach, 40.0f + 200.0f * way.magnitude());
         platform::Input::PointerMove({kStick.x + dir.x * reach, kStick.y + dir.z * reach});
     }
     platform::Input::PointerUp(kStick);
@@ -508,6 +588,15 @@ std::optional<ParkDriver::Outcome> ParkDriver::Verdict() const {
         return Outcome::Frozen;
     }
     return std::nullopt;
+}
+
+std::string ParkDriver::Situation() const {
+    std::string armed;
+    for (const std::string& key : armed_) {
+        armed += (armed.empty() ? "" : ", ") + key;
+    }
+    return waiting_ + "; the avatar at " + Place(AvatarAt()) + " with " + std::to_string(Carried()) +
+           " carried, money " + std::to_string(static_cast<int>(Money())) + ", armed: " + armed;
 }
 
 float ParkDriver::Now() const {

@@ -38,6 +38,8 @@ private:
         platform::Vector3 at;
         std::function<bool()> done;
         float standSeconds = 1.0f;
+        // The goal only works on a fresh step onto it (a pay pad): an avatar already on it steps off first.
+        bool freshStep = false;
     };
     // A milestone check, run every frame until it holds once.
     struct Sight {
@@ -74,8 +76,9 @@ public:
     Outcome PlayToEnd();
 
     const std::vector<Milestone>& milestones() const { return milestones_; }
-    // What the player was after when the play ended.
-    const std::string& waitingFor() const { return waiting_; }
+    // What the player was after when the play ended, where the avatar stood, what it carried, the money
+    // and the armed pads.
+    std::string Situation() const;
     // Whether the player saw the pad `key` armed and then paid.
     bool Paid(const std::string& key) const { return paid_.count(key) > 0; }
     // The keys armed now.
@@ -96,6 +99,9 @@ private:
     std::optional<Goal> PickLitter() const;
     bool Reachable(platform::Vector3 at) const;
 
+    // Walks to `goal`, stepping off first when it needs a fresh step and the avatar stands on it; false
+    // when the avatar did not get there.
+    bool Approach(const Goal& goal);
     // Walks to `goal` with the stick held, corner by corner; false when the avatar did not get there.
     bool WalkTo(const Goal& goal);
     // Stands still with the stick released until the goal is done, a window opens or its time is up.
