@@ -53,6 +53,17 @@ const std::map<std::string, std::string> kHires = {
     {"Serve01Worker_Unlock", "serving worker hired"},
 };
 
+// What the player does on the way, each at least once.
+const std::map<std::string, ParkDriver::Chore> kChores = {
+    {"pays pads", ParkDriver::Chore::Pay},
+    {"collects piles", ParkDriver::Chore::CollectPile},
+    {"serves from a serve pad", ParkDriver::Chore::Serve},
+    {"repairs a ride", ParkDriver::Chore::Repair},
+    {"carries food to a table", ParkDriver::Chore::ServeFood},
+    {"picks up litter", ParkDriver::Chore::PickLitter},
+    {"empties the stack into a trash box", ParkDriver::Chore::EmptyStack},
+};
+
 Building* BuildingOf(FacilityKeys key) {
     return FacilityManager::Instance().GetBuilding(key);
 }
@@ -152,6 +163,11 @@ protected:
         return text ? nlohmann::json::parse(*text)["seen"].get<std::vector<std::string>>()
                     : std::vector<std::string>{};
     }
+    // How often the last play carried out each chore.
+    nlohmann::json Chores() const {
+        const auto text = platform::Files::ReadAllText(folder() / "milestones.json");
+        return text ? nlohmann::json::parse(*text)["chores"] : nlohmann::json::object();
+    }
     std::string WaitedFor() const {
         const auto text = platform::Files::ReadAllText(folder() / "milestones.json");
         return text ? nlohmann::json::parse(*text)["waited"].get<std::string>()
@@ -179,8 +195,13 @@ TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
         for (const ParkDriver::Milestone& milestone : driver.milestones()) {
             seen.push_back(milestone.name);
         }
-        platform::Files::WriteAllText(report,
-                                      nlohmann::json{{"seen", seen}, {"waited", driver.Situation()}}.dump());
+        nlohmann::json chores;
+        for (const auto& [name, chore] : kChores) {
+            chores[name] = driver.Done(chore);
+        }
+        platform::Files::WriteAllText(
+            report,
+            nlohmann::json{{"seen", seen}, {"chores", chores}, {"waited", driver.Situation()}}.dump());
         return 2 + static_cast<int>(outcome);
     });
     ASSERT_NE(code, 1) << "Stage1 did not become playable";
@@ -209,6 +230,10 @@ TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
         EXPECT_GT(at, Position(seen, "first ride built"))
             << hire << " was not seen after the first ride; seen: " << story;
         EXPECT_LT(at, Position(seen, "End")) << hire << " was not seen before the end; seen: " << story;
+    }
+    const nlohmann::json chores = Chores();
+    for (const auto& [name, chore] : kChores) {
+        EXPECT_GT(chores.value(name, 0), 0) << "the player never " << name << "; chores: " << chores.dump();
     }
     const auto trigger = nlohmann::json::parse(SavedJson("Stage1_Trigger").value_or("null"));
     ASSERT_TRUE(trigger.is_object());

@@ -252,6 +252,9 @@ ParkDriver::Outcome ParkDriver::PlayToEnd() {
         waiting_ = goal->what + " at " + Place(goal->at);
         if (Approach(*goal)) {
             StandAt(*goal);
+            if (goal->done()) {
+                ++done_[goal->chore];
+            }
         } else {
             unreachable_.push_back(goal->at);
         }
@@ -301,8 +304,8 @@ std::optional<ParkDriver::Goal> ParkDriver::Deliver() const {
             }
         }
         if (TALMERIX::SnackShopTable* table = Nearest(tables)) {
-            return Goal{"a snack table to take the carried food", Spot(*table), [] { return Carried() == 0; },
-                        2.0f};
+            return Goal{Chore::ServeFood, "a snack table to take the carried food", Spot(*table),
+                        [] { return Carried() == 0; }, 2.0f};
         }
     }
     if (kind == TrashType::GoodsBox) {
@@ -313,7 +316,7 @@ std::optional<ParkDriver::Goal> ParkDriver::Deliver() const {
             }
         }
         if (::GoodsShop* shop = Nearest(shops)) {
-            return Goal{"the goods shop to take the carried boxes", Spot(*shop),
+            return Goal{Chore::DeliverBoxes, "the goods shop to take the carried boxes", Spot(*shop),
                         [] { return Carried() == 0; }, 3.0f};
         }
     }
@@ -326,7 +329,7 @@ std::optional<ParkDriver::Goal> ParkDriver::Deliver() const {
             }
         }
         if (TALMERIX::TrashBox* box = Nearest(boxes)) {
-            return Goal{"the trash box to take what the avatar carries", Spot(*box),
+            return Goal{Chore::EmptyStack, "the trash box to take what the avatar carries", Spot(*box),
                         [] { return Carried() == 0; }, 4.0f};
         }
     }
@@ -342,7 +345,7 @@ std::optional<ParkDriver::Goal> ParkDriver::Repair() const {
     }
     if (auto* pad = Nearest(pads)) {
         platform::Ref<TALMERIX::Maintenance::MaintenanceTrigger> held(pad);
-        return Goal{"the broken ride's repair pad to finish the repair", Spot(*pad),
+        return Goal{Chore::Repair, "the broken ride's repair pad to finish the repair", Spot(*pad),
                     [held] { return !held || !Shown(*held); }, 15.0f};
     }
     return std::nullopt;
@@ -371,8 +374,9 @@ std::optional<ParkDriver::Goal> ParkDriver::Pay(bool affordableOnly) const {
     }
     platform::Ref<TALMERIX::Component::Trigger::MoneyTrigger> held(cheapest);
     const std::string key = cheapest->_triggerKey;
-    return Goal{"the pad " + key + " to be paid", Spot(*cheapest),
-                [held] { return !held || !Shown(*held) || Money() <= 0.0f; }, kPayStand, true};
+    return Goal{Chore::Pay,      "the pad " + key + " to be paid",
+                Spot(*cheapest), [held] { return !held || !Shown(*held) || Money() <= 0.0f; },
+                kPayStand,       true};
 }
 
 std::optional<ParkDriver::Goal> ParkDriver::CollectPile() const {
@@ -386,22 +390,24 @@ std::optional<ParkDriver::Goal> ParkDriver::CollectPile() const {
         return std::nullopt;
     }
     platform::Ref<BuildingMoneySpawner> held(richest);
-    return Goal{"a money pile to be collected", Spot(*richest), [held] { return !held || held->Money == 0; },
-                1.0f};
+    return Goal{Chore::CollectPile, "a money pile to be collected", Spot(*richest),
+                [held] { return !held || held->Money == 0; }, 1.0f};
 }
 
 std::optional<ParkDriver::Goal> ParkDriver::Serve() const {
     std::vector<ServeTrigger*> pads;
     for (ServeTrigger* pad : ShownOfType<ServeTrigger>()) {
         Building* building = pad->building();
-        if (building && !building->lines.totalCount() == 0 && Reachable(Spot(*pad))) {
+        if (building && building->lines.totalCount() > 0 && Reachable(Spot(*pad))) {
             pads.push_back(pad);
         }
     }
     if (ServeTrigger* pad = Nearest(pads)) {
         platform::Ref<Building> building(pad->building());
-        return Goal{"the waiting visitors to be served from the serve pad", Spot(*pad),
-                    [building] { return !building || building->lines.totalCount() == 0; }, 8.0f};
+        const int waiting = building->lines.totalCount();
+        return Goal{Chore::Serve, "a waiting visitor to be served from the serve pad", Spot(*pad),
+                    [building, waiting] { return !building || building->lines.totalCount() < waiting; },
+                    8.0f};
     }
     return std::nullopt;
 }
@@ -426,8 +432,8 @@ std::optional<ParkDriver::Goal> ParkDriver::FetchFood() const {
     }
     if (::FoodShop* counter = Nearest(counters)) {
         const int before = Carried();
-        return Goal{"food from the snack counter", Spot(*counter), [before] { return Carried() > before; },
-                    2.0f};
+        return Goal{Chore::FetchFood, "food from the snack counter", Spot(*counter),
+                    [before] { return Carried() > before; }, 2.0f};
     }
     return std::nullopt;
 }
@@ -440,7 +446,8 @@ std::optional<ParkDriver::Goal> ParkDriver::FetchBoxes() const {
         if (!hub->storageStack.empty() &&
             TALMERIX::Component::GoodsStorageTrigger::GetNeedDeliveryCounts(*hub) > 0 &&
             Reachable(Spot(*hub))) {
-            return Goal{"goods boxes from the storage hub", Spot(*hub), [] { return Carried() >= 3; }, 3.0f};
+            return Goal{Chore::FetchBoxes, "goods boxes from the storage hub", Spot(*hub),
+                        [] { return Carried() >= 3; }, 3.0f};
         }
     }
     return std::nullopt;
@@ -462,7 +469,7 @@ std::optional<ParkDriver::Goal> ParkDriver::PickLitter() const {
     }
     if (Trashes* item = Nearest(litter)) {
         platform::Ref<Trashes> held(item);
-        return Goal{"litter to be picked up", Spot(*item),
+        return Goal{Chore::PickLitter, "litter to be picked up", Spot(*item),
                     [held] { return !held || held->isCarriage || !Shown(*held); }, 1.0f};
     }
     return std::nullopt;
@@ -478,7 +485,7 @@ bool ParkDriver::Approach(const Goal& goal) {
         platform::Vector3 away = AvatarAt() - goal.at;
         away.y = 0.0f;
         away = away.magnitude() > 0.1f ? away.normalized() : platform::Vector3(0.0f, 0.0f, -1.0f);
-        WalkTo(Goal{goal.what, goal.at + away * kStepOff, [] { return false; }});
+        WalkTo(Goal{goal.chore, goal.what, goal.at + away * kStepOff, [] { return false; }});
     }
     return WalkTo(goal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,12 +29,26 @@ public:
         std::function<bool()> open;
         std::function<void()> tap;
     };
+    // What the player goes somewhere to do.
+    enum class Chore {
+        Pay,
+        CollectPile,
+        Serve,
+        Repair,
+        FetchFood,
+        ServeFood,
+        FetchBoxes,
+        DeliverBoxes,
+        PickLitter,
+        EmptyStack,
+    };
     // Why a play ended.
     enum class Outcome { Ended, Stalled, OverCap, Frozen };
 
 private:
     // Where the player goes next, what for, and when they are done there.
     struct Goal {
+        Chore chore;
         std::string what;
         platform::Vector3 at;
         std::function<bool()> done;
@@ -53,6 +68,8 @@ private:
     std::vector<Window> windows_;
     std::vector<Sight> sights_;
     std::vector<Milestone> milestones_;
+    // How often each chore was carried out.
+    std::map<Chore, int> done_;
     // The pads armed at the last look, and when one was last paid.
     std::set<std::string> armed_;
     std::set<std::string> paid_;
@@ -76,6 +93,8 @@ public:
     Outcome PlayToEnd();
 
     const std::vector<Milestone>& milestones() const { return milestones_; }
+    // How often the player carried out `chore`.
+    int Done(Chore chore) const { return done_.count(chore) ? done_.at(chore) : 0; }
     // What the player was after when the play ended, where the avatar stood, what it carried, the money
     // and the armed pads.
     std::string Situation() const;
