@@ -10,9 +10,6 @@
 //   visitors           the crowd that was timed, against capacity_plus_30.
 // Rerun with:
 //   cmake --build build -j4 --target park_bench && build/bench/park_bench
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,16 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/ShellTypes.h"
-#include "framework/ui/UiKitTypes.h"
-#include "game/GameTypes.h"
+#include "bench/GameProcess.h"
+#include "bench/InChild.h"
 #include "game/characters/avatar/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/data/loading/SceneChanger.h"
 #include "game/data/saves/LocalDatabase.h"
 #include "game/park/facilities/FacilityManager.h"
-#include "platform/PlatformTypes.h"
-#include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/FrameProfile.h"
 #include "platform/core/objects/Object.h"
@@ -123,11 +117,7 @@ bool BootIntoStage1(platform::Engine& engine) {
 
 // Boots over the planted saves in this process, gathers the crowd and times the frames.
 Run RunHere() {
-    platform::Log::SetConsoleOutput(false);
-    platform::PlatformTypes::Register();
-    Orrivane::Core::ShellTypes::Register();
-    Orrivane::UI::UiKitTypes::Register();
-    GameTypes::Register();
+    bench::PrepareGameProcess();
     Run run;
     platform::Engine engine;
     if (!BootIntoStage1(engine)) {
@@ -165,27 +155,6 @@ Run RunHere() {
     return run;
 }
 
-// Runs in a fresh process, as a start of the game is, and answers what it measured.
-Run RunInChild() {
-    int ends[2];
-    if (::pipe(ends) != 0) {
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        const Run run = RunHere();
-        const ssize_t written = ::write(ends[1], &run, sizeof run);
-        ::_exit(written == sizeof run ? 0 : 1);
-    }
-    ::close(ends[1]);
-    Run run;
-    const ssize_t read = ::read(ends[0], &run, sizeof run);
-    ::close(ends[0]);
-    ::waitpid(child, nullptr, 0);
-    return read == sizeof run ? run : Run{};
-}
-
 void BM_BusyStage1(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "jubilora-bench-park";
     platform::Paths::SetPersistentDataPath(data);
@@ -197,7 +166,7 @@ void BM_BusyStage1(benchmark::State& state) {
         Plant("Stage1", BusyStage1());
         Plant("Tutorial", R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})");
         state.ResumeTiming();
-        runs.push_back(RunInChild());
+        runs.push_back(bench::InChild(RunHere));
     }
     const auto median = [&runs](auto field) {
         std::vector<double> values;
