@@ -33,17 +33,17 @@ constexpr float kCapMinutes = 240.0f;
 // What the device-info lookup logs when there is no network.
 constexpr const char* kOfflineLookup = "Error fetching country code: Could not resolve host";
 
-// The milestones of the park's story, in the order a player meets them.
-const std::vector<std::string> kStory = {
-    "ticket office built",
-    "first ride built",
-    "first visitors served",
-    "first towel-ride batch done",
-    "breakdown repaired",
-    "level-up closed",
-    "Area01 opened",
-    "Area02 opened",
-    "End",
+// The milestones of the park's story, in the order a player meets them; the milestones of one step may
+// come in either order (the first breakdown and the first level-up race each other).
+const std::vector<std::vector<std::string>> kStory = {
+    {"ticket office built"},
+    {"first ride built"},
+    {"first visitors served"},
+    {"first towel-ride batch done"},
+    {"breakdown repaired", "level-up closed"},
+    {"Area01 opened"},
+    {"Area02 opened"},
+    {"End"},
 };
 // Who the player hires through a pad, by the pad that hires them.
 const std::map<std::string, std::string> kHires = {
@@ -219,11 +219,15 @@ TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
                        << ", waiting for " << WaitedFor() << "; seen: " << story;
 
     int last = -1;
-    for (const std::string& milestone : kStory) {
-        const int at = Position(seen, milestone);
-        ASSERT_GE(at, 0) << "never saw: " << milestone << "; seen: " << story;
-        EXPECT_GT(at, last) << milestone << " came out of order; seen: " << story;
-        last = at;
+    for (const std::vector<std::string>& step : kStory) {
+        int latest = last;
+        for (const std::string& milestone : step) {
+            const int at = Position(seen, milestone);
+            ASSERT_GE(at, 0) << "never saw: " << milestone << "; seen: " << story;
+            EXPECT_GT(at, last) << milestone << " came out of order; seen: " << story;
+            latest = std::max(latest, at);
+        }
+        last = latest;
     }
     for (const auto& [pad, hire] : kHires) {
         const int at = Position(seen, hire);

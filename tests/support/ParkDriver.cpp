@@ -21,6 +21,7 @@
 #include "game/park/maintenance/MaintenanceSystem.h"
 #include "game/park/maintenance/MaintenanceTrigger.h"
 #include "game/park/pads/MoneyTrigger.h"
+#include "game/park/rides/PlayerRideAttractionTrigger.h"
 #include "game/park/shops/FoodShop.h"
 #include "game/park/shops/GoodsShop.h"
 #include "game/park/shops/GoodsStorageTrigger.h"
@@ -59,6 +60,8 @@ constexpr float kDetourSeconds = 1.0f;
 constexpr float kLongestWalk = 60.0f;
 // How far the avatar steps off a pad it already stands on, to step on afresh.
 constexpr float kStepOff = 2.5f;
+// How far a passing avatar keeps from a ride's avatar pad.
+constexpr float kRidePadClearance = 2.2f;
 // What the buttons that close a window or go on past it are called, in the order a player prefers them.
 constexpr std::array<const char*, 8> kGoOnWords = {"ok",    "close", "confirm", "continue",
                                                    "claim", "next",  "later",   "skip"};
@@ -180,6 +183,19 @@ platform::Button* ButtonInFront() {
         }
     }
     return buttons.empty() ? nullptr : buttons.front();
+}
+
+// `heading`, bent away from the spots the avatar comes within reach of.
+platform::Vector3 KeepingClear(platform::Vector3 heading, const std::vector<platform::Vector3>& spots) {
+    for (const platform::Vector3 spot : spots) {
+        platform::Vector3 away = AvatarAt() - spot;
+        away.y = 0.0f;
+        const float distance = away.magnitude();
+        if (distance < kRidePadClearance && distance > 0.01f) {
+            heading = heading + away.normalized() * (2.0f * (kRidePadClearance - distance));
+        }
+    }
+    return heading.magnitude() > 0.01f ? heading.normalized() : heading;
 }
 
 }  // namespace
@@ -504,6 +520,13 @@ bool ParkDriver::WalkTo(const Goal& goal) {
     float nearest = FlatDistance(AvatarAt(), goal.at);
     std::size_t next = 0;
     bool arrived = false;
+    // A player passing by keeps clear of the pads that seat the avatar on a ride.
+    std::vector<platform::Vector3> ridePads;
+    for (const auto* pad : ShownOfType<TALMERIX::PlayerRideAttractionTrigger>()) {
+        if (FlatDistance(Spot(*pad), goal.at) > kRidePadClearance) {
+            ridePads.push_back(Spot(*pad));
+        }
+    }
     // A player who runs into something steps aside, one side and then the other, further each time.
     int detours = 0;
     float detourUntil = 0.0f;
@@ -536,7 +559,7 @@ bool ParkDriver::WalkTo(const Goal& goal) {
             lastGain = detourUntil;
             ++detours;
         }
-        const platform::Vector3 dir = Now() < detourUntil ? aside : way.normalized();
+        const platform::Vector3 dir = Now() < detourUntil ? aside : KeepingClear(way.normalized(), ridePads);
         const float reach =
             Now() < detourUntil ? kStickReach : std::min(kStickReach, 40.0f + 200.0f * way.magnitude());
         platform::Input::PointerMove({kStick.x + dir.x * reach, kStick.y + dir.z * reach});
