@@ -59,7 +59,6 @@ const std::map<std::string, ParkDriver::Chore> kChores = {
     {"collects piles", ParkDriver::Chore::CollectPile},
     {"serves from a serve pad", ParkDriver::Chore::Serve},
     {"repairs a ride", ParkDriver::Chore::Repair},
-    {"carries food to a table", ParkDriver::Chore::ServeFood},
     {"picks up litter", ParkDriver::Chore::PickLitter},
     {"empties the stack into a trash box", ParkDriver::Chore::EmptyStack},
 };
