@@ -2,21 +2,15 @@
 // longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
 // the whole boot. Each boot runs in a process of its own, as a start of the game does; the counters are
 // those of the last one.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 
-#include "framework/app/ShellTypes.h"
-#include "framework/ui/UiKitTypes.h"
-#include "game/GameTypes.h"
+#include "bench/GameProcess.h"
+#include "bench/InChild.h"
 #include "game/data/loading/SceneChanger.h"
-#include "platform/PlatformTypes.h"
-#include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/storage/Paths.h"
@@ -37,11 +31,7 @@ struct Boot {
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
 Boot BootHere() {
-    platform::Log::SetConsoleOutput(false);
-    platform::PlatformTypes::Register();
-    Orrivane::Core::ShellTypes::Register();
-    Orrivane::UI::UiKitTypes::Register();
-    GameTypes::Register();
+    bench::PrepareGameProcess();
     Boot boot;
     platform::Engine engine;
     const Clock::time_point begin = Clock::now();
@@ -58,26 +48,6 @@ Boot BootHere() {
     return boot;
 }
 
-// Boots in a fresh process, as a start of the game is, and answers what it measured.
-Boot BootInChild() {
-    int ends[2];
-    if (::pipe(ends) != 0) {
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const Boot boot = BootHere();
-        const ssize_t written = ::write(ends[1], &boot, sizeof boot);
-        ::_exit(written == sizeof boot ? 0 : 1);
-    }
-    ::close(ends[1]);
-    Boot boot;
-    const ssize_t read = ::read(ends[0], &boot, sizeof boot);
-    ::close(ends[0]);
-    ::waitpid(child, nullptr, 0);
-    return read == sizeof boot ? boot : Boot{};
-}
-
 // Argument 0: a first start, which writes every save with its defaults; 1: a start over the saves a
 // first start left, as a returning player's is.
 void BM_BootToPlayableStage1(benchmark::State& state) {
@@ -88,10 +58,10 @@ void BM_BootToPlayableStage1(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(data);
         if (state.range(0) == 1) {
-            BootInChild();
+            bench::InChild(BootHere);
         }
         state.ResumeTiming();
-        boot = BootInChild();
+        boot = bench::InChild(BootHere);
     }
     state.counters["longest_frame_ms"] = boot.longestFrameMs;
     state.counters["ratio"] = boot.longestFrameMs / kFrameBudgetMs;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/app/ShellTypes.h"
+#include "framework/ui/UiKitTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/loop/Engine.h"
@@ -32,14 +33,22 @@ protected:
     // Boots the game in a child process and runs `play`; answers `play`'s code, or -1 when the boot failed.
     int RunGame(const Play& play) {
         const std::filesystem::path logFile = folder() / "log.json";
-        return RunInChild([&play, &logFile] {
+        const std::filesystem::path errorFile = folder() / "errors.json";
+        return RunInChild([&play, &logFile, &errorFile] {
             platform::PlatformTypes::Register();
             Orrivane::Core::ShellTypes::Register();
+            Orrivane::UI::UiKitTypes::Register();
             GameTypes::Register();
             platform::Services::Reset();
             std::vector<std::string> lines;
-            platform::Log::AddMessageHook([&lines](const std::string& text, const std::string&,
-                                                   platform::LogType) { lines.push_back(text); });
+            std::vector<std::string> errors;
+            platform::Log::AddMessageHook(
+                [&lines, &errors](const std::string& text, const std::string&, platform::LogType type) {
+                    lines.push_back(text);
+                    if (type == platform::LogType::Error || type == platform::LogType::Exception) {
+                        errors.push_back(text);
+                    }
+                });
             platform::Engine engine;
             if (!engine.scenes().LoadNow("Loader")) {
                 return -1;
@@ -49,6 +58,7 @@ protected:
             const int code = play(engine);
             platform::MainThread::Drain();
             platform::Files::WriteAllText(logFile, nlohmann::json(lines).dump());
+            platform::Files::WriteAllText(errorFile, nlohmann::json(errors).dump());
             return code;
         });
     }
@@ -91,11 +101,9 @@ protected:
     }
 
     // The log lines of the last run, in order.
-    std::vector<std::string> LoggedLines() const {
-        const auto text = platform::Files::ReadAllText(folder() / "log.json");
-        return text ? nlohmann::json::parse(*text).get<std::vector<std::string>>()
-                    : std::vector<std::string>{};
-    }
+    std::vector<std::string> LoggedLines() const { return ReadLines(folder() / "log.json"); }
+    // The errors and exceptions the last run logged, in order.
+    std::vector<std::string> LoggedErrors() const { return ReadLines(folder() / "errors.json"); }
     // The position of the first logged line that holds `part`, or -1.
     int LinePosition(const std::string& part) const {
         const std::vector<std::string> lines = LoggedLines();
@@ -105,6 +113,14 @@ protected:
             }
         }
         return -1;
+    }
+
+private:
+    // The lines a run wrote to `file`; none when it wrote none.
+    static std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+        const auto text = platform::Files::ReadAllText(file);
+        return text ? nlohmann::json::parse(*text).get<std::vector<std::string>>()
+                    : std::vector<std::string>{};
     }
 };
 

@@ -60,16 +60,23 @@ void Engine::SetInputScript(std::unique_ptr<InputScript> script) {
 }
 
 void Engine::Tick() {
+    if (profile_) {
+        profile_->BeginFrame();
+    }
     Time::BeginFrame(frameInterval());
     MainThread::Drain();
     // Behaviours made since the last Update (in LateUpdate, OnGUI, at the end of the frame, by the scene
     // load or by a post) start before their first FixedUpdate.
     loop_.RunStarts();
+    Lap(&FrameProfile::behaviours);
     while (Time::BeginFixedStep()) {
         loop_.RunFixedUpdate();
+        Lap(&FrameProfile::fixedBehaviours);
         RunSteps(EnginePhase::FixedStep);
+        Lap(&FrameProfile::physics);
         routines_.ResumeFixedStep();
         Time::EndFixedStep();
+        Lap(&FrameProfile::fixedBehaviours);
     }
     if (inputScript_) {
         inputScript_->Apply();
@@ -82,9 +89,13 @@ void Engine::Tick() {
     loop_.RunUpdate();
     routines_.ResumeFrame();
     tasks_.ResumeFrame();
+    Lap(&FrameProfile::behaviours);
     RunSteps(EnginePhase::Tween);
+    Lap(&FrameProfile::tweens);
     RunSteps(EnginePhase::Navigation);
+    Lap(&FrameProfile::navigation);
     loop_.RunLateUpdate();
+    Lap(&FrameProfile::lateUpdate);
     loop_.RunOnGUI();
     RunSteps(EnginePhase::Draw);
     routines_.ResumeEndOfFrame();
@@ -94,6 +105,7 @@ void Engine::Tick() {
     // The old scene's memory, and whatever the new scene's Awake and OnEnable destroyed, go before the
     // next frame.
     world_.FlushDestroys();
+    Lap(&FrameProfile::rest);
 }
 
 void Engine::RunFrames(int frames) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/loop/BehaviourLoop.h"
+#include "platform/core/loop/FrameProfile.h"
 #include "platform/core/routines/RoutineScheduler.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/scenes/World.h"
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<InputScript> inputScript_;
     bool paused_ = false;
     bool quitRequested_ = false;
+    // Where the frames' time goes, when someone asks.
+    FrameProfile* profile_ = nullptr;
     // The engine that was current before this one; it is current again when this one goes.
     Engine* previous_ = nullptr;
 
@@ -114,6 +117,8 @@ public:
     bool RunUntil(int maxFrames, const std::function<bool()>& done);
     // Ticks until `seconds` of game time have passed or the application quits.
     void RunFor(double seconds);
+    // Adds each frame's wall time by part to `profile` from the next frame on; null stops it.
+    void SetProfile(FrameProfile* profile) { profile_ = profile; }
     // Seconds one frame takes on the virtual clock: 1 / target frame rate, 1/60 when none is set.
     double frameInterval() const;
 
@@ -135,6 +140,12 @@ private:
     }
     void RunSteps(EnginePhase phase);
     void DropSystems();
+    // The profiled part `part` of the frame ends now.
+    void Lap(double FrameProfile::*part) {
+        if (profile_) {
+            profile_->Lap(part);
+        }
+    }
 
     static inline std::size_t nextSlot_ = 0;
 };
