@@ -3,16 +3,13 @@
 that opens it, the frame-rate label and the in-game log viewer (ids 43000-43999 of each file are theirs; the
 hub's cheat field points at the panel). Every one of them removes itself outside development builds. Run
 from assets/ after the other generators: python3 tools/cheat.py Scenes/Stage1.json Scenes/Stage2.json"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hud_hub import add_sprites, image, label, node, rect, write  # noqa: E402
+from hud_hub import add_sprites, image, label, node, patch_hud, rect, write  # noqa: E402
 
 FIRST_ID, LAST_ID = 43000, 43999
-HUD_NAME = "HUD"
-HUB_TYPE = "TALMERIX.Component.UI.UIIndicator"
 PANEL = 43003
 DEVELOP = 43203
 # The panel's buttons in their column: name, label, method and argument (None for no argument).
@@ -67,20 +64,7 @@ def tools():
                  {"id": 43402, "type": "platform.LogViewerGUI", "enabled": False, "fields": {"lineHeight": 32}})]
 
 
-def patch(path):
-    with open(path, encoding="utf-8") as scene_file:
-        scene = json.load(scene_file)
-    for o in scene["objects"]:
-        if o["name"] != HUD_NAME:
-            continue
-        o["children"] = [c for c in o.get("children", []) if not FIRST_ID <= c["id"] <= LAST_ID] + tools()
-        for c in o["components"]:
-            if c["type"] == HUB_TYPE:
-                c.setdefault("fields", {})["cheat"] = {"ref": PANEL}
-    write(path, scene)
-
-
 if __name__ == "__main__":
     for scene_path in sys.argv[1:]:
-        patch(scene_path)
+        patch_hud(scene_path, FIRST_ID, LAST_ID, tools(), {"cheat": {"ref": PANEL}})
     add_sprites("Resources/UI/HUD/sprites.json", ["Gray_Btn", "Ui_Main_AD"], compact=True)

@@ -4,16 +4,13 @@ pictures, the firework, the water-wave intro and the animated floor; the animato
 button, the intro and the floor; and into each stage scene given the HUD's map button (ids 42000-42999 of
 each file are theirs; the hub's map-button field points at it). Run from assets/ after the other generators:
 python3 tools/stage_map.py Scenes/Stage1.json Scenes/Stage2.json"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hud_hub import add_sprites, label, node, rect, template, write  # noqa: E402
+from hud_hub import add_sprites, label, node, patch_hud, rect, template, write  # noqa: E402
 
 FIRST_ID, LAST_ID = 42000, 42999
-HUD_NAME = "HUD"
-HUB_TYPE = "TALMERIX.Component.UI.UIIndicator"
 HUB_ID = 54
 STAGES = 7
 MAP_SPRITES = "UI/Map/"
@@ -113,19 +110,6 @@ def map_button():
                                image(42007, "Map_Bang", raycastTarget=False))])
 
 
-def patch(path):
-    with open(path, encoding="utf-8") as scene_file:
-        scene = json.load(scene_file)
-    for o in scene["objects"]:
-        if o["name"] != HUD_NAME:
-            continue
-        o["children"] = [c for c in o.get("children", []) if not FIRST_ID <= c["id"] <= LAST_ID] + [map_button()]
-        for c in o["components"]:
-            if c["type"] == HUB_TYPE:
-                c.setdefault("fields", {})["_mapBtn"] = {"ref": 42004}
-    write(path, scene)
-
-
 def sprite_manifest():
     """The map's pictures with their swatches: each park's region open in its colour, locked in grey."""
     entries = [{"name": name, "size": [900, ROW_HEIGHT], "color": color} for name, color in zip(OPEN, REGION_COLORS)]
@@ -136,7 +120,7 @@ def sprite_manifest():
 
 if __name__ == "__main__":
     for scene_path in sys.argv[1:]:
-        patch(scene_path)
+        patch_hud(scene_path, FIRST_ID, LAST_ID, [map_button()], {"_mapBtn": {"ref": 42004}})
     write("Resources/Pools/UI/UI_Map.json", ui_map())
     os.makedirs("Resources/" + MAP_SPRITES, exist_ok=True)
     write("Resources/%ssprites.json" % MAP_SPRITES, sprite_manifest())
