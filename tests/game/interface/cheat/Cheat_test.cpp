@@ -33,12 +33,14 @@ protected:
         InterfaceTypes::Register();
         Orrivane::Core::ShellTypes::Register();
         DataManager::cheat = false;
+        savedTutorial_ = DataManager::tutorialData;
         DataManager::tutorialData = {};
         WriteAsset("Resources/Orrivane/BuildSetting.json",
                    R"({"type": "Orrivane.BuildTools.BuildSetting", "fields": {"_dev": false}})");
     }
     void TearDown() override {
         DataManager::cheat = false;
+        DataManager::tutorialData = savedTutorial_;
         platform::Time::set_timeScale(1.0f);
         if (BuildSetting* settings = BuildSetting::singleton()) {
             settings->_dev = false;
@@ -64,6 +66,8 @@ protected:
         ASSERT_TRUE(engine().scenes().LoadNow("Stage1"));
         engine().RunFrames(1);
     }
+    TALMERIX::DB::TutorialData savedTutorial_;
+
     static Cheat* Panel() { return UIIndicator::Instance().cheat.Get(); }
     static DevelopCheat* Opener() {
         platform::GameObject* opener = platform::GameObject::Find("DevelopCheat");

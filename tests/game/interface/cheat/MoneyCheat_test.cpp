@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/data/boot/DataManager.h"
 #include "game/interface/cheat/PassTicketCheat.h"
 #include "platform/core/objects/GameObject.h"
@@ -17,8 +19,13 @@ class MoneyCheatTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        savedUser_ = std::move(DataManager::user);
         DataManager::user = {};
         button_ = platform::GameObject::Create("MoneyCheat")->AddComponent<MoneyCheat>();
+    }
+    void TearDown() override {
+        DataManager::user = std::move(savedUser_);
+        EngineFixture::TearDown();
     }
     static int Logged(const platform::testing::LogRecorder& log) {
         int n = 0;
@@ -28,6 +35,7 @@ protected:
         return n;
     }
     MoneyCheat* button_ = nullptr;
+    TALMERIX::DB::User savedUser_;
 };
 
 // Each currency's button grants its amount and logs it, once enabled on its object.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "game/data/boot/DataManager.h"
 #include "game/data/saves/LocalDatabase.h"
 #include "game/data/saves/TriggerSaveData.h"
@@ -25,6 +28,10 @@ protected:
     void SetUp() override {
         PoolFixture::SetUp();
         InterfaceTypes::Register();
+        savedSettings_ = std::move(GameInfo::StageSettingInfo);
+        savedStages_ = std::move(DataManager::stageDataDic);
+        savedUser_ = std::move(DataManager::user);
+        savedTutorial_ = DataManager::tutorialData;
         DataManager::user = {};
         DataManager::tutorialData = {};
         DataManager::stageDataDic.clear();
@@ -43,13 +50,22 @@ protected:
         DataManager::user.stageStarData[Enums::Stage::Stage1].StarLevel = 2;
     }
     void TearDown() override {
-        GameInfo::StageSettingInfo.clear();
-        DataManager::stageDataDic.clear();
+        GameInfo::StageSettingInfo = std::move(savedSettings_);
+        DataManager::stageDataDic = std::move(savedStages_);
+        DataManager::user = std::move(savedUser_);
+        DataManager::tutorialData = savedTutorial_;
         PoolFixture::TearDown();
     }
     static TALMERIX::DB::BuildingData& Record(FacilityKeys key) {
         return DataManager::stageData().buildingDatas[key];
     }
+
+private:
+    // What other tests left in the tables and records, put back after each test.
+    std::map<Enums::Stage, TALMERIX::DB::StageSettingData> savedSettings_;
+    decltype(DataManager::stageDataDic) savedStages_;
+    TALMERIX::DB::User savedUser_;
+    TALMERIX::DB::TutorialData savedTutorial_;
 };
 
 TEST_F(StageJumpTest, TheNextStageWrapsFromTheLastToTheFirst) {

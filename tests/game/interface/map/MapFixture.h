@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/GameInfo.h"
@@ -40,13 +42,16 @@ protected:
         ASSERT_TRUE(engine().scenes().LoadNow("Stage1"));
         LoadedPool();
         using TALMERIX::GameInfo;
+        savedSettings_ = std::move(GameInfo::StageSettingInfo);
+        savedUser_ = std::move(TALMERIX::DB::DataManager::user);
         GameInfo::StageSettingInfo.clear();
         GameInfo::StageSettingInfo[Enums::Stage::Stage1].MaxLevel = 3;
         TALMERIX::DB::DataManager::user = {};
     }
     void TearDown() override {
         StageSwitch::SetPark(nullptr);
-        TALMERIX::GameInfo::StageSettingInfo.clear();
+        TALMERIX::GameInfo::StageSettingInfo = std::move(savedSettings_);
+        TALMERIX::DB::DataManager::user = std::move(savedUser_);
         Loading::isAnimStart = false;
         PoolFixture::TearDown();
     }
@@ -63,6 +68,10 @@ protected:
     }
 
 private:
+    // The tables and the player record as other tests left them, put back after each test.
+    std::map<Enums::Stage, TALMERIX::DB::StageSettingData> savedSettings_;
+    TALMERIX::DB::User savedUser_;
+
     // One stage row with its button, lock overlay and number; ids 100 + 10 x stage onwards.
     static std::string Row(int stage) {
         const auto id = [stage](int n) { return std::to_string(100 + 10 * stage + n); };
