@@ -6,6 +6,10 @@
 
 namespace platform {
 
+LogViewer::~LogViewer() {
+    Unsubscribe();
+}
+
 void LogViewer::OnEnable() {
     hook_ = Log::AddMessageHook([this](const std::string& text, const std::string&, LogType type) {
         Keep(std::string("[") + Log::TypeName(type) + "] " + text);
@@ -13,6 +17,10 @@ void LogViewer::OnEnable() {
 }
 
 void LogViewer::OnDisable() {
+    Unsubscribe();
+}
+
+void LogViewer::Unsubscribe() {
     if (hook_ >= 0) {
         Log::RemoveMessageHook(hook_);
         hook_ = -1;

@@ -17,6 +17,9 @@ public:
     // The kept messages, oldest first.
     const std::deque<std::string>& lines() const { return lines_; }
 
+    // A viewer torn down with its scene, without being disabled first, still lets go of the log.
+    ~LogViewer() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void Serialize(FieldVisitor& visitor) override;
@@ -26,6 +29,7 @@ private:
     std::deque<std::string> lines_;
 
     void Keep(std::string line);
+    void Unsubscribe();
 };
 
 }  // namespace platform
