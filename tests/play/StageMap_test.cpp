@@ -136,6 +136,8 @@ TEST_F(StageMapPlay, TheMapTakesAFinishedParkToStage2) {
         code, {"Stage1 to be playable", "the HUD's map button to show and take a press", "the map to open",
                "Stage2 open and Stage3 locked on the map", "Stage2's button to close the map",
                "Stage2 to become playable", "Stage2 saved as the selected stage"});
+    EXPECT_GT(LinePosition("Stage2 Scene Open!"), LinePosition("Stage1 Scene Open!"));
+    EXPECT_EQ(LinePosition("did not report the screen covered"), -1) << "the curtain's event never came";
 }
 
 // In a development build the hidden spot opens the cheat panel on its third click, and its stage jump
@@ -171,6 +173,7 @@ TEST_F(StageMapPlay, TheCheatStageJumpFinishesStage1AndReachesStage2) {
         code, {"Stage1 to be playable", "the hidden opener to take three clicks", "the cheat panel to show",
                "the stage jump button to take a press", "Stage2 to become playable",
                "Stage1 finished at its top level and Stage2 saved"});
+    EXPECT_EQ(LinePosition("did not report the screen covered"), -1) << "the curtain's event never came";
 }
 
 // A release build carries no cheat panel at all.
