@@ -8,6 +8,7 @@
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/saves/LocalDatabase.h"
 #include "game/interface/UIIndicator.h"
+#include "game/interface/popups/SnsPopUp.h"
 #include "platform/core/loop/Time.h"
 #include "platform/core/tasks/Tasks.h"
 #include "tests/game/interface/map/MapFixture.h"
@@ -87,12 +88,15 @@ protected:
 TEST_F(StageSwitchTest, TheParkStopsInOrderBehindTheCoveringCurtain) {
     int heard = 0;
     DataManager::user.OnValueChanged = [&heard] { ++heard; };
+    SnsPopUp::SnsPopUpcancellationtoken.emplace();
+    const platform::CancellationToken socialWait = SnsPopUp::SnsPopUpcancellationtoken->Token();
     StageSwitch::Begin(Enums::Stage::Stage2);
 
     ASSERT_TRUE(Loading::load);
     EXPECT_TRUE(Loading::load->gameObject().activeSelf());
     EXPECT_FALSE(DataManager::user.OnValueChanged);
     EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(socialWait.IsCancellationRequested()) << "the social popup's daily wait goes on";
     EXPECT_TRUE(TALMERIX::ExtensionMethods::isCancel);
     EXPECT_FLOAT_EQ(Loading::load->progressBar->fillAmount(), 0.0f);
     TALMERIX::DB::User saved;
