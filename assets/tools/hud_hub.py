@@ -133,6 +133,21 @@ def patch(path):
     write(path, scene)
 
 
+def patch_hud(path, first_id, last_id, children, hub_fields):
+    """Gives the HUD of the scene file its generator's children (ids first_id..last_id, replacing the previous
+    run's) and sets `hub_fields` on the hub."""
+    with open(path, encoding="utf-8") as scene_file:
+        scene = json.load(scene_file)
+    for o in scene["objects"]:
+        if o["name"] != "HUD":
+            continue
+        o["children"] = [c for c in o.get("children", []) if not first_id <= c["id"] <= last_id] + children
+        for c in o["components"]:
+            if c["type"] == "TALMERIX.Component.UI.UIIndicator":
+                c.setdefault("fields", {}).update(hub_fields)
+    write(path, scene)
+
+
 def write(path, data):
     with open(path, "w", encoding="utf-8") as out:
         json.dump(data, out, indent=1, ensure_ascii=False)

@@ -6,17 +6,13 @@ consent popups: the pooled templates "UIItemShop", "UIItemShopContent", "UIItemS
 given the HUD's item-shop, no-ads, settings and social buttons (ids 38000-38999 of each file are theirs; the
 hub's no-ads button field points at the no-ads button). Run from assets/ after tools/hud_hub.py:
 python3 tools/shop_ui.py Scenes/Stage1.json"""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hud_hub import add_sprites, image, label, node, rect, template, write  # noqa: E402
+from hud_hub import add_sprites, image, label, node, patch_hud, rect, template, write  # noqa: E402
 
 FIRST_ID, LAST_ID = 38000, 38999
-# The HUD object and its hub component in every stage scene.
-HUD_NAME = "HUD"
-HUB_TYPE = "TALMERIX.Component.UI.UIIndicator"
 HUB_ID = 54
 # Sprites the shop takes by name from the sprite pool: card icons, package pictures and content icons.
 PACKS = ["Pink", "Blue", "Purple"]
@@ -240,22 +236,9 @@ def hud_buttons():
                                 image(38037, "Red_Dot", raycastTarget=False))])]
 
 
-def patch(path):
-    with open(path, encoding="utf-8") as scene_file:
-        scene = json.load(scene_file)
-    for o in scene["objects"]:
-        if o["name"] != HUD_NAME:
-            continue
-        o["children"] = [c for c in o.get("children", []) if not FIRST_ID <= c["id"] <= LAST_ID] + hud_buttons()
-        for c in o["components"]:
-            if c["type"] == HUB_TYPE:
-                c.setdefault("fields", {})["_noAdsBtn"] = {"ref": 38010}
-    write(path, scene)
-
-
 if __name__ == "__main__":
     for scene_path in sys.argv[1:]:
-        patch(scene_path)
+        patch_hud(scene_path, FIRST_ID, LAST_ID, hud_buttons(), {"_noAdsBtn": {"ref": 38010}})
     for name, entry in templates().items():
         write("Resources/Pools/UI/%s.json" % name, entry)
     add_sprites("Resources/Pools/Sprites/Global/sprites.json", POOL_SPRITES)

@@ -9,6 +9,7 @@
 #include "game/interface/camera/CameraSettings.h"
 #include "game/interface/camera/DynamicViewpoint.h"
 #include "game/interface/camera/RayCasterTransparencyController.h"
+#include "game/interface/cheat/CheatTypes.h"
 #include "game/interface/currency/MoneyUI.h"
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/currency/UIPopUpMoney.h"
@@ -17,7 +18,7 @@
 #include "game/interface/hud/PopUpJoyStick.h"
 #include "game/interface/hud/TMPTextHead.h"
 #include "game/interface/hud/UI2DArrow.h"
-#include "game/interface/map/UI_MapBTN.h"
+#include "game/interface/map/MapTypes.h"
 #include "game/interface/notifications/LocalPushMsg.h"
 #include "game/interface/popups/SnsPopUp.h"
 #include "game/interface/popups/UIManager.h"
@@ -70,7 +71,8 @@ void InterfaceTypes::Register() {
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
         "RayCasterTransparencyController");
     platform::TypeRegistry::Register<TALMERIX::DynamicViewpoint>("TALMERIX.DynamicViewpoint");
-    platform::TypeRegistry::Register<TALMERIX::Component::UI::UI_MapBTN>("TALMERIX.Component.UI.UI_MapBTN");
+    MapTypes::Register();
+    CheatTypes::Register();
     platform::TypeRegistry::Register<UIManager>("UIManager");
     platform::TypeRegistry::Register<TALMERIX::CameraSettings>("CameraSettings");
     platform::TypeRegistry::Register<TALMERIX::Component::UI::MoneyUI>("MoneyUI");

@@ -8,7 +8,9 @@
 #include "game/data/vocabulary/TutorialOrder.h"
 #include "game/interface/UIIndicator.h"
 #include "game/interface/camera/CameraManager.h"
+#include "game/interface/cheat/Cheat.h"
 #include "game/interface/hud/UI2DArrow.h"
+#include "game/interface/map/UI_MapBTN.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/maintenance/MaintenanceManager.h"
@@ -74,6 +76,30 @@ void ProductionManager::TutorialDataCheck(TutorialOrder order) {
 
 void ProductionManager::SaveTutorial() {
     DataManager::tutorialData.TutorialCount = tutorialOrder;
+    DataManager::SaveTutorial();
+}
+
+void ProductionManager::TutorialSkipBtn() {
+    auto* hud = ::TALMERIX::Component::UI::UIIndicator::Existing();
+    if (tutorialOrder < static_cast<int>(TutorialOrder::TutorialEnd)) {
+        tutorialOrder = static_cast<int>(TutorialOrder::TutorialEnd);
+        SaveTutorial();
+        if (SaveAction) {
+            SaveAction();
+        }
+        if (hud && hud->_tutoraltext) {
+            hud->_tutoraltext->gameObject().SetActive(false);
+        }
+        TutorialArrow(nullptr);
+    }
+    if (hud && hud->cheat && hud->cheat->TutorialSkipBtn) {
+        hud->cheat->TutorialSkipBtn->gameObject().SetActive(false);
+    }
+    if (hud && hud->_mapBtn) {
+        hud->_mapBtn->gameObject().SetActive(true);
+    }
+    DataManager::tutorialData.GoodsShopTutorial = true;
+    DataManager::tutorialData.SnackShopTutorial = true;
     DataManager::SaveTutorial();
 }
 

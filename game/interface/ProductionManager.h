@@ -86,6 +86,10 @@ public:
     // The candy-upgrade popup closed: when the upgrade tutorial's window is up, it goes back to the pool,
     // the tutorial plays on and the avatar is free again; otherwise nothing happens.
     void CloseUpgradeTutorial();
+    // The cheat panel's skip: a tutorial still under way ends at once (its last deferred pad shown, the
+    // guide and the arrows hidden); the shop tutorials count as done, the skip button goes and the map
+    // button comes.
+    void TutorialSkipBtn();
     // The snack-shop tutorial. In this form it only starts what the tutorial ends with: the first snack
     // shop's cooking.
     platform::Task<void> SnackShop_Tutorial();

@@ -17,6 +17,7 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/IAPManager.h"
 #include "game/interface/buffs/UIBuff.h"
+#include "game/interface/cheat/Cheat.h"
 #include "game/interface/currency/MoneyUI.h"
 #include "game/interface/currency/UIMessege.h"
 #include "game/interface/hud/PopUpJoyStick.h"
@@ -80,6 +81,9 @@ void UIIndicator::Awake() {
     grayBTNSpr = sprites.GetSprite("Gray_Btn");
     grayIconSpr = sprites.GetSprite("Ticket_Icon_Gray");
     pupleIconSpr = sprites.GetSprite("Ticket_Icon");
+    if (cheat) {
+        cheat->CheatInit();
+    }
     ExtensionMethods::moneyBar = [] {
         UIIndicator* hub = UIIndicator::Existing();
         return hub != nullptr ? hub->moneyBarUITrf.Get() : nullptr;
@@ -480,6 +484,7 @@ void UIIndicator::Serialize(platform::FieldVisitor& visitor) {
     visitor.Field("_tutoraltext", _tutoraltext);
     visitor.Field("_arrow2DObj", _arrow2DObj);
     visitor.Field("_mapBtn", _mapBtn);
+    visitor.Field("cheat", cheat);
     visitor.Field("moneyBarUITrf", moneyBarUITrf);
     visitor.Field("passTicketBarUITrf", passTicketBarUITrf);
     visitor.Field("candyBarUITrf", candyBarUITrf);

@@ -27,6 +27,9 @@ class SideRVUI;
 namespace TALMERIX::UI {
 class UIShop;
 }
+namespace TALMERIX::Cheats {
+class Cheat;
+}
 
 namespace TALMERIX::Component::UI {
 
@@ -58,6 +61,8 @@ public:
     platform::Ref<UI2DArrow> _arrow2DObj;
     // The map button with its stage selector.
     platform::Ref<UI_MapBTN> _mapBtn;
+    // The developer cheat panel; development builds only.
+    platform::Ref<::TALMERIX::Cheats::Cheat> cheat;
     // The three counter bars, the targets of currency flights.
     platform::Ref<platform::Transform> moneyBarUITrf;
     platform::Ref<platform::Transform> passTicketBarUITrf;

@@ -3,6 +3,8 @@
 #include "platform/core/objects/TypeRegistry.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/gui/LogViewer.h"
+#include "platform/ui/gui/LogViewerGUI.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/CanvasScaler.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
@@ -33,6 +35,8 @@ void UiTypes::Register() {
     TypeRegistry::Register<GraphicRaycaster>("platform.GraphicRaycaster");
     TypeRegistry::Register<CanvasGroup>("platform.CanvasGroup");
     TypeRegistry::Register<Image>("platform.Image");
+    TypeRegistry::Register<LogViewer>("platform.LogViewer");
+    TypeRegistry::Register<LogViewerGUI>("platform.LogViewerGUI");
     TypeRegistry::Register<RawImage>("platform.RawImage");
     TypeRegistry::Register<TextMeshProUGUI>("platform.TextMeshProUGUI");
     TypeRegistry::Register<Button>("platform.Button");

@@ -3,24 +3,35 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/render/animation/Animator.h"
+#include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Image.h"
 
 namespace TALMERIX::Component::UI {
 
-// The HUD's map button and the stage selector window it opens.
+// The HUD's map button and the stage map it opens.
 class UI_MapBTN : public platform::Behaviour {
 public:
-    // The stage selector window while it is open.
-    platform::Ref<platform::GameObject> stageSelector;
-    // A new stage became reachable: the button calls for attention until the map is opened.
+    // The button's animator, taken from its own object.
+    platform::Ref<platform::Animator> mapanimator;
+    platform::Ref<platform::Button> mapbtn;
+    // The mark that calls for attention.
+    platform::Ref<platform::Image> bangMark;
+    // The last map taken from the pool.
+    platform::Ref<platform::GameObject> stageSelectorUI;
+    // A new stage became reachable: the next opening of the map may celebrate it.
     bool newMapOpen = false;
 
-    // Off closes the stage selector when it is open; on does nothing.
-    void MapBtnOnOff(bool OnOff);
+    void Awake() override;
+    // The button's click: opens the pooled map, handing it the new-map flag, then lowers the flag.
+    void MoveMap();
     // Keeps whether a new stage is waiting and plays the button's attention ("MapMove") or idle ("MapIdle")
     // animation accordingly.
     void NewMapOpenAnim(bool newmapopen);
     // Starts the attention animation.
     void MapAnimStart();
+    // Off closes the map when it is open; on does nothing.
+    void MapBtnOnOff(bool OnOff);
 
     void Serialize(platform::FieldVisitor& visitor) override;
 };

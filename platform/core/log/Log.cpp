@@ -40,20 +40,6 @@ LogState& State() {
 // re-entering the hooks, so that a hook that logs cannot recurse without end.
 thread_local bool deliveringHere = false;
 
-const char* TypeName(LogType type) {
-    switch (type) {
-        case LogType::Info:
-            return "Info";
-        case LogType::Warning:
-            return "Warning";
-        case LogType::Error:
-            return "Error";
-        case LogType::Exception:
-            return "Exception";
-    }
-    return "Unknown";
-}
-
 std::string Demangle(const char* mangled) {
     int status = 0;
     char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
@@ -69,7 +55,7 @@ void WriteConsole(std::string_view text, LogType type) {
     }
     std::string line;
     line.reserve(text.size() + 16);
-    line.append("[").append(TypeName(type)).append("] ").append(text).append("\n");
+    line.append("[").append(Log::TypeName(type)).append("] ").append(text).append("\n");
     // One write per line under the lock, so that lines from several threads never interleave.
     std::lock_guard lock(state.consoleMutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -128,6 +114,20 @@ void Emit(std::string text, LogType type) {
 }
 
 }  // namespace
+
+const char* Log::TypeName(LogType type) {
+    switch (type) {
+        case LogType::Info:
+            return "Info";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Error:
+            return "Error";
+        case LogType::Exception:
+            return "Exception";
+    }
+    return "Unknown";
+}
 
 void Log::Info(std::string_view message) {
     Emit(std::string(message), LogType::Info);

@@ -44,6 +44,9 @@ public:
     // Unsubscribes a hook; from then on it sees nothing, not even messages already waiting for the drain.
     static void RemoveMessageHook(int id);
 
+    // The name of a kind of message ("Info", "Warning", ...), as the stderr echo writes it.
+    static const char* TypeName(LogType type);
+
     // Turns the stderr echo on or off (on by default).
     static void SetConsoleOutput(bool on);
 };
