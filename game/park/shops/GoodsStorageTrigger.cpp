@@ -2,6 +2,7 @@
 
 #include "game/characters/avatar/Player.h"
 #include "game/characters/stacks/Trashes.h"
+#include "game/characters/workers/DeliveryWorker.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
@@ -187,6 +188,31 @@ void GoodsStorageTrigger::OnTriggerStayFunc(platform::Collider& other) {
     }
     if (Player::IsPlayer(other.gameObject())) {
         HandToAvatar();
+    } else if (other.gameObject().layer() == platform::LayerMask::NameToLayer("Worker")) {
+        HandToWorker(other.gameObject().GetComponent<DeliveryWorker>());
+    }
+}
+
+void GoodsStorageTrigger::HandToWorker(DeliveryWorker* worker) {
+    const bool takes = worker != nullptr && worker->deliveryState != DeliveryState::DeliveryService &&
+                       worker->CarriedCount() < worker->carriageMaxCount &&
+                       worker->currentType == trashType && !worker->moving;
+    if (!takes) {
+        return;
+    }
+    Trashes* box = PopBox();
+    if (box == nullptr) {
+        platform::Log::Error("OnTriggerStay: GetTrash()가 null을 반환함");
+        return;
+    }
+    box->isCarriage = true;
+    box->ColOnOff(false);
+    worker->currentType = trashType;
+    worker->GetObject(trashType, *box);
+    const int need = GetNeedDeliveryCounts(*this);
+    const int carried = worker->CarriedCount();
+    if (carried == worker->carriageMaxCount || (need < worker->carriageMaxCount && carried == need)) {
+        worker->DeliverSevice();
     }
 }
 

@@ -16,6 +16,10 @@
 
 class GoodsShop;
 
+namespace TALMERIX {
+class DeliveryWorker;
+}
+
 namespace TALMERIX::Component::Stackable {
 class Trashes;
 }
@@ -90,6 +94,8 @@ private:
     // Whether the timer of `object` reached `stackSpan` (it restarts then); else it counts the step.
     bool TimerDue(const platform::GameObject& object);
     void HandToAvatar();
+    // A delivery worker fetching this hub's kind takes a box, and sets off once it holds what the shops lack.
+    void HandToWorker(DeliveryWorker* worker);
     void StopMaking();
 };
 
