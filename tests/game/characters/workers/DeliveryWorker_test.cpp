@@ -169,4 +169,24 @@ TEST_F(DeliveryWorkerTest, ALockedShopIsIgnored) {
         << "waited in vain for the worker to sleep";
 }
 
+// Every shop fills up while the worker walks to a far hub: within 1.5 s it gives up, and it sleeps at home.
+TEST_F(DeliveryWorkerTest, ShopsFillingUpOnTheWaySendTheWorkerHome) {
+    Stock(0, 2);
+    hub_->transform().set_position({25, 0, 25});
+    hub_->StartGoodsShop();
+    DeliveryWorker& worker = Deliverer();
+    ASSERT_TRUE(engine().RunUntil(60 * 3, [&worker] { return worker.moving; }))
+        << "waited in vain for the walk to the hub";
+    engine().RunFor(0.5);
+    Stock(2, 2);
+    const float start = platform::Time::time();
+    ASSERT_TRUE(engine().RunUntil(60 * 3, [&worker] { return !worker.moving; }))
+        << "waited in vain for the worker to give the walk up";
+    EXPECT_LE(platform::Time::time() - start, 1.6f);
+    ASSERT_TRUE(engine().RunUntil(60 * 30, [&worker] { return worker.sleep; }))
+        << "waited in vain for the worker to sleep";
+    EXPECT_LT(FlatDistance(worker.transform().position(), {0, 0, -8}), 1.5f);
+    EXPECT_GT(FlatDistance(worker.transform().position(), hub_->transform().position()), 10.0f);
+}
+
 }  // namespace
