@@ -189,4 +189,49 @@ TEST_F(DeliveryWorkerTest, ShopsFillingUpOnTheWaySendTheWorkerHome) {
     EXPECT_GT(FlatDistance(worker.transform().position(), hub_->transform().position()), 10.0f);
 }
 
+struct KindCase {
+    int firstBoxes;
+    int secondBoxes;
+    TrashType fetched;
+};
+
+// With two kinds, the worker fetches the kind whose shops are emptiest; on equal fills the first of its list.
+TEST_F(DeliveryWorkerTest, TheEmptiestKindIsFetchedFirst) {
+    for (const KindCase& c : {KindCase{3, 2, TrashType::Cup}, KindCase{0, 0, TrashType::GoodsBox},
+                              KindCase{1, 3, TrashType::GoodsBox}}) {
+        SCOPED_TRACE(std::to_string(c.firstBoxes) + " and " + std::to_string(c.secondBoxes) + " of 5");
+        TearDown();
+        SetUp();
+        platform::GameObject* hubObject = platform::GameObject::Create("CupStorage");
+        hubObject->transform().set_position({-8, 0, 12});
+        auto* cupHub = hubObject->AddComponent<GoodsStorageTrigger>();
+        cupHub->trashType = TrashType::Cup;
+        TALMERIX::WorkerManager::Instance().GoodsStorages[TrashType::Cup] = cupHub;
+        TALMERIX::WorkerManager::Instance().GoodsStorages[TrashType::GoodsBox] = hub_;
+        // A second shop of the same facility's table: the test only needs its stock and capacity.
+        platform::GameObject* shopObject = platform::GameObject::Create("CupShop");
+        shopObject->AddComponent<Building>()->_facilityKey = FacilityKeys::GoodsShop_01;
+        auto* cupShop = shopObject->AddComponent<::GoodsShop>();
+        cupShop->_stockType = TrashType::Cup;
+        cupHub->goodsShopList.emplace_back(cupShop);
+        WorkerSet& slot = Slot(Enums::WorkType::Delivery, {0, 0, -8}, {0, 0, 0}, 3.0f, true);
+        slot.trashTypes = {TrashType::GoodsBox, TrashType::Cup};
+        slot.Init();
+        Restore();
+        Stock(c.firstBoxes, 5);
+        cupShop->MaxGoodsBoxCount = 5;
+        for (int i = 0; i < c.secondBoxes; ++i) {
+            cupShop->storageStack.emplace_back(
+                LooseItem(TrashType::Cup, {-8, 0, 12}).GetComponent<Trashes>());
+        }
+        auto& worker = dynamic_cast<DeliveryWorker&>(*slot._workerComponent);
+        ASSERT_TRUE(engine().RunUntil(60 * 2, [&worker] { return worker.moving; }))
+            << "waited in vain for the first search";
+        EXPECT_EQ(worker.currentType, c.fetched);
+        const platform::Vector3 hub =
+            c.fetched == TrashType::Cup ? platform::Vector3{-8, 0, 12} : hub_->transform().position();
+        EXPECT_LT(FlatDistance(worker.navMeshAgent()->destination(), hub), 1.0f);
+    }
+}
+
 }  // namespace
