@@ -136,12 +136,38 @@ bool Lying(const platform::Ref<Trashes>& cup) {
     return cup && cup->gameObject().activeInHierarchy() && !cup->isCarriage;
 }
 
+// The rides of Stage1 that broke down, since when, and how many came back into service.
+class BrokenRides {
+public:
+    int repairs = 0;
+
+    // Whether a ride has stood broken longer than the longest wait allowed.
+    bool LeftBroken(float now) {
+        for (const FacilityKeys key : kRides) {
+            const bool broken = FacilityManager::Instance().GetBuilding(key)->isBroken;
+            if (broken && !brokenAt_.contains(key)) {
+                brokenAt_[key] = now;
+            } else if (!broken && brokenAt_.contains(key)) {
+                brokenAt_.erase(key);
+                ++repairs;
+            }
+            if (broken && now - brokenAt_[key] > kLongestBroken) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::map<FacilityKeys, float> brokenAt_;
+};
+
 // What the player sees of the park's cups and rides, frame by frame.
 class Watch {
 public:
     int cupsDropped = 0;
     int cupsTaken = 0;
-    int repairs = 0;
+    BrokenRides rides;
 
     int Look() {
         const float now = platform::Time::time();
@@ -168,17 +194,8 @@ public:
             nextBreak_ = now + kBreakEvery;
             RideUntilBroken(kRides[static_cast<std::size_t>(breaks_++) % kRides.size()]);
         }
-        for (const FacilityKeys key : kRides) {
-            const bool broken = FacilityManager::Instance().GetBuilding(key)->isBroken;
-            if (broken && !brokenAt_.contains(key)) {
-                brokenAt_[key] = now;
-            } else if (!broken && brokenAt_.contains(key)) {
-                brokenAt_.erase(key);
-                ++repairs;
-            }
-            if (broken && now - brokenAt_[key] > kLongestBroken) {
-                return kRideBroken;
-            }
+        if (rides.LeftBroken(now)) {
+            return kRideBroken;
         }
         return kPlayed;
     }
@@ -188,7 +205,6 @@ private:
     float nextBreak_ = kBreakEvery;
     int breaks_ = 0;
     std::vector<std::pair<platform::Ref<Trashes>, float>> cups_;
-    std::map<FacilityKeys, float> brokenAt_;
 };
 
 // The stage change as the stage map makes it: the park's loops stop, then visitors, then facilities,
@@ -239,7 +255,7 @@ TEST_F(WorkersPlay, TheCleanerAndRepairWorkerKeepTheParkTidyAndComeBackAfterASta
         if (watch.cupsTaken < watch.cupsDropped - 3 || watch.cupsTaken < 10) {
             return static_cast<int>(kFewCups);
         }
-        if (watch.repairs < 1) {
+        if (watch.rides.repairs < 1) {
             return static_cast<int>(kNoRepair);
         }
         // Mid-work: the cleaner is sent to a fresh cup, and the stage changes while it walks.
@@ -320,7 +336,7 @@ class FourWatch {
 public:
     int mostLitter = 0;
     int fed = 0;
-    int repairs = 0;
+    BrokenRides rides;
     bool stocked = false;
 
     int Look() {
@@ -342,17 +358,8 @@ public:
         if (litter > kMostLitter) {
             return kLitterPiles;
         }
-        for (const FacilityKeys key : kRides) {
-            const bool broken = FacilityManager::Instance().GetBuilding(key)->isBroken;
-            if (broken && !brokenAt_.contains(key)) {
-                brokenAt_[key] = now;
-            } else if (!broken && brokenAt_.contains(key)) {
-                brokenAt_.erase(key);
-                ++repairs;
-            }
-            if (broken && now - brokenAt_[key] > kLongestBroken) {
-                return kRideLeftBroken;
-            }
+        if (rides.LeftBroken(now)) {
+            return kRideLeftBroken;
         }
         if (const int hungry = LookAtTables(now); hungry != kFourPlayed) {
             return hungry;
@@ -363,7 +370,6 @@ public:
 private:
     float nextLook_ = 0.0f;
     float soldOutSince_ = -1.0f;
-    std::map<FacilityKeys, float> brokenAt_;
     std::map<const TALMERIX::Order*, float> waitingSince_;
 
     int LookAtTables(float now) {
@@ -431,7 +437,7 @@ TEST_F(WorkersPlay, FourWorkersKeepTheParkTidyStockedAndFedAndComeBackAfterAStag
         FourWatch watch;
         const int failed = RunWatching(engine, kFourWorkersSeconds, [&watch] { return watch.Look(); });
         platform::Log::Info("four workers: most litter " + std::to_string(watch.mostLitter) + ", fed " +
-                            std::to_string(watch.fed) + ", repairs " + std::to_string(watch.repairs));
+                            std::to_string(watch.fed) + ", repairs " + std::to_string(watch.rides.repairs));
         if (failed != kFourPlayed) {
             return failed;
         }

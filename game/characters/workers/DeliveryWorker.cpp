@@ -111,8 +111,7 @@ void DeliveryWorker::FetchingSearch() {
     }
     currentType = pickableTrashes[chosen];
     const Vector3 hub = HubOf(currentType)->transform().position();
-    SetAnim(AnimState::isWalking);
-    Head(hub, [this, hub] { ArriveAtHub(hub); });
+    WalkTo(hub, [this, hub] { ArriveAtHub(hub); });
 }
 
 void DeliveryWorker::ArriveAtHub(Vector3 hub) {
@@ -138,10 +137,9 @@ void DeliveryWorker::DeliveringSearch() {
         return;
     }
     goodShop = shop;
-    SetAnim(AnimState::isWalking);
     const Vector3 stand =
         shop->workerStackTf ? shop->workerStackTf->position() : shop->transform().position();
-    Head(stand, [this] { ArriveAtShop(); });
+    WalkTo(stand, [this] { ArriveAtShop(); });
 }
 
 void DeliveryWorker::ArriveAtShop() {
@@ -177,7 +175,7 @@ void DeliveryWorker::GoToSleep() {
         rest();
         return;
     }
-    Head(originPos, std::move(rest));
+    WalkTo(originPos, std::move(rest));
 }
 
 void DeliveryWorker::GetObject(TrashType type, Trashes& objectTf) {
@@ -200,14 +198,7 @@ void DeliveryWorker::DeliverGoToStorage() {
 }
 
 void DeliveryWorker::ReturnStart() {
-    trashBox = NearestBoxFor(currentType);
-    if (!trashBox) {
-        InitState();
-        TargetFindingStart();
-        return;
-    }
-    SetAnim(AnimState::isWalking);
-    Head(trashBox->GetClearPosition(), [this] { ArriveAtBox(); });
+    WalkToBoxFor(currentType, trashBox, [this] { ArriveAtBox(); });
 }
 
 void DeliveryWorker::ArriveAtBox() {
@@ -222,11 +213,6 @@ void DeliveryWorker::ArriveAtBox() {
         deliveryState = DeliveryState::GoToStorage;
     }
     TargetFindingStart();
-}
-
-void DeliveryWorker::Head(Vector3 target, std::function<void()> onArrival) {
-    rewalks_ = 0;
-    WalkTo(target, std::move(onArrival));
 }
 
 void DeliveryWorker::StartWorking(Vector3 _targetPos) {
@@ -266,27 +252,14 @@ platform::Routine DeliveryWorker::WaitForNavMeshArrival() {
         StartWorking(WorkerManager::TargetNavigationPosition(targetPos));
         co_return;
     }
-    moving = false;
-    if (stoppedShort && !givenUp) {
-        // The target cannot be reached: look again from here.
-        Halt();
-        _action = nullptr;
+    // The next walk starts with its own count.
+    rewalks_ = 0;
+    // A target still out of reach after the re-walks is given up as well: the worker looks again from here.
+    const bool gaveUp = givenUp || stoppedShort;
+    if (gaveUp) {
         trashBox = nullptr;
-        SetAnimState();
-        TargetFindingStart();
-        co_return;
     }
-    if (!far) {
-        Halt();
-    }
-    if (givenUp) {
-        _action = nullptr;
-        trashBox = nullptr;
-        SetAnimState();
-        TargetFindingStart();
-    } else {
-        RunArrival();
-    }
+    EndWalk(gaveUp);
 }
 
 }  // namespace TALMERIX

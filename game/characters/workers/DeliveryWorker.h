@@ -57,7 +57,7 @@ public:
     static int FillPercent(int boxes, int capacity);
 
 private:
-    // Re-walks after the agent stopped short, since the walk began.
+    // Re-walks after the agent stopped short during the current walk.
     int rewalks_ = 0;
 
     static GoodsStorageTrigger* HubOf(TrashType kind);
@@ -67,8 +67,6 @@ private:
     void ArriveAtShop();
     void GoToSleep();
     void ArriveAtBox();
-    // Walks to the mesh point of `target` with a fresh count of re-walks.
-    void Head(Vector3 target, std::function<void()> onArrival);
 };
 
 }  // namespace TALMERIX

@@ -272,6 +272,31 @@ void MoveWorker::WalkTo(Vector3 target, std::function<void()> onArrival) {
     StartWorking(WorkerManager::Instance().TargetNavigationPosition(target));
 }
 
+void MoveWorker::EndWalk(bool givenUp) {
+    moving = false;
+    Halt();
+    if (givenUp) {
+        walkArrival = {};
+        _action = nullptr;
+        SetAnim(AnimState::isIdle);
+        TargetFindingStart();
+    } else {
+        RunArrival();
+    }
+}
+
+bool MoveWorker::WalkToBoxFor(TrashType kind, platform::Ref<TrashBox>& chosen,
+                              std::function<void()> onArrival) {
+    chosen = NearestBoxFor(kind);
+    if (!chosen) {
+        InitState();
+        TargetFindingStart();
+        return false;
+    }
+    WalkTo(chosen->GetClearPosition(), std::move(onArrival));
+    return true;
+}
+
 void MoveWorker::RunArrival() {
     // The step may start the next walk; its watcher must not stop this one, which is ending.
     walkArrival = {};

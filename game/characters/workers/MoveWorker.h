@@ -162,6 +162,12 @@ protected:
     void RunArrival();
     // Walks to the mesh point of `target` and runs `onArrival` there.
     void WalkTo(Vector3 target, std::function<void()> onArrival);
+    // The walk ended: clears `moving` and halts; on giving up the worker stands idle and searches again,
+    // else the arrival step runs.
+    void EndWalk(bool givenUp);
+    // Chooses the nearest active box that takes `kind` as `chosen` and walks to its clear point, running
+    // `onArrival` there; with none the worker stands and searches again. Answers whether it walks.
+    bool WalkToBoxFor(TrashType kind, platform::Ref<TrashBox>& chosen, std::function<void()> onArrival);
     // Takes `item` off the ground onto the stack and flies it to its place, `gap` above the one below; the
     // task ends when it landed. `player` flies it as items fly onto the avatar.
     platform::Task<void> Carry(Trashes& item, float gap, bool player = false);

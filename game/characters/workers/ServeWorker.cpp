@@ -389,13 +389,7 @@ void ServeWorker::NextOrEmpty() {
 }
 
 void ServeWorker::ReturnStart() {
-    trashBox = NearestBoxFor(currentType);
-    if (!trashBox) {
-        InitState();
-        TargetFindingStart();
-        return;
-    }
-    WalkTo(trashBox->GetClearPosition(), [this] {
+    WalkToBoxFor(currentType, trashBox, [this] {
         StartTask([this] { return EmptyAtBox(); }, platform::TaskLifetime::UntilDisabled).Forget();
     });
 }
@@ -447,17 +441,10 @@ platform::Routine ServeWorker::WaitForNavMeshArrival() {
         const Walk walk = WalkProgress();
         const bool givenUp = walk == Walk::Unreachable || GivesUp();
         if (givenUp || walk == Walk::Arrived) {
-            moving = false;
-            Halt();
             if (givenUp) {
-                walkArrival = {};
-                _action = nullptr;
                 trashBox = nullptr;
-                SetAnim(AnimState::isIdle);
-                TargetFindingStart();
-            } else {
-                RunArrival();
             }
+            EndWalk(givenUp);
             co_return;
         }
         co_await platform::NextFrame{};

@@ -193,6 +193,17 @@ void GoodsStorageTrigger::OnTriggerStayFunc(platform::Collider& other) {
     }
 }
 
+GoodsStorageTrigger::Trashes* GoodsStorageTrigger::HandOutBox() {
+    Trashes* box = PopBox();
+    if (box == nullptr) {
+        platform::Log::Error("OnTriggerStay: GetTrash()가 null을 반환함");
+        return nullptr;
+    }
+    box->isCarriage = true;
+    box->ColOnOff(false);
+    return box;
+}
+
 void GoodsStorageTrigger::HandToWorker(DeliveryWorker* worker) {
     const bool takes = worker != nullptr && worker->deliveryState != DeliveryState::DeliveryService &&
                        worker->CarriedCount() < worker->carriageMaxCount &&
@@ -200,13 +211,10 @@ void GoodsStorageTrigger::HandToWorker(DeliveryWorker* worker) {
     if (!takes) {
         return;
     }
-    Trashes* box = PopBox();
+    Trashes* box = HandOutBox();
     if (box == nullptr) {
-        platform::Log::Error("OnTriggerStay: GetTrash()가 null을 반환함");
         return;
     }
-    box->isCarriage = true;
-    box->ColOnOff(false);
     worker->currentType = trashType;
     worker->GetObject(trashType, *box);
     const int need = GetNeedDeliveryCounts(*this);
@@ -224,13 +232,10 @@ void GoodsStorageTrigger::HandToAvatar() {
     if (!takes) {
         return;
     }
-    Trashes* box = PopBox();
+    Trashes* box = HandOutBox();
     if (box == nullptr) {
-        platform::Log::Error("OnTriggerStay: GetTrash()가 null을 반환함");
         return;
     }
-    box->isCarriage = true;
-    box->ColOnOff(false);
     if (!avatar.PickUpObject(trashType, box->transform())) {
         box->isCarriage = false;
         storageStack.emplace_back(box);

@@ -91,6 +91,8 @@ private:
     void MakeBox();
     // Pops the newest live box; none when the storage holds none.
     Trashes* PopBox();
+    // The newest box, marked carried with its pick-up collider off; none (logged) when there is none.
+    Trashes* HandOutBox();
     // Whether the timer of `object` reached `stackSpan` (it restarts then); else it counts the step.
     bool TimerDue(const platform::GameObject& object);
     void HandToAvatar();
