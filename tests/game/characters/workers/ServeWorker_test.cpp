@@ -255,4 +255,24 @@ TEST_F(ServeWorkerTest, StoppingAllAfterOverlappingSearchesLeavesNoPoll) {
     EXPECT_EQ(server.serveState, ServingState::GoReturnPoint);
 }
 
+// Food left over after a table goes on to the next open order of its kind, without a second trip to the
+// counter.
+TEST_F(ServeWorkerTest, LeftoverFoodGoesOnToTheNextOrder) {
+    SnackShopTable& near = Table({-6, 0, 0});
+    Ordered(near, 0, TrashType::FoodA);
+    Ordered(near, 1, TrashType::FoodA);
+    SnackShopTable& far = Table({-6, 0, 12});
+    Ordered(far, 0, TrashType::FoodA);
+    Cooked(5);
+    ServeWorker& server = Server(3);
+    ASSERT_TRUE(engine().RunUntil(60 * 20, [&near] {
+        return near.orderList[0].isServeComplete && near.orderList[1].isServeComplete;
+    })) << "waited in vain for the near table to be served";
+    ASSERT_EQ(server.CarriedCount(), 1) << "one food left over";
+    ASSERT_TRUE(engine().RunUntil(60 * 20, [&far] { return far.orderList[0].isServeComplete; }))
+        << "waited in vain for the far table to be served";
+    EXPECT_EQ(shop_->storageStack.size(), 2U) << "served with the leftover, no second trip";
+    EXPECT_EQ(server.CarriedCount(), 0);
+}
+
 }  // namespace
