@@ -102,7 +102,8 @@ def count_ui(ids):
 def goods_shop(ids, root):
     building = find(root.get("children", []), "Building")
     storage = obj(ids, "BoxStorage", position=(PAD_POSITION[0], 0, 0))
-    worker = obj(ids, "WorkerStackPoint", position=(PAD_POSITION[0], 0, PAD_POSITION[2] - 1))
+    # Inside the shop's volume even when a worker stops its stopping distance short of the point.
+    worker = obj(ids, "WorkerStackPoint", position=(PAD_POSITION[0], 0, PAD_POSITION[2] - 0.4))
     shadow = obj(ids, "Shadow", position=(PAD_POSITION[0], 0.01, PAD_POSITION[2]),
                  components=[comp(ids, "platform.MeshRenderer")])
     display = [obj(ids, f"DisplayPoint{i}", position=(0.5 * (i % 3) - 0.5, 1, 0.5 * (i // 3))) for i in

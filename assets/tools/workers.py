@@ -24,10 +24,9 @@ WORK_AREA = (0, 0, 14)
 WORK_RADIUS = 26
 # Item kinds (TrashType): goods box 0, cup 1, towel 2, food A 3, wrapper 4, food B 5.
 KINDS = {"Clean": [1, 2], "Repair": [], "Delivery": [0], "Serve": [3, 5, 4]}
-# The pool key of each kind's template and the behaviour it carries; the delivery and serving behaviours
-# come with the goods and snack shops.
+# The pool key of each kind's template and the behaviour it carries.
 TEMPLATES = {"Clean": ("CleanWorker", "CleanWorker"), "Repair": ("RepairWorker", "MaintenanceWorker"),
-             "Delivery": ("DeliveryWorker", None), "Serve": ("ServeWorker", None)}
+             "Delivery": ("DeliveryWorker", "TALMERIX.DeliveryWorker"), "Serve": ("ServeWorker", "ServeWorker")}
 # The colour each kind's models wear.
 COLOURS = {"Clean": [0.3, 0.7, 0.9, 1], "Repair": [0.95, 0.6, 0.2, 1], "Delivery": [0.5, 0.4, 0.3, 1],
            "Serve": [0.9, 0.9, 0.9, 1]}
@@ -64,8 +63,7 @@ def worker_template(work):
         comp(ids, "platform.Rigidbody", isKinematic=True), agent(ids),
         comp(ids, "TALMERIX.Component.Worker.WorkerAttribute", anim={"ref": built_in["components"][0]["id"]},
              objHolder={"ref": holder["id"]})]
-    if behaviour:
-        components.append(comp(ids, behaviour))
+    components.append(comp(ids, behaviour))
     root = obj(ids, key, components=components, children=[built_in, holder], tag="ObjectPool", layer=WORKER_LAYER)
     del root["position"]
     write(f"Resources/Pools/Obj/{key}.json", {"object": root})

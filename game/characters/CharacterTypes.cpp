@@ -14,9 +14,13 @@
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/characters/workers/CleanWorker.h"
+#include "game/characters/workers/DeliveryWorker.h"
 #include "game/characters/workers/MaintenanceWorker.h"
+#include "game/characters/workers/ServeWorker.h"
 #include "game/characters/workers/UIHireWorker.h"
 #include "game/characters/workers/UIScription.h"
+#include "game/characters/workers/WorkerAreaManager.h"
+#include "game/characters/workers/WorkerAreaSetUp.h"
 #include "game/characters/workers/WorkerAttribute.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/characters/workers/WorkerSet.h"
@@ -46,6 +50,10 @@ void CharacterTypes::Register() {
     platform::TypeRegistry::Register<Worker::WorkerAttribute>("TALMERIX.Component.Worker.WorkerAttribute");
     platform::TypeRegistry::Register<Worker::CleanWorker>("CleanWorker");
     platform::TypeRegistry::Register<Worker::MaintenanceWorker>("MaintenanceWorker");
+    platform::TypeRegistry::Register<TALMERIX::DeliveryWorker>("TALMERIX.DeliveryWorker");
+    platform::TypeRegistry::Register<Worker::ServeWorker>("ServeWorker");
+    platform::TypeRegistry::Register<TALMERIX::WorkerAreaSetUp>("TALMERIX.WorkerAreaSetUp");
+    platform::TypeRegistry::Register<TALMERIX::WorkerAreaManager>("TALMERIX.WorkerAreaManager");
     platform::TypeRegistry::Register<TALMERIX::WorkerManager>("TALMERIX.WorkerManager");
     platform::TypeRegistry::Register<Worker::UIHireWorker>("UIHireWorker");
     platform::TypeRegistry::Register<Worker::UIScription>("UIScription")

@@ -96,7 +96,7 @@ void CleanWorker::ArriveAtItem() {
 void CleanWorker::PickUpObject() {
     Trashes& item = *_trashes;
     item.InformSources();
-    Carry(item, trashGap);
+    Carry(item, trashGap).Forget();
     SetAnim(AnimState::isIdle);
     if (HasRoom()) {
         TargetFindingStart();

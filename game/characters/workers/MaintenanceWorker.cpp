@@ -62,15 +62,7 @@ platform::Routine MaintenanceWorker::WaitForNavMeshArrival() {
         const Walk walk = WalkProgress();
         const bool givenUp = walk == Walk::Unreachable || (!goingHome_ && !nearMaintenance);
         if (givenUp || walk == Walk::Arrived) {
-            moving = false;
-            Halt();
-            if (givenUp) {
-                walkArrival = {};
-                SetAnim(AnimState::isIdle);
-                TargetFindingStart();
-            } else {
-                RunArrival();
-            }
+            EndWalk(givenUp);
             co_return;
         }
         co_await platform::NextFrame{};

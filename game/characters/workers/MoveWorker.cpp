@@ -10,6 +10,8 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/tables/GameInfo.h"
+#include "game/park/trash/TrashBox.h"
+#include "game/park/trash/TrashManager.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
@@ -131,7 +133,13 @@ void MoveWorker::InitailizeAnim() {
 
 void MoveWorker::TargetFindingStart() {
     CancellToken();
-    cancel.emplace();
+    StartSearchWait();
+}
+
+void MoveWorker::StartSearchWait() {
+    if (!cancel || cancel->IsCancellationRequested()) {
+        cancel.emplace();
+    }
     const platform::CancellationToken token = cancel->Token();
     StartTask(
         [this, token]() -> platform::Task<void> {
@@ -264,6 +272,31 @@ void MoveWorker::WalkTo(Vector3 target, std::function<void()> onArrival) {
     StartWorking(WorkerManager::Instance().TargetNavigationPosition(target));
 }
 
+void MoveWorker::EndWalk(bool givenUp) {
+    moving = false;
+    Halt();
+    if (givenUp) {
+        walkArrival = {};
+        _action = nullptr;
+        SetAnim(AnimState::isIdle);
+        TargetFindingStart();
+    } else {
+        RunArrival();
+    }
+}
+
+bool MoveWorker::WalkToBoxFor(TrashType kind, platform::Ref<TrashBox>& chosen,
+                              std::function<void()> onArrival) {
+    chosen = NearestBoxFor(kind);
+    if (!chosen) {
+        InitState();
+        TargetFindingStart();
+        return false;
+    }
+    WalkTo(chosen->GetClearPosition(), std::move(onArrival));
+    return true;
+}
+
 void MoveWorker::RunArrival() {
     // The step may start the next walk; its watcher must not stop this one, which is ending.
     walkArrival = {};
@@ -274,21 +307,42 @@ void MoveWorker::RunArrival() {
     }
 }
 
-void MoveWorker::Carry(Trashes& item, float gap) {
+platform::Task<void> MoveWorker::Carry(Trashes& item, float gap, bool player) {
     item.ColOnOff(false);
     item.isCarriage = true;
     _isCarriage = true;
     trashStack.emplace_back(&item.transform());
     if (!objHolder) {
-        return;
+        return platform::Task<void>::CompletedTask();
     }
     const Vector3 holder = objHolder->position();
     const Vector3 spot(holder.x, gap * static_cast<float>(CarriedCount() - 1), holder.z);
-    ExtensionMethods::MoveObject(item.transform(), spot, objHolder.Get(), false).Forget();
+    return ExtensionMethods::MoveObject(item.transform(), spot, objHolder.Get(), false, player);
 }
 
 float MoveWorker::SqrDistanceTo(Vector3 point) const {
     return (point - transform().position()).sqrMagnitude();
+}
+
+TrashBox* MoveWorker::NearestBoxFor(TrashType kind) const {
+    TrashBox* chosen = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const platform::Ref<TrashBox>& box : TrashManager::Instance().trashBoxes) {
+        if (!box || !box->gameObject().activeInHierarchy() || !box->Accepts(kind)) {
+            continue;
+        }
+        const float distance = SqrDistanceTo(box->transform().position());
+        if (distance < nearest) {
+            nearest = distance;
+            chosen = box.Get();
+        }
+    }
+    return chosen;
+}
+
+TrashType MoveWorker::KindOf(const platform::Ref<platform::Transform>& item) {
+    const Trashes* carried = item ? item->gameObject().GetComponent<Trashes>() : nullptr;
+    return carried ? carried->trashType() : TrashType::None;
 }
 
 }  // namespace TALMERIX::Component::Worker

@@ -18,6 +18,7 @@
 #include "platform/core/routines/Routine.h"
 #include "platform/core/routines/RoutineHandle.h"
 #include "platform/core/tasks/CancellationTokenSource.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
@@ -27,6 +28,9 @@
 
 namespace TALMERIX::Component::Stackable {
 class Trashes;
+}
+namespace TALMERIX {
+class TrashBox;
 }
 
 namespace TALMERIX::Component::Worker {
@@ -114,6 +118,9 @@ public:
     void Init(WorkerSet& _set) override;
     // Cancels the pending search wait; the kind's search runs `detectionInterval` seconds from now.
     virtual void TargetFindingStart();
+    // Starts a search wait on the current source (a new one when there is none or it was cancelled), without
+    // cancelling a wait already pending.
+    void StartSearchWait();
     // The area query; each kind then chooses its target.
     virtual void Finding();
     // The kind's arrival watcher.
@@ -155,13 +162,24 @@ protected:
     void RunArrival();
     // Walks to the mesh point of `target` and runs `onArrival` there.
     void WalkTo(Vector3 target, std::function<void()> onArrival);
-    // Takes `item` off the ground onto the stack and flies it to its place, `gap` above the one below.
-    void Carry(Trashes& item, float gap);
+    // The walk ended: clears `moving` and halts; on giving up the worker stands idle and searches again,
+    // else the arrival step runs.
+    void EndWalk(bool givenUp);
+    // Chooses the nearest active box that takes `kind` as `chosen` and walks to its clear point, running
+    // `onArrival` there; with none the worker stands and searches again. Answers whether it walks.
+    bool WalkToBoxFor(TrashType kind, platform::Ref<TrashBox>& chosen, std::function<void()> onArrival);
+    // Takes `item` off the ground onto the stack and flies it to its place, `gap` above the one below; the
+    // task ends when it landed. `player` flies it as items fly onto the avatar.
+    platform::Task<void> Carry(Trashes& item, float gap, bool player = false);
     // A result of the area query's T component, when it has one.
     template <typename T>
     T* ResultComponent(const platform::Ref<platform::Collider>& collider) const;
     // The squared distance from the worker to `point`.
     float SqrDistanceTo(Vector3 point) const;
+    // The strictly nearest active trash box that takes `kind`; none when there is none.
+    TrashBox* NearestBoxFor(TrashType kind) const;
+    // The kind of the carried item `item`; None for one without a carried-item component.
+    static TrashType KindOf(const platform::Ref<platform::Transform>& item);
 
 private:
     // The dressing step that is pending, so that a new Init can cancel it.

@@ -23,6 +23,7 @@ class GoodsShop;
 
 namespace TALMERIX {
 class SnackShopTable;
+class WorkerAreaManager;
 namespace Component {
 class GoodsStorageTrigger;
 }
@@ -44,6 +45,8 @@ public:
     std::vector<platform::Ref<WorkerStaff>> allStaff;
     // The speed against which the skin shop shows a worker speed bonus.
     float workerDefaultSpeed = 1.0f;
+    // The scene's work areas, once their manager was created.
+    platform::Ref<WorkerAreaManager> areaManager;
     // The goods storage hub of each kind of box; the first hub of a kind keeps its place.
     std::map<TrashType, platform::Ref<TALMERIX::Component::GoodsStorageTrigger>> GoodsStorages;
     // Every goods shop of the scene, as it was created.

@@ -3,6 +3,8 @@
 #include "game/characters/avatar/Player.h"
 #include "game/characters/stacks/PlayerObjectTransportation.h"
 #include "game/characters/stacks/Trashes.h"
+#include "game/characters/workers/ServeWorker.h"
+#include "game/characters/workers/WorkerManager.h"
 #include "game/data/sound/SoundManager.h"
 #include "game/park/shops/SnackShop.h"
 #include "platform/core/loop/Time.h"
@@ -16,6 +18,7 @@ namespace {
 using TALMERIX::TrashType;
 using TALMERIX::Component::Players::Player;
 using TALMERIX::Component::Stackable::Trashes;
+using TALMERIX::Component::Worker::ServeWorker;
 
 bool TakesFood(TrashType carried) {
     return carried == TrashType::None || carried == TrashType::FoodA || carried == TrashType::FoodB;
@@ -30,9 +33,73 @@ void FoodShop::OnTriggerStay(platform::Collider& other) {
         GiveToAvatar();
         return;
     }
-    if (other.gameObject().layer() != platform::LayerMask::NameToLayer("Worker")) {
-        time = 0.0f;
+    if (other.gameObject().layer() == platform::LayerMask::NameToLayer("Worker")) {
+        GiveToWorker(other.gameObject().GetComponent<ServeWorker>());
+        return;
     }
+    time = 0.0f;
+}
+
+void FoodShop::GiveToWorker(ServeWorker* worker) {
+    if (snackShop->storageStack.empty()) {
+        time = 0.0f;
+        return;
+    }
+    if (worker == nullptr || worker->currentType != snackShop->foodType || worker->moving) {
+        return;
+    }
+    const auto [foodA, foodB] = TALMERIX::WorkerManager::Instance().FoodOrdersCounts();
+    const int open = snackShop->foodType == TrashType::FoodA   ? foodA
+                     : snackShop->foodType == TrashType::FoodB ? foodB
+                                                               : 0;
+    if (open == 0) {
+        if (worker->CarriedCount() > 0) {
+            worker->ClearIdleState();
+        }
+        return;
+    }
+    const auto enough = [worker, open] {
+        return worker->CarriedCount() >= worker->carriageMaxCount || worker->CarriedCount() >= open;
+    };
+    if (enough()) {
+        return;
+    }
+    time += platform::Time::deltaTime();
+    Trashes* food = HandOver(worker->transform().position());
+    if (food == nullptr) {
+        return;
+    }
+    worker->pickObj = &food->transform();
+    worker->GetObject(snackShop->foodType, *food);
+    if (enough()) {
+        worker->ServingToTable();
+    }
+}
+
+Trashes* FoodShop::HandOver(platform::Vector3 receiver) {
+    if (time < createSpanNPicupSpan) {
+        return nullptr;
+    }
+    auto& waiting = snackShop->storageStack;
+    Trashes* food = nullptr;
+    while (!waiting.empty() && food == nullptr) {
+        food = waiting.back().Get();
+        waiting.pop_back();
+        // A food already handed out is dropped from the counter.
+        if (food != nullptr && food->isCarriage) {
+            food = nullptr;
+        }
+    }
+    if (food == nullptr) {
+        return nullptr;
+    }
+    food->isCarriage = true;
+    food->ColOnOff(false);
+    TALMERIX::Sound::SoundManager::Instance()
+        .PlaySFXOneShot(TALMERIX::Sound::SFX::SE_CollectTube, receiver)
+        .Forget();
+    time = 0.0f;
+    return food;
 }
 
 void FoodShop::GiveToAvatar() {
@@ -48,33 +115,16 @@ void FoodShop::GiveToAvatar() {
         return;
     }
     time += platform::Time::deltaTime();
-    if (time < createSpanNPicupSpan) {
-        return;
-    }
-    Trashes* food = nullptr;
-    while (!waiting.empty() && food == nullptr) {
-        food = waiting.back().Get();
-        waiting.pop_back();
-        // A food already handed out is dropped from the counter.
-        if (food != nullptr && food->isCarriage) {
-            food = nullptr;
-        }
-    }
+    Trashes* food = HandOver(avatar.transform().position());
     if (food == nullptr) {
         return;
     }
-    food->isCarriage = true;
-    food->ColOnOff(false);
     if (!avatar.PickUpObject(snackShop->foodType, food->transform())) {
         food->isCarriage = false;
         waiting.emplace_back(food);
         return;
     }
-    TALMERIX::Sound::SoundManager::Instance()
-        .PlaySFXOneShot(TALMERIX::Sound::SFX::SE_CollectTube, avatar.transform().position())
-        .Forget();
     avatar.SetAnimState();
-    time = 0.0f;
 }
 
 void FoodShop::OnTriggerExit(platform::Collider& other) {

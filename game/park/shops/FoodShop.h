@@ -3,9 +3,16 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace TALMERIX {
 class SnackShop;
+}
+namespace TALMERIX::Component::Stackable {
+class Trashes;
+}
+namespace TALMERIX::Component::Worker {
+class ServeWorker;
 }
 
 // The pick-up pad in front of a snack counter: whoever stands on it gets the newest food every half
@@ -28,4 +35,8 @@ public:
 
 private:
     void GiveToAvatar();
+    // A server fetching this counter's food gets one while the open orders want more.
+    void GiveToWorker(TALMERIX::Component::Worker::ServeWorker* worker);
+    // Once the half second is up: the newest food not handed out yet, marked carried; none otherwise.
+    TALMERIX::Component::Stackable::Trashes* HandOver(platform::Vector3 receiver);
 };

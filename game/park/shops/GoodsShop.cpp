@@ -7,6 +7,7 @@
 #include "game/characters/stacks/Trashes.h"
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/DeliveryWorker.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
@@ -153,13 +154,7 @@ platform::Task<void> GoodsShop::Unload() {
         if (!avatar.GetObject(TrashType::GoodsBox, box) || box == nullptr) {
             break;
         }
-        const float height = _goodsHeight * static_cast<float>(storageStack.size());
-        platform::Transform* base = stroageStackTf ? stroageStackTf.Get() : &transform();
-        ExtensionMethods::MoveObject(*box, base->position() + platform::Vector3{0.0f, height, 0.0f}, base,
-                                     false)
-            .Forget();
-        storageStack.emplace_back(box->gameObject().GetComponent<Trashes>());
-        ShowCount();
+        Store(*box).Forget();
         avatar._transportation().UpdateQueue();
         TALMERIX::DB::DataManager::tutorialData.GoodsShopTutorial = true;
         co_await platform::Tasks::Delay(kUnloadSeconds);
@@ -187,8 +182,58 @@ void GoodsShop::OnTriggerStay(platform::Collider& other) {
         }
         return;
     }
-    if (!OnWorkerLayer(other)) {
+    if (OnWorkerLayer(other)) {
+        UnloadWorker(other.gameObject().GetComponent<TALMERIX::DeliveryWorker>());
+        return;
+    }
+    time = 0.0f;
+}
+
+platform::Task<void> GoodsShop::Store(platform::Transform& box) {
+    const float height = _goodsHeight * static_cast<float>(storageStack.size());
+    platform::Transform* base = stroageStackTf ? stroageStackTf.Get() : &transform();
+    platform::Task<void> flight = ExtensionMethods::MoveObject(
+        box, base->position() + platform::Vector3{0.0f, height, 0.0f}, base, false);
+    storageStack.emplace_back(box.gameObject().GetComponent<Trashes>());
+    ShowCount();
+    return flight;
+}
+
+void GoodsShop::UnloadWorker(TALMERIX::DeliveryWorker* worker) {
+    if (time < getSpanTime) {
+        time += platform::Time::deltaTime();
+        return;
+    }
+    const bool unloads = worker != nullptr && worker->CarriedCount() > 0 && worker->goodShop.Get() == this &&
+                         !worker->moving && !worker->sleep &&
+                         static_cast<int>(storageStack.size()) < MaxGoodsBoxCount;
+    if (!unloads) {
         time = 0.0f;
+        return;
+    }
+    if (worker->navMeshAgent() && worker->navMeshAgent()->isOnNavMesh()) {
+        worker->navMeshAgent()->set_isStopped(true);
+    }
+    const platform::Ref<platform::Transform> box = worker->trashStack.back();
+    worker->trashStack.pop_back();
+    if (box) {
+        isMovingObj = true;
+        StartTask([this, flight = Store(*box)]() -> platform::Task<void> {
+            co_await flight;
+            isMovingObj = false;
+        }).Forget();
+    }
+    if (worker->CarriedCount() == 0) {
+        worker->_isCarriage = false;
+        worker->DeliverGoToStorage();
+    } else if (static_cast<int>(storageStack.size()) >= MaxGoodsBoxCount) {
+        auto& hubs = TALMERIX::WorkerManager::Instance().GoodsStorages;
+        const auto hub = hubs.find(_stockType);
+        if (hub != hubs.end() && hub->second && worker->isFindOtherHub(*hub->second)) {
+            worker->DeliverSevice();
+        } else {
+            worker->ReturnStart();
+        }
     }
 }
 

@@ -15,6 +15,9 @@
 #include "platform/tween/Tween.h"
 
 class Goods;
+namespace TALMERIX {
+class DeliveryWorker;
+}
 namespace TALMERIX::Component::Stackable {
 class Trashes;
 }
@@ -110,6 +113,10 @@ private:
     void ShowCount();
     platform::Routine RegisterWithHub();
     platform::Task<void> Unload();
+    // Flies `box` onto the storage stack and counts it at once; the task ends when it landed.
+    platform::Task<void> Store(platform::Transform& box);
+    // A delivery worker standing at this shop, its target, gives one box per step after the first interval.
+    void UnloadWorker(TALMERIX::DeliveryWorker* worker);
     platform::Task<void> Restock(platform::CancellationToken token);
     // Unpacks what fits of `box`; answers whether it was emptied.
     platform::Task<bool> Unpack(Trashes& box, platform::CancellationToken token);

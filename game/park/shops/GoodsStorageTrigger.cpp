@@ -2,6 +2,7 @@
 
 #include "game/characters/avatar/Player.h"
 #include "game/characters/stacks/Trashes.h"
+#include "game/characters/workers/DeliveryWorker.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
@@ -187,6 +188,39 @@ void GoodsStorageTrigger::OnTriggerStayFunc(platform::Collider& other) {
     }
     if (Player::IsPlayer(other.gameObject())) {
         HandToAvatar();
+    } else if (other.gameObject().layer() == platform::LayerMask::NameToLayer("Worker")) {
+        HandToWorker(other.gameObject().GetComponent<DeliveryWorker>());
+    }
+}
+
+GoodsStorageTrigger::Trashes* GoodsStorageTrigger::HandOutBox() {
+    Trashes* box = PopBox();
+    if (box == nullptr) {
+        platform::Log::Error("OnTriggerStay: GetTrash()가 null을 반환함");
+        return nullptr;
+    }
+    box->isCarriage = true;
+    box->ColOnOff(false);
+    return box;
+}
+
+void GoodsStorageTrigger::HandToWorker(DeliveryWorker* worker) {
+    const bool takes = worker != nullptr && worker->deliveryState != DeliveryState::DeliveryService &&
+                       worker->CarriedCount() < worker->carriageMaxCount &&
+                       worker->currentType == trashType && !worker->moving;
+    if (!takes) {
+        return;
+    }
+    Trashes* box = HandOutBox();
+    if (box == nullptr) {
+        return;
+    }
+    worker->currentType = trashType;
+    worker->GetObject(trashType, *box);
+    const int need = GetNeedDeliveryCounts(*this);
+    const int carried = worker->CarriedCount();
+    if (carried == worker->carriageMaxCount || (need < worker->carriageMaxCount && carried == need)) {
+        worker->DeliverSevice();
     }
 }
 
@@ -198,13 +232,10 @@ void GoodsStorageTrigger::HandToAvatar() {
     if (!takes) {
         return;
     }
-    Trashes* box = PopBox();
+    Trashes* box = HandOutBox();
     if (box == nullptr) {
-        platform::Log::Error("OnTriggerStay: GetTrash()가 null을 반환함");
         return;
     }
-    box->isCarriage = true;
-    box->ColOnOff(false);
     if (!avatar.PickUpObject(trashType, box->transform())) {
         box->isCarriage = false;
         storageStack.emplace_back(box);

@@ -16,6 +16,10 @@
 
 class GoodsShop;
 
+namespace TALMERIX {
+class DeliveryWorker;
+}
+
 namespace TALMERIX::Component::Stackable {
 class Trashes;
 }
@@ -87,9 +91,13 @@ private:
     void MakeBox();
     // Pops the newest live box; none when the storage holds none.
     Trashes* PopBox();
+    // The newest box, marked carried with its pick-up collider off; none (logged) when there is none.
+    Trashes* HandOutBox();
     // Whether the timer of `object` reached `stackSpan` (it restarts then); else it counts the step.
     bool TimerDue(const platform::GameObject& object);
     void HandToAvatar();
+    // A delivery worker fetching this hub's kind takes a box, and sets off once it holds what the shops lack.
+    void HandToWorker(DeliveryWorker* worker);
     void StopMaking();
 };
 

@@ -9,6 +9,7 @@
 #include "game/characters/visitors/NavMeshAreaMaskModifier.h"
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/ServeWorker.h"
 #include "game/characters/workers/WorkerManager.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
@@ -31,6 +32,8 @@ namespace TALMERIX {
 namespace {
 using TALMERIX::Component::Players::Player;
 using TALMERIX::Component::Stackable::Trashes;
+using TALMERIX::Component::Worker::ServeWorker;
+using TALMERIX::Component::Worker::ServingState;
 
 // Seconds between two foods a carrier puts down, and before a cleaned table takes visitors again.
 constexpr float kServeSeconds = 0.12f;
@@ -197,15 +200,29 @@ void SnackShopTable::Sit(platform::Ref<VisitorUnit> visitor, int seat) {
 void SnackShopTable::OnTriggerEnter(platform::Collider& other) {
     const int layer = other.gameObject().layer();
     const bool avatarLayer = layer == platform::LayerMask::NameToLayer(player);
-    if (!avatarLayer && layer != platform::LayerMask::NameToLayer("Worker")) {
+    const bool workerLayer = layer == platform::LayerMask::NameToLayer("Worker");
+    if ((!avatarLayer && !workerLayer) || IsTableFullOfFoods()) {
         return;
     }
-    if (IsTableFullOfFoods() || isDirty || CheckAllOrder()) {
+    ServeWorker* server = workerLayer ? other.gameObject().GetComponent<ServeWorker>() : nullptr;
+    if (isDirty) {
+        if (server != nullptr) {
+            server->nearSnackShopTable = this;
+        }
+        return;
+    }
+    if (CheckAllOrder()) {
         return;
     }
     if (avatarLayer && Player::IsPlayer(other.gameObject()) && Player::Instance()._isCarriage) {
         cancellationToken = std::make_shared<platform::CancellationTokenSource>();
         StartTask([this, token = cancellationToken] { return ServeFromAvatar(token); }).Forget();
+    } else if (server != nullptr && server->workType == Enums::WorkType::Serve &&
+               server->serveState == ServingState::ServingToTable && server->CarriedCount() > 0) {
+        cancellationToken = std::make_shared<platform::CancellationTokenSource>();
+        StartTask([this, token = cancellationToken, who = platform::Ref<ServeWorker>(server)] {
+            return ServeFromWorker(token, who);
+        }).Forget();
     }
 }
 
@@ -218,6 +235,23 @@ Order* SnackShopTable::OpenOrderFor(TrashType kind) {
     return nullptr;
 }
 
+int SnackShopTable::ServeItem(const platform::Transform& item) {
+    const Trashes* food = item.gameObject().GetComponent<Trashes>();
+    Order* order = food && IsFood(food->trashType()) ? OpenOrderFor(food->trashType()) : nullptr;
+    if (order == nullptr) {
+        return -1;
+    }
+    order->isSitting = true;
+    order->isServeComplete = true;
+    if (order->visitor) {
+        if (order->visitor->_visitorUI) {
+            order->visitor->_visitorUI->IconOnOff(false);
+        }
+        order->visitor->SetAnim(VisitorUnit::AnimState::isSitRideTalk);
+    }
+    return order->seatNum;
+}
+
 platform::Task<void> SnackShopTable::ServeFromAvatar(
     std::shared_ptr<platform::CancellationTokenSource> token) {
     Player& avatar = Player::Instance();
@@ -225,18 +259,8 @@ platform::Task<void> SnackShopTable::ServeFromAvatar(
     for (int j = stack.GetObjectCount() - 1; j >= 0 && stack.GetObjectCount() > 0; --j) {
         j = std::min(j, stack.GetObjectCount() - 1);
         platform::Transform* item = stack.Items()[static_cast<std::size_t>(j)];
-        const Trashes* food = item->gameObject().GetComponent<Trashes>();
-        Order* order = food && IsFood(food->trashType()) ? OpenOrderFor(food->trashType()) : nullptr;
-        if (order != nullptr) {
-            order->isSitting = true;
-            order->isServeComplete = true;
-            if (order->visitor) {
-                if (order->visitor->_visitorUI) {
-                    order->visitor->_visitorUI->IconOnOff(false);
-                }
-                order->visitor->SetAnim(VisitorUnit::AnimState::isSitRideTalk);
-            }
-            PutFoodOnTable(order->seatNum, *item);
+        if (const int seat = ServeItem(*item); seat >= 0) {
+            PutFoodOnTable(seat, *item);
         }
         if (isCheckAllComplete()) {
             StartEating(*this);
@@ -246,30 +270,68 @@ platform::Task<void> SnackShopTable::ServeFromAvatar(
     }
 }
 
+platform::Task<void> SnackShopTable::ServeFromWorker(std::shared_ptr<platform::CancellationTokenSource> token,
+                                                     platform::Ref<ServeWorker> server) {
+    for (int j = server->CarriedCount() - 1; j >= 0 && server && server->CarriedCount() > 0; --j) {
+        const platform::Ref<platform::Transform> item = server->trashStack.back();
+        if (const int seat = item ? ServeItem(*item) : -1; seat >= 0) {
+            PutWorkerFoodOnTable(seat, *server);
+        }
+        if (isCheckAllComplete()) {
+            StartEating(*this);
+            co_return;
+        }
+        co_await platform::Tasks::Delay(kServeSeconds, platform::DelayType::DeltaTime, token->Token());
+    }
+}
+
+void SnackShopTable::PutWorkerFoodOnTable(int seat, ServeWorker& server) {
+    PlayAt(Sound::SFX::SE_CollectTube, server.transform().position());
+    const platform::Ref<platform::Transform> food = server.trashStack.back();
+    server.trashStack.pop_back();
+    if (const platform::Transform* point = FoodPoint(seat)) {
+        FaceFlat(server.transform(), point->position());
+    }
+    if (server.trashStack.empty()) {
+        server.InitState();
+    }
+    StartTask([this, food, seat] { return FlyFood(food, seat, false); }).Forget();
+}
+
 void SnackShopTable::PutFoodOnTable(int seat, platform::Transform& food) {
     Player& avatar = Player::Instance();
     DB::DataManager::tutorialData.SnackShopTutorial = true;
     PlayAt(Sound::SFX::SE_CollectTube, avatar.transform().position());
     avatar._transportation().RemoveObject(food);
-    if (seat >= 0 && seat < static_cast<int>(putFoodOnTablePoints.size()) &&
-        putFoodOnTablePoints[static_cast<std::size_t>(seat)]) {
-        FaceFlat(avatar.transform(), putFoodOnTablePoints[static_cast<std::size_t>(seat)]->position());
+    if (const platform::Transform* point = FoodPoint(seat)) {
+        FaceFlat(avatar.transform(), point->position());
     }
     StartTask([this, item = platform::Ref<platform::Transform>(&food), seat] {
-        return FlyFood(item, seat);
+        return FlyFood(item, seat, true);
     }).Forget();
 }
 
-platform::Task<void> SnackShopTable::FlyFood(platform::Ref<platform::Transform> food, int seat) {
-    platform::Transform* point = seat >= 0 && seat < static_cast<int>(putFoodOnTablePoints.size())
-                                     ? putFoodOnTablePoints[static_cast<std::size_t>(seat)].Get()
-                                     : &transform();
+platform::Transform* SnackShopTable::FoodPoint(int seat) const {
+    return seat >= 0 && seat < static_cast<int>(putFoodOnTablePoints.size())
+               ? putFoodOnTablePoints[static_cast<std::size_t>(seat)].Get()
+               : nullptr;
+}
+
+platform::Task<void> SnackShopTable::FlyFood(platform::Ref<platform::Transform> food, int seat,
+                                             bool fromAvatar) {
+    platform::Transform* point = FoodPoint(seat);
+    if (point == nullptr) {
+        point = &transform();
+    }
     platform::Vector3 destination = point->position();
     destination.y = 0.0f;
     co_await ExtensionMethods::MoveObject(*food, destination, point, false, false, true, {}, true);
     if (food) {
         _foods.push_back(food);
         _foodSeats.push_back(seat);
+    }
+    if (!fromAvatar) {
+        co_return;
     }
     Player& avatar = Player::Instance();
     if (avatar.objShaker) {

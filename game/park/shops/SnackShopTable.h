@@ -17,6 +17,10 @@
 
 class VisitorUnit;
 
+namespace TALMERIX::Component::Worker {
+class ServeWorker;
+}
+
 namespace TALMERIX {
 
 class SnackShop;
@@ -95,10 +99,17 @@ private:
     void CollectPoints();
     void Sit(platform::Ref<VisitorUnit> visitor, int seat);
     platform::Task<void> ServeFromAvatar(std::shared_ptr<platform::CancellationTokenSource> token);
+    platform::Task<void> ServeFromWorker(std::shared_ptr<platform::CancellationTokenSource> token,
+                                         platform::Ref<TALMERIX::Component::Worker::ServeWorker> server);
+    // Marks the first open order of `item`'s food served; its seat, or -1 when none wants it.
+    int ServeItem(const platform::Transform& item);
+    // The food point of `seat`, or none.
+    platform::Transform* FoodPoint(int seat) const;
+    void PutWorkerFoodOnTable(int seat, TALMERIX::Component::Worker::ServeWorker& server);
     // The first open order of `kind`, or none.
     Order* OpenOrderFor(TrashType kind);
     void PutFoodOnTable(int seat, platform::Transform& food);
-    platform::Task<void> FlyFood(platform::Ref<platform::Transform> food, int seat);
+    platform::Task<void> FlyFood(platform::Ref<platform::Transform> food, int seat, bool fromAvatar);
     void Visitor_Exit();
     void CreateFoodTrash(VisitorUnit& visitor);
     platform::Task<void> CleanLater();
