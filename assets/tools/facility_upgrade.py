@@ -96,7 +96,8 @@ def popup():
         "_faciltyleveltxt": {"ref": level["id"]}, "_faciltyNametxt": {"ref": title["id"]},
         "buttons": [{"ref": press["id"]} for _, _, _, presses in cards for press in presses]}}
     return {"object": {"id": root_id, "name": "UI_FacilityUpgrade", "tag": "ObjectPool", "components": [
-        rect(ids, (1080, 1920)), comp(ids, "platform.Canvas", sortingOrder=POPUP_SORTING_ORDER), ui],
+        rect(ids, (1080, 1920)), comp(ids, "platform.Canvas", sortingOrder=POPUP_SORTING_ORDER),
+        comp(ids, "platform.GraphicRaycaster"), ui],
         "children": [window]}}
 
 
