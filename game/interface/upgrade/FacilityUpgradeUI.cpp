@@ -24,12 +24,6 @@ namespace {
 constexpr std::string_view kPoolKey = "UI_FacilityUpgrade";
 constexpr float kButtonsOffSeconds = 0.1f;
 
-void SetText(const platform::Ref<platform::TextMeshProUGUI>& label, const std::string& text) {
-    if (label) {
-        label->set_text(text);
-    }
-}
-
 }  // namespace
 
 FacilityUpgradeUI* FacilityUpgradeUI::Show(Facility& facility, int getexp,
@@ -74,9 +68,13 @@ void FacilityUpgradeUI::set_isSelect(bool value) {
 void FacilityUpgradeUI::UpdateContent(Facility& facility, int getexp) {
     const DB::BuildingData* record = FacilityRecord(facility._FacilityKey);
     const int level = record != nullptr ? record->Level : 0;
-    SetText(_faciltyleveltxt, "LEVEL " + std::to_string(level + 1));
-    SetText(_faciltyNametxt,
-            facility._FacilityKey == FacilityKeys::SnackShop ? "SNACKSHOP UPGRADE" : "ATTRACTION UPGRADE");
+    if (_faciltyleveltxt) {
+        _faciltyleveltxt->set_text("LEVEL " + std::to_string(level + 1));
+    }
+    if (_faciltyNametxt) {
+        _faciltyNametxt->set_text(facility._FacilityKey == FacilityKeys::SnackShop ? "SNACKSHOP UPGRADE"
+                                                                                   : "ATTRACTION UPGRADE");
+    }
     for (std::size_t index = 0; index < contentList.size(); ++index) {
         if (contentList[index]) {
             contentList[index]->Init(facility, *this, static_cast<int>(index), getexp, _selector);

@@ -33,8 +33,6 @@ namespace TALMERIX::Component::UI {
 
 namespace {
 
-using DB::DataManager;
-
 void SetText(const platform::Ref<platform::TextMeshProUGUI>& label, const std::string& text) {
     if (label) {
         label->set_text(text);
@@ -199,7 +197,8 @@ void FacilityUpgradeUIContent::OnClickConfirmBTNPassTicket() {
     }
     FacilityUpgradeUI::set_isSelect(true);
     Play(Sound::SFX::SE_GoodsCashRegister);
-    DataManager::user.set_PassTicket(DataManager::user.PassTicket() - static_cast<float>(passCost));
+    DB::User& player = DB::DataManager::user;
+    player.set_PassTicket(player.PassTicket() - static_cast<float>(passCost));
     if (_selector) {
         _selector->SelectUI(_index);
     }
