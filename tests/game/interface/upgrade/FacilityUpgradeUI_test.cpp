@@ -227,8 +227,12 @@ TEST_F(FacilityUpgradeUITest, AWatchedVideoConfirmsThePremiumCardAndAnUnwatchedO
     ASSERT_EQ(network.rewarded.size(), 1u);
     EXPECT_EQ(network.rewardedPlacements[0], "Premium_Building");
     EXPECT_TRUE(AllButtonsOn(false));
+    // The video holds the avatar while the camera rests at the ride.
+    engine().RunFrames(2);
+    stick().MoveStick(false);
     network.rewarded[0](AdManager::Code::SUCCESS);
     engine().RunFrames(2);
+    EXPECT_TRUE(stick().isjoyStickMove) << "the avatar is free again";
     EXPECT_EQ(Level(), 0);
     EXPECT_FALSE(FacilityUpgradeUI::isSelect());
     EXPECT_TRUE(AllButtonsOn(true));
