@@ -7,6 +7,7 @@
 
 #include "game/characters/avatar/Player.h"
 #include "game/data/language/LanguageManager.h"
+#include "game/data/pools/ObjectPool.h"
 #include "game/data/pools/ResourcesPoolingManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/interface/UIIndicator.h"
@@ -299,6 +300,48 @@ TEST_F(FacilityUpgradeUITest, ABrokenButtonListIsLoggedAndTheRestSwitched) {
     Popup().EnableButtonsOn(false);
     EXPECT_EQ(log.count(platform::LogType::Error), 1);
     EXPECT_FALSE(Popup().buttons.front()->interactable());
+}
+
+// The shipped popup, pool and tables: every stage's sprites hold a preview for each card at each level above
+// 0 of each facility on the stage's table, and the coin boxes.
+class FacilityUpgradeSprites : public testing_support::AvatarTest {
+protected:
+    void LoadSprites(Enums::Stage stage) {
+        bool loaded = false;
+        [](Enums::Stage which, bool& done) -> platform::Task<void> {
+            co_await TALMERIX::ResourcesPoolingManager::Instance().SpriteLoad(which);
+            done = true;
+        }(stage, loaded)
+                                                  .Forget();
+        ASSERT_TRUE(engine().RunUntil(60, [&loaded] { return loaded; })) << "waited for the sprites to load";
+    }
+};
+
+TEST_F(FacilityUpgradeSprites, EveryStageHoldsThePreviewOfEachCardAtEachLevelWithVariants) {
+    platform::GameObject* taken = ObjectPool::Instance().GetObjectFromPool("UI_FacilityUpgrade");
+    ASSERT_NE(taken, nullptr);
+    const std::size_t cards = taken->GetComponent<FacilityUpgradeUI>()->contentList.size();
+    ObjectPool::Instance().ReturnObjectToPool(taken);
+    ASSERT_EQ(cards, 3u);
+    auto& sprites = TALMERIX::ResourcesPoolingManager::Instance();
+    for (int number = 0; number < static_cast<int>(Enums::Stage::End); ++number) {
+        const auto stage = static_cast<Enums::Stage>(number);
+        LoadSprites(stage);
+        EXPECT_NE(sprites.GetSprite("UpgradeSelect_Coin_Box_Purple"), nullptr);
+        EXPECT_NE(sprites.GetSprite("UpgradeSelect_Coin_Box_Blue"), nullptr);
+        int previews = 0;
+        for (const auto& [key, row] : GameInfo::StageSettingInfo[stage].FacilityInfo) {
+            for (int level = 1; level <= row.maxLevel; ++level) {
+                for (std::size_t card = 1; card <= cards; ++card) {
+                    const std::string name = "UpgradeSelect_" + platform::Enum<FacilityKeys>::Name(key) +
+                                             "_Lv0" + std::to_string(level) + "_" + std::to_string(card);
+                    EXPECT_NE(sprites.GetSprite(name), nullptr) << name << " on stage " << number + 1;
+                    ++previews;
+                }
+            }
+        }
+        EXPECT_GT(previews, 0) << "stage " << number + 1;
+    }
 }
 
 TEST(FacilityUpgradeUIText, RemovenumDropsEveryDigit) {
