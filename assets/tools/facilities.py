@@ -58,10 +58,15 @@ def comp(ids, kind, **fields):
     return {"id": ids(), "type": kind, "fields": fields}
 
 
+def variant_count(level):
+    """Models a level offers: one at level 0, three variants above it."""
+    return 1 if level == 0 else 3
+
+
 def levels(ids, max_level):
     tree = []
     for level in range(max_level + 1):
-        variants = 1 if level == 0 else 3
+        variants = variant_count(level)
         tree.append(obj(ids, f"Level{level}", active=False, children=[
             obj(ids, f"Variant{v}", active=False, components=[comp(ids, "platform.MeshRenderer")], children=[
                 obj(ids, "Walls", components=[comp(ids, "platform.MeshRenderer", materials=[FACADE_MATERIAL])])])
@@ -74,7 +79,7 @@ def view_points(ids, max_level):
     children = []
     for level in range(max_level + 1):
         points[level] = []
-        for v in range(1 if level == 0 else 3):
+        for v in range(variant_count(level)):
             point = obj(ids, f"ViewPoint_L{level}_V{v}", position=(0, 8 + 2 * level, -10), rotation=[35, 0, 0])
             points[level].append({"ref": point["id"]})
             children.append(point)

@@ -41,6 +41,8 @@
 #include "game/interface/skins/shop/UIShopTouchCam.h"
 #include "game/interface/skins/shop/UISkinShopShowingText.h"
 #include "game/interface/social/SnsBtn.h"
+#include "game/interface/upgrade/FacilityUpgradeUI.h"
+#include "game/interface/upgrade/FacilityUpgradeUIContent.h"
 #include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
 #include "game/interface/upgrade/PlayerUpgradeUI.h"
 #include "game/interface/upgrade/PlayerUpgradeUIContents.h"
@@ -167,4 +169,12 @@ void InterfaceTypes::Register() {
         .Method("OnClick", &TALMERIX::UI::PlayerUpgrade::PlayerUpgradePopUpBtn::OnClick);
     platform::TypeRegistry::Register<PlayerUpgradeUIContents>("PlayerUpgradeUIContents")
         .Method("OnClick", &PlayerUpgradeUIContents::OnClick);
+    using TALMERIX::Component::UI::FacilityUpgradeUIContent;
+    platform::TypeRegistry::Register<TALMERIX::Component::UI::FacilityUpgradeUI>(
+        "TALMERIX.Component.UI.FacilityUpgradeUI");
+    platform::TypeRegistry::Register<FacilityUpgradeUIContent>(
+        "TALMERIX.Component.UI.FacilityUpgradeUIContent")
+        .Method("OnclickPreviewButton", &FacilityUpgradeUIContent::OnclickPreviewButton)
+        .Method("OnclickConfirmButton", &FacilityUpgradeUIContent::OnclickConfirmButton)
+        .Method("OnClickConfirmBTNPassTicket", &FacilityUpgradeUIContent::OnClickConfirmBTNPassTicket);
 }

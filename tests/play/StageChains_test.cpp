@@ -28,6 +28,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StickSteering.h"
+#include "tests/support/UpgradeSelector.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ public:
                 // Between two pads the next one is being staged: wait for it to show.
                 if (!engine_.RunUntil(kPadFrames, [] {
                         return OnlyEndLeft() || !ArmedPads().empty() || ShownPopup() ||
-                               FacilityUpgradeUI::IsOpen();
+                               testing_support::ShownUpgradeSelector();
                     })) {
                     return kStalled;
                 }
@@ -258,8 +259,8 @@ private:
             engine_.RunFrames(30);
             return true;
         }
-        if (FacilityUpgradeUI::IsOpen()) {
-            FacilityUpgradeUI::Confirm(0);
+        if (FacilityUpgradeUI* selector = testing_support::ShownUpgradeSelector()) {
+            testing_support::ConfirmButton(*selector->contentList.front())->onClick().Invoke();
             engine_.RunFrames(30);
             return true;
         }

@@ -11,7 +11,6 @@
 #include "game/characters/stacks/PlayerObjectTransportation.h"
 #include "game/characters/stacks/Trashes.h"
 #include "game/data/boot/DataManager.h"
-#include "game/interface/upgrade/FacilityUpgradeUI.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/Facility.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/StickSteering.h"
+#include "tests/support/UpgradeSelector.h"
 
 namespace testing_support {
 
@@ -227,9 +227,8 @@ void ParkDriver::AddParkWindows() {
                }});
     AddWindow({"the window in front of the stick", [] { return ButtonInFront() != nullptr; },
                [] { ButtonInFront()->onClick().Invoke(); }});
-    AddWindow({"the facility upgrade selector",
-               [] { return TALMERIX::Component::UI::FacilityUpgradeUI::IsOpen(); },
-               [] { TALMERIX::Component::UI::FacilityUpgradeUI::Confirm(0); }});
+    AddWindow({"the facility upgrade selector", [] { return ShownUpgradeSelector() != nullptr; },
+               [] { ConfirmButton(*ShownUpgradeSelector()->contentList.front())->onClick().Invoke(); }});
 }
 
 std::set<std::string> ParkDriver::ArmedKeys() {

@@ -11,6 +11,7 @@
 #include "game/interface/ProductionManager.h"
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/upgrade/FacilityUpgradeUI.h"
+#include "game/interface/upgrade/FacilityUpgradeUIContent.h"
 #include "tests/support/FacilityFixture.h"
 
 namespace {
@@ -24,6 +25,10 @@ protected:
     static int Stars() {
         auto& user = TALMERIX::DB::DataManager::user;
         return user.stageStarData[user.SelectedStage].StarPoint;
+    }
+    // The card of variant `index` in the open upgrade popup.
+    static TALMERIX::Component::UI::FacilityUpgradeUIContent& Card(int index) {
+        return *FacilityUpgradeUI::Instance()->contentList.at(static_cast<std::size_t>(index));
     }
 };
 
@@ -122,7 +127,7 @@ TEST_F(FacilityTest, AnUpgradeWithOneVariantTakesEffectAtOnce) {
     EXPECT_FALSE(office.building->isUpgrade);
     EXPECT_TRUE(office.Model(1, 0).activeInHierarchy());
     EXPECT_FALSE(office.building->transform().GetChild(0)->gameObject().activeSelf());
-    EXPECT_FALSE(FacilityUpgradeUI::IsOpen());
+    EXPECT_EQ(FacilityUpgradeUI::Instance(), nullptr);
 }
 
 TEST_F(FacilityTest, AnUpgradeWithThreeVariantsWaitsForTheConfirm) {
@@ -132,19 +137,19 @@ TEST_F(FacilityTest, AnUpgradeWithThreeVariantsWaitsForTheConfirm) {
     EXPECT_EQ(ride.record().Level, 0) << "the level waits for the player's choice";
     EXPECT_TRUE(ride.building->isUpgrade);
     EXPECT_FALSE(TALMERIX::ProductionManager::Instance().isBuildingChoise);
-    ASSERT_TRUE(FacilityUpgradeUI::IsOpen());
+    ASSERT_NE(FacilityUpgradeUI::Instance(), nullptr);
     EXPECT_EQ(CameraManager::Instance()._state, CameraManager::CameraMoveState::Wait);
 
-    FacilityUpgradeUI::Preview(2);
+    Card(2).OnclickPreviewButton();
     EXPECT_TRUE(ride.Model(1, 2).activeSelf());
-    FacilityUpgradeUI::Confirm(1);
+    Card(1).OnclickConfirmButton();
     EXPECT_EQ(ride.record().Level, 1);
     EXPECT_EQ(ride.record().ModelingIndex, 1);
     EXPECT_TRUE(ride.Model(1, 1).activeSelf());
     EXPECT_FALSE(ride.Model(1, 2).activeSelf());
     EXPECT_FALSE(ride.building->isUpgrade);
     EXPECT_TRUE(changed);
-    EXPECT_FALSE(FacilityUpgradeUI::IsOpen());
+    EXPECT_EQ(FacilityUpgradeUI::Instance(), nullptr);
     EXPECT_TRUE(engine().RunUntil(180, [] { return CameraManager::IsCameraReady(); }))
         << "waited for the confirm to release the waiting camera";
     EXPECT_TRUE(TALMERIX::ProductionManager::Instance().isBuildingChoise);
@@ -154,12 +159,12 @@ TEST_F(FacilityTest, AnUpgradeWithThreeVariantsWaitsForTheConfirm) {
 TEST_F(FacilityTest, APreviewPastTheVariantsShowsNothing) {
     Parts ride = Make({.key = FacilityKeys::KidsRide01, .variants = {1, 3, 3}, .level = 0, .hired = true});
     ride.facility->_buildingSetController->Upgrade(0, nullptr);
-    FacilityUpgradeUI::Preview(5);
+    ride.facility->Preview(5);
     for (int variant = 0; variant < 3; ++variant) {
         EXPECT_FALSE(ride.Model(1, variant).activeSelf()) << "variant " << variant;
     }
     EXPECT_EQ(ride.facility->GetCurrentModelingIndex(1), 3) << "none shown answers the variant count";
-    FacilityUpgradeUI::Confirm(0);
+    Card(0).OnclickConfirmButton();
     EXPECT_TRUE(ride.Model(1, 0).activeSelf());
 }
 
@@ -167,7 +172,7 @@ TEST_F(FacilityTest, APreviewPastTheVariantsShowsNothing) {
 TEST_F(FacilityTest, ConfirmingVariantTwoPaysThePremiumRow) {
     Parts ride = Make({.key = FacilityKeys::KidsRide01, .variants = {1, 3, 3}, .level = 0, .hired = true});
     ride.facility->_buildingSetController->Upgrade(0, nullptr);
-    FacilityUpgradeUI::Confirm(2);
+    ride.facility->ConfirmUpgrade(2, 0);
     EXPECT_EQ(ride.pile->_buildingmoneytype, BuildingProductType::Premium);
     ride.pile->Income();
     EXPECT_EQ(ride.pile->Money,
