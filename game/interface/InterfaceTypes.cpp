@@ -38,6 +38,7 @@
 #include "game/interface/skins/shop/UIShopTouchCam.h"
 #include "game/interface/skins/shop/UISkinShopShowingText.h"
 #include "game/interface/social/SnsBtn.h"
+#include "game/interface/tutorial/TutorialWindow.h"
 #include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
 #include "game/interface/upgrade/PlayerUpgradeUI.h"
 #include "game/interface/upgrade/PlayerUpgradeUIContents.h"
@@ -63,7 +64,10 @@ void InterfaceTypes::Register() {
         .Method("PushSNSPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushSNSPopUpBTN)
         .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN)
         .Method("PushUIShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIShopBTN);
-    platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
+    platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager")
+        .Method("TutorialSkipBtn", &TALMERIX::ProductionManager::TutorialSkipBtn);
+    platform::TypeRegistry::Register<TALMERIX::Tutorial::TutorialWindow>("TutorialWindow")
+        .Method("OnClick", &TALMERIX::Tutorial::TutorialWindow::OnClick);
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
         "RayCasterTransparencyController");
