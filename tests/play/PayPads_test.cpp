@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/avatar/UIJoystick.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/park/TriggerManager.h"
@@ -115,7 +116,8 @@ int ResumeAndPay(platform::Engine& engine) {
     if (Shown(kOfficePad) || !OfficeBuilt() || Money() != std::nearbyint(StartMoney() - kOfficePrice)) {
         return kPaid;
     }
-    return engine.RunUntil(60 * 3, [] { return Shown(kRidePad); }) ? kPlayed : kNext;
+    // The tutorial celebrates the opened park first, then shows the ride's pad with a camera visit.
+    return engine.RunUntil(60 * 10, [] { return Shown(kRidePad); }) ? kPlayed : kNext;
 }
 
 int Reloaded(platform::Engine& engine) {
@@ -160,8 +162,11 @@ TALMERIX::Azurel::LevelUp* ShownPopup() {
 }
 
 int PayOnToLevel2(platform::Engine& engine) {
+    // The tutorial's camera visit of the armed pad holds the avatar a moment, then frees it.
     if (!testing_support::BootIntoStage1(engine) ||
-        !engine.RunUntil(60 * 3, [] { return Shown(kRidePad); })) {
+        !engine.RunUntil(60 * 3, [] { return Shown(kRidePad); }) ||
+        !engine.RunUntil(60 * 3, [] { return !UIJoystick::Instance().isjoyStickMove; }) ||
+        !engine.RunUntil(60 * 10, [] { return UIJoystick::Instance().isjoyStickMove; })) {
         return kLevelBoot;
     }
     if (!testing_support::WalkTo(
