@@ -243,6 +243,13 @@ TEST_F(TutorialDirectorTest, DisablingTheDirectorEndsEveryWaitingStaging) {
     EXPECT_FALSE(director().cancellationTokenSource.has_value());
 }
 
+// The stagings wait for the camera right after queuing a move: that wait holds only because an idle camera
+// director starts the queued move at once, within the call.
+TEST_F(TutorialDirectorTest, AMoveQueuedOnAnIdleCameraDirectorMakesItBusyAtOnce) {
+    CameraManager::Instance().MoveCamToTargetAddOffset(&pad_->transform(), 0.5f, 0.5f);
+    EXPECT_FALSE(CameraManager::IsCameraReady());
+}
+
 // The pause save: a pause or resume writes the player, stage and trigger files unless an upgrade choice is
 // open. The records change in memory first, so a write shows in each file.
 class PauseSaveTest : public TutorialDirectorTest {
