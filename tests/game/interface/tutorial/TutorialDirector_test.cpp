@@ -13,8 +13,7 @@
 #include "game/park/TriggerManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
-#include "tests/support/AvatarFixture.h"
-#include "tests/support/CameraRig.h"
+#include "tests/game/interface/tutorial/TutorialFixture.h"
 
 namespace {
 
@@ -29,26 +28,15 @@ constexpr int Order(TutorialOrder order) {
 
 // The first stage on a fresh save with the shipped tutorial rows: the avatar, the camera director, the
 // staging director with a guide label, and a hidden pad away from the avatar that the chain hands over.
-class TutorialDirectorTest : public testing_support::AvatarTest {
+class TutorialDirectorTest : public testing_support::TutorialTest {
 protected:
     void SetUp() override {
-        AvatarTest::SetUp();
-        LanguageManager::Lang = Language::_ENG;
-        DataManager::user.SelectedStage = Enums::Stage::Stage1;
-        DataManager::tutorialData = {};
-        camera_ = testing_support::MakeCameraDirector();
-        label_ = platform::GameObject::Create("TutorialText")->AddComponent<platform::TextMeshProUGUI>();
-        label_->gameObject().SetActive(false);
-        director().guide._tutorialText = label_.Get();
-        director().tutorialOrder = 0;
-        director().stage = Enums::Stage::Stage1;
+        SetUpAt(Order(TutorialOrder::Build_TicketOffice));
         pad_ = platform::GameObject::Create("Pad");
         pad_->transform().set_position({10, 0, 0});
         pad_->SetActive(false);
-        ASSERT_TRUE(engine().RunUntil(120, [] { return CameraManager::IsCameraReady(); }));
     }
 
-    static ProductionManager& director() { return ProductionManager::Instance(); }
     // The shipped guide text of `order` in English.
     static std::string RowText(TutorialOrder order) {
         return TALMERIX::GameInfo::TutorialData.at(order).tutorialGuideText[static_cast<int>(Language::_ENG)];
@@ -59,13 +47,6 @@ protected:
         director().Production_EventStart([pad] { pad->SetActive(true); }, &pad->transform(), false);
     }
     bool Shown() const { return pad_->activeSelf(); }
-    // The text the guide label shows, or none while it is hidden.
-    std::optional<std::string> Guide() const {
-        if (!label_->gameObject().activeSelf()) {
-            return std::nullopt;
-        }
-        return label_->text();
-    }
     static int SavedOrder() { return DataManager::tutorialData.TutorialCount; }
     // Counts `n` ticket-office visits.
     static void Tickets(int n) {
@@ -78,8 +59,6 @@ protected:
         return engine().RunUntil(frames, [order] { return director().tutorialOrder == Order(order); });
     }
 
-    platform::Ref<CameraManager> camera_;
-    platform::Ref<platform::TextMeshProUGUI> label_;
     platform::Ref<platform::GameObject> pad_;
 };
 

@@ -16,8 +16,7 @@
 #include "game/interface/hud/UI2DArrow.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
-#include "tests/support/AvatarFixture.h"
-#include "tests/support/CameraRig.h"
+#include "tests/game/interface/tutorial/TutorialFixture.h"
 
 namespace {
 
@@ -29,33 +28,16 @@ using TALMERIX::Tutorial::TutorialScenes;
 
 // After the tutorial's steps on the first stage: the avatar, the camera director, the staging director
 // with its guide label and screen-edge arrow, and a visitor spawner that is not spawning yet.
-class TutorialScenesTest : public testing_support::AvatarTest {
+class TutorialScenesTest : public testing_support::TutorialTest {
 protected:
     void SetUp() override {
-        AvatarTest::SetUp();
-        LanguageManager::Lang = Language::_ENG;
-        DataManager::user.SelectedStage = Enums::Stage::Stage1;
-        DataManager::tutorialData = {};
-        camera_ = testing_support::MakeCameraDirector();
-        label_ = platform::GameObject::Create("TutorialText")->AddComponent<platform::TextMeshProUGUI>();
-        director().tutorialOrder = static_cast<int>(TALMERIX::TutorialOrder::TutorialEnd);
-        director().stage = Enums::Stage::Stage1;
-        label_->gameObject().SetActive(false);
-        director().guide._tutorialText = label_.Get();
+        SetUpAt(static_cast<int>(TALMERIX::TutorialOrder::TutorialEnd));
         director().arrows.Arrow2DObj =
             platform::GameObject::Create("Arrow2D")->AddComponent<TALMERIX::Component::UI::UI2DArrow>();
         spawner_ = platform::GameObject::Create("Spawner")
                        ->AddComponent<TALMERIX::Component::Visitors::VisitorSpawner>();
-        ASSERT_TRUE(engine().RunUntil(120, [] { return CameraManager::IsCameraReady(); }));
     }
 
-    static ProductionManager& director() { return ProductionManager::Instance(); }
-    std::optional<std::string> Guide() const {
-        if (!label_->gameObject().activeSelf()) {
-            return std::nullopt;
-        }
-        return label_->text();
-    }
     // The avatar picks up `count` items of `kind`.
     void Carry(TrashType kind, int count) {
         for (int i = 0; i < count; ++i) {
@@ -65,8 +47,6 @@ protected:
         }
     }
 
-    platform::Ref<CameraManager> camera_;
-    platform::Ref<platform::TextMeshProUGUI> label_;
     platform::Ref<TALMERIX::Component::Visitors::VisitorSpawner> spawner_;
 };
 
