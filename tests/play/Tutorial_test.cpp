@@ -15,8 +15,11 @@
 #include "game/interface/camera/CameraManager.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/facilities/Building.h"
+#include "game/park/facilities/Facility.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/facilities/ServeTrigger.h"
+#include "game/park/maintenance/MaintenanceSystem.h"
+#include "game/park/maintenance/MaintenanceTrigger.h"
 #include "game/park/pads/MoneyTrigger.h"
 #include "game/park/rides/Attraction_Type4.h"
 #include "game/park/trash/TrashBox.h"
@@ -122,6 +125,20 @@ bool CleanRide(platform::Engine& engine) {
     return EmptyWhenFull(engine);
 }
 
+// The player repairs the first ride when it has broken down, standing on its repair pad until it runs.
+bool RepairRide(platform::Engine& engine) {
+    Building& ride = BuildingOf(FacilityKeys::KidsRide01);
+    if (!ride.isBroken) {
+        return true;
+    }
+    const auto* system = ride._facility ? ride._facility->_maintenanceSystem.Get() : nullptr;
+    const auto* pad = system ? system->_maintenaceTrigger.Get() : nullptr;
+    return pad &&
+           testing_support::WalkTo(
+               engine, pad->transform().position(), [] {}, 60 * 30) &&
+           engine.RunUntil(60 * 30, [&ride] { return !ride.isBroken; });
+}
+
 // The player serves as a new park needs it: at the ticket office's serve point, then at the first ride's,
 // which runs only with someone there, picking up the towels it leaves, until `done` holds; false after
 // about three minutes of game time.
@@ -131,7 +148,7 @@ bool ServeUntil(platform::Engine& engine, const std::function<bool()>& done) {
     const FacilityKeys points[] = {FacilityKeys::TicketOffice, FacilityKeys::KidsRide01};
     for (int turn = 0; turn < kTurns && !done(); ++turn) {
         const platform::Vector3 at = BuildingOf(points[turn % 2]).serveTrigger->transform().position();
-        if (!engine.RunUntil(60 * 10, Steerable) || !CleanRide(engine) ||
+        if (!engine.RunUntil(60 * 10, Steerable) || !CleanRide(engine) || !RepairRide(engine) ||
             !testing_support::WalkTo(
                 engine, at, [] {}, 60 * 30)) {
             return false;
