@@ -13,6 +13,7 @@
 #include "game/interface/ProductionManager.h"
 #include "game/interface/UIIndicator.h"
 #include "game/interface/camera/CameraManager.h"
+#include "game/interface/upgrade/PlayerUpgradeUI.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/Facility.h"
@@ -22,7 +23,10 @@
 #include "game/park/maintenance/MaintenanceTrigger.h"
 #include "game/park/pads/MoneyTrigger.h"
 #include "game/park/rides/Attraction_Type4.h"
+#include "game/park/stars/LevelUp.h"
 #include "game/park/trash/TrashBox.h"
+#include "platform/core/loop/Application.h"
+#include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
@@ -247,6 +251,92 @@ int Restart(platform::Engine& engine) {
     return engine.RunUntil(60 * 8, [&ride] { return CameraVisits(ride); }) ? 0 : kRideVisitAgain;
 }
 
+// A park that has passed the tutorial steps with its ticket office built, 17 of the 19 star points of
+// level 1 and the first ride's pad armed: paying that pad reaches level 2.
+std::string NearLevel2User() {
+    return R"({"stageMoneys":[500,0,0,0,0,0,0],"stageStarData":{"Stage1":{"LevelMax":false,"StarLevel":1,)"
+           R"("StarPoint":17}},"Version":")" +
+           platform::Application::version() + R"("})";
+}
+constexpr const char* kOfficeBuilt =
+    R"({"workerdatas":{},"buildingDatas":{"TicketOffice":{"Level":0,"ModelingIndex":0,"HireStaff":false,)"
+    R"("NeedMaintenance":false,"SaveMoney":0}}})";
+constexpr const char* kRideArmed =
+    R"({"_savetriggerdata":{"KidsRide01_Unlock":30},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
+constexpr const char* kTutorialDone =
+    R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})";
+
+enum UpgradeWait {
+    kUpgradeBoot = 1,
+    kLevelUp,
+    kWindow,
+    kPopup,
+    kLessonEnd,
+};
+const std::initializer_list<const char*> kUpgradeWaits = {
+    "Stage1 to become playable",
+    "the level-up popup at level 2 after paying the first ride, and its continue tap",
+    "the tutorial window on the upgrade entry, with the avatar held",
+    "the window's button to open the candy-upgrade popup",
+    "the popup's close button to end the lesson and free the avatar",
+};
+
+TALMERIX::Azurel::LevelUp* ShownLevelUp() {
+    auto* popup = platform::Object::FindObjectOfType<TALMERIX::Azurel::LevelUp>();
+    return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+}
+TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI* ShownUpgradePopup() {
+    auto* popup = platform::Object::FindObjectOfType<TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI>();
+    return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+}
+// The button of `object`'s child `name`.
+platform::Button* ButtonOf(const platform::GameObject& object, std::string_view name) {
+    for (platform::Button* button : object.GetComponentsInChildren<platform::Button>()) {
+        if (button->gameObject().name() == name) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The first level-up of the first stage: once its popup is closed the upgrade entry shows with the tutorial
+// window; its button opens the candy-upgrade popup, and closing that ends the lesson.
+int UpgradeLesson(platform::Engine& engine) {
+    // After the tutorial the armed pad is still shown with a camera visit, which holds the avatar a moment.
+    if (!testing_support::BootIntoStage1(engine) || !engine.RunUntil(60 * 3, [] { return !Steerable(); }) ||
+        !engine.RunUntil(60 * 10, Steerable)) {
+        return kUpgradeBoot;
+    }
+    if (!PayPad(engine, kRidePad) || !engine.RunUntil(60 * 8, [] { return ShownLevelUp() != nullptr; })) {
+        return kLevelUp;
+    }
+    ShownLevelUp()->continueButton->onClick().Invoke();
+    ProductionManager& director = ProductionManager::Instance();
+    if (!engine.RunUntil(60 * 10,
+                         [&director] {
+                             return director._tutorialWindow && director._tutorialWindow->activeInHierarchy();
+                         }) ||
+        Steerable() || director.tutorialPlay) {
+        return kWindow;
+    }
+    platform::Button* window = ButtonOf(*director._tutorialWindow, "TutorialWindow");
+    if (window == nullptr) {
+        return kWindow;
+    }
+    window->onClick().Invoke();
+    if (!engine.RunUntil(60 * 3, [] { return ShownUpgradePopup() != nullptr; })) {
+        return kPopup;
+    }
+    platform::Button* close = ButtonOf(ShownUpgradePopup()->gameObject(), "CloseButton");
+    if (close == nullptr) {
+        return kLessonEnd;
+    }
+    close->onClick().Invoke();
+    const bool ended = engine.RunUntil(
+        60 * 3, [&director] { return !director._tutorialWindow && director.tutorialPlay && Steerable(); });
+    return ended ? 0 : kLessonEnd;
+}
+
 class TutorialPlay : public testing_support::GameTest {};
 
 TEST_F(TutorialPlay, AFreshParkTeachesItselfStepByStepAndARestartEntersTheRideStepAgain) {
@@ -262,3 +352,12 @@ TEST_F(TutorialPlay, AFreshParkTeachesItselfStepByStepAndARestartEntersTheRideSt
 }
 
 }  // namespace
+
+TEST_F(TutorialPlay, TheFirstLevelUpLeadsToTheUpgradeEntryWhoseWindowOpensThePopupThatEndsTheLesson) {
+    PlantJson("User", NearLevel2User());
+    PlantJson("Stage1", kOfficeBuilt);
+    PlantJson("Stage1_Trigger", kRideArmed);
+    PlantJson("Tutorial", kTutorialDone);
+    const int code = RunGame(UpgradeLesson);
+    ASSERT_EQ(code, 0) << FailedWait(code, kUpgradeWaits);
+}
