@@ -59,6 +59,7 @@ platform::Transform* ServiceTarget(const std::string& serviceTrigger) {
 
 void ProductionManager::Awake() {
     Singleton::Awake();
+    cancellationTokenSource.emplace();
     tutorialOrder = DataManager::tutorialData.TutorialCount;
     // Until the tutorial has taught the repair, the next ride to reach its cycle breaks for the lesson.
     if (tutorialOrder <= Order(TutorialOrder::Maintenance_Attraction01)) {

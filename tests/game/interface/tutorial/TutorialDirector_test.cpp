@@ -9,7 +9,9 @@
 #include "game/data/tables/GameInfo.h"
 #include "game/data/vocabulary/TutorialOrder.h"
 #include "game/interface/ProductionManager.h"
+#include "game/interface/UIIndicator.h"
 #include "game/interface/camera/CameraManager.h"
+#include "game/interface/hud/UI2DArrow.h"
 #include "game/park/TriggerManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
@@ -220,6 +222,22 @@ TEST_F(TutorialDirectorTest, DisablingTheDirectorEndsEveryWaitingStaging) {
     engine().RunFrames(120);
     EXPECT_FALSE(Shown()) << "the cancelled staging never runs its action";
     EXPECT_FALSE(director().cancellationTokenSource.has_value());
+}
+
+TEST_F(TutorialDirectorTest, ANewDirectorTakesTheHudsLabelAndArrowAFrameLaterAndHidesTheLabel) {
+    platform::Object::Destroy(&director().gameObject());
+    engine().RunFrames(1);
+    auto* hud = platform::GameObject::Create("HUD")->AddComponent<TALMERIX::Component::UI::UIIndicator>();
+    auto* shown = platform::GameObject::Create("Guide")->AddComponent<platform::TextMeshProUGUI>();
+    hud->_tutoraltext = shown;
+    hud->_arrow2DObj =
+        platform::GameObject::Create("Arrow")->AddComponent<TALMERIX::Component::UI::UI2DArrow>();
+    ProductionManager& fresh = director();
+    EXPECT_FALSE(fresh.guide._tutorialText);
+    engine().RunFrames(2);
+    EXPECT_EQ(fresh.guide._tutorialText.Get(), shown);
+    EXPECT_EQ(fresh.arrows.Arrow2DObj.Get(), hud->_arrow2DObj.Get());
+    EXPECT_FALSE(shown->gameObject().activeSelf());
 }
 
 // The stagings wait for the camera right after queuing a move: that wait holds only because an idle camera
