@@ -251,9 +251,11 @@ TEST_F(SnackShopTest, TheFirstSnackShopOpensThroughItsTutorialOnceAFirstOrderIsP
         platform::GameObject::Create("Guide")->AddComponent<platform::TextMeshProUGUI>();
     director.arrows.Arrow2DObj =
         platform::GameObject::Create("Arrow")->AddComponent<TALMERIX::Component::UI::UI2DArrow>();
-    platform::GameObject::Create("Spawner")
-        ->AddComponent<TALMERIX::Component::Visitors::VisitorSpawner>()
-        ->isSpawn = true;
+    // The spawner is spawning but hands out no idle visitor: this counter has no lines for one to join.
+    auto* spawner = platform::GameObject::Create("Spawner")
+                        ->AddComponent<TALMERIX::Component::Visitors::VisitorSpawner>();
+    spawner->isSpawn = true;
+    spawner->NoActionVisitorKey = "NoIdleVisitor";
     Ordered(*table_, 0, TrashType::FoodA);
     ShopOpening::Unlock(FacilityKeys::SnackShop, *building_);
     engine().RunFor(3.0);
