@@ -14,10 +14,15 @@
 #include "game/park/stars/LevelUp.h"
 #include "platform/core/loop/Application.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/NearLevel2Park.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
 namespace {
+
+using testing_support::kOfficeBuilt;
+using testing_support::kRideArmed;
+using testing_support::NearLevel2User;
 
 using TALMERIX::Azurel::TriggerManager;
 using TALMERIX::Component::Trigger::MoneyTrigger;
@@ -127,19 +132,6 @@ int Reloaded(platform::Engine& engine) {
     const bool armed = engine.RunUntil(60 * 3, [] { return Shown(kRidePad); });
     return armed && OfficeBuilt() && !Shown(kOfficePad) ? kPlayed : kKept;
 }
-
-// A park of this version whose ticket office is built, with 17 of the 19 star points of level 1 and the
-// first kids' ride's pad armed: its 3 star points reach the threshold.
-std::string NearLevel2User() {
-    return R"({"stageMoneys":[500,0,0,0,0,0,0],"stageStarData":{"Stage1":{"LevelMax":false,"StarLevel":1,)"
-           R"("StarPoint":17}},"Version":")" +
-           platform::Application::version() + R"("})";
-}
-constexpr const char* kOfficeBuilt =
-    R"({"workerdatas":{},"buildingDatas":{"TicketOffice":{"Level":0,"ModelingIndex":0,"HireStaff":false,)"
-    R"("NeedMaintenance":false,"SaveMoney":0}}})";
-constexpr const char* kRideArmed =
-    R"({"_savetriggerdata":{"KidsRide01_Unlock":30},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
 
 enum LevelStep {
     kLevelPlayed = 0,

@@ -28,10 +28,15 @@
 #include "platform/core/loop/Application.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/NearLevel2Park.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
 namespace {
+
+using testing_support::kOfficeBuilt;
+using testing_support::kRideArmed;
+using testing_support::NearLevel2User;
 
 using TALMERIX::CameraManager;
 using TALMERIX::ProductionManager;
@@ -251,18 +256,6 @@ int Restart(platform::Engine& engine) {
     return engine.RunUntil(60 * 8, [&ride] { return CameraVisits(ride); }) ? 0 : kRideVisitAgain;
 }
 
-// A park that has passed the tutorial steps with its ticket office built, 17 of the 19 star points of
-// level 1 and the first ride's pad armed: paying that pad reaches level 2.
-std::string NearLevel2User() {
-    return R"({"stageMoneys":[500,0,0,0,0,0,0],"stageStarData":{"Stage1":{"LevelMax":false,"StarLevel":1,)"
-           R"("StarPoint":17}},"Version":")" +
-           platform::Application::version() + R"("})";
-}
-constexpr const char* kOfficeBuilt =
-    R"({"workerdatas":{},"buildingDatas":{"TicketOffice":{"Level":0,"ModelingIndex":0,"HireStaff":false,)"
-    R"("NeedMaintenance":false,"SaveMoney":0}}})";
-constexpr const char* kRideArmed =
-    R"({"_savetriggerdata":{"KidsRide01_Unlock":30},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
 constexpr const char* kTutorialDone =
     R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})";
 
