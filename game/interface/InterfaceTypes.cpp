@@ -41,6 +41,7 @@
 #include "game/interface/skins/shop/UIShopTouchCam.h"
 #include "game/interface/skins/shop/UISkinShopShowingText.h"
 #include "game/interface/social/SnsBtn.h"
+#include "game/interface/tutorial/TutorialWindow.h"
 #include "game/interface/upgrade/FacilityUpgradeUI.h"
 #include "game/interface/upgrade/FacilityUpgradeUIContent.h"
 #include "game/interface/upgrade/PlayerUpgradePopUpBtn.h"
@@ -68,7 +69,10 @@ void InterfaceTypes::Register() {
         .Method("PushSNSPopUpBTN", &TALMERIX::Component::UI::UIIndicator::PushSNSPopUpBTN)
         .Method("PushUIItemShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIItemShopBTN)
         .Method("PushUIShopBTN", &TALMERIX::Component::UI::UIIndicator::PushUIShopBTN);
-    platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager");
+    platform::TypeRegistry::Register<TALMERIX::ProductionManager>("TALMERIX.ProductionManager")
+        .Method("TutorialSkipBtn", &TALMERIX::ProductionManager::TutorialSkipBtn);
+    platform::TypeRegistry::Register<TALMERIX::Tutorial::TutorialWindow>("TutorialWindow")
+        .Method("OnClick", &TALMERIX::Tutorial::TutorialWindow::OnClick);
     platform::TypeRegistry::Register<TALMERIX::CameraManager>("CameraManager");
     platform::TypeRegistry::Register<TALMERIX::RayCasterTransparencyController>(
         "RayCasterTransparencyController");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/avatar/UIJoystick.h"
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/GameInfo.h"
 #include "game/park/TriggerManager.h"
@@ -13,10 +14,15 @@
 #include "game/park/stars/LevelUp.h"
 #include "platform/core/loop/Application.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/NearLevel2Park.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
 namespace {
+
+using testing_support::kOfficeBuilt;
+using testing_support::kRideArmed;
+using testing_support::NearLevel2User;
 
 using TALMERIX::Azurel::TriggerManager;
 using TALMERIX::Component::Trigger::MoneyTrigger;
@@ -115,7 +121,8 @@ int ResumeAndPay(platform::Engine& engine) {
     if (Shown(kOfficePad) || !OfficeBuilt() || Money() != std::nearbyint(StartMoney() - kOfficePrice)) {
         return kPaid;
     }
-    return engine.RunUntil(60 * 3, [] { return Shown(kRidePad); }) ? kPlayed : kNext;
+    // The tutorial celebrates the opened park first, then shows the ride's pad with a camera visit.
+    return engine.RunUntil(60 * 10, [] { return Shown(kRidePad); }) ? kPlayed : kNext;
 }
 
 int Reloaded(platform::Engine& engine) {
@@ -125,19 +132,6 @@ int Reloaded(platform::Engine& engine) {
     const bool armed = engine.RunUntil(60 * 3, [] { return Shown(kRidePad); });
     return armed && OfficeBuilt() && !Shown(kOfficePad) ? kPlayed : kKept;
 }
-
-// A park of this version whose ticket office is built, with 17 of the 19 star points of level 1 and the
-// first kids' ride's pad armed: its 3 star points reach the threshold.
-std::string NearLevel2User() {
-    return R"({"stageMoneys":[500,0,0,0,0,0,0],"stageStarData":{"Stage1":{"LevelMax":false,"StarLevel":1,)"
-           R"("StarPoint":17}},"Version":")" +
-           platform::Application::version() + R"("})";
-}
-constexpr const char* kOfficeBuilt =
-    R"({"workerdatas":{},"buildingDatas":{"TicketOffice":{"Level":0,"ModelingIndex":0,"HireStaff":false,)"
-    R"("NeedMaintenance":false,"SaveMoney":0}}})";
-constexpr const char* kRideArmed =
-    R"({"_savetriggerdata":{"KidsRide01_Unlock":30},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
 
 enum LevelStep {
     kLevelPlayed = 0,
@@ -160,8 +154,11 @@ TALMERIX::Azurel::LevelUp* ShownPopup() {
 }
 
 int PayOnToLevel2(platform::Engine& engine) {
+    // The tutorial's camera visit of the armed pad holds the avatar a moment, then frees it.
     if (!testing_support::BootIntoStage1(engine) ||
-        !engine.RunUntil(60 * 3, [] { return Shown(kRidePad); })) {
+        !engine.RunUntil(60 * 3, [] { return Shown(kRidePad); }) ||
+        !engine.RunUntil(60 * 3, [] { return !UIJoystick::Instance().isjoyStickMove; }) ||
+        !engine.RunUntil(60 * 10, [] { return UIJoystick::Instance().isjoyStickMove; })) {
         return kLevelBoot;
     }
     if (!testing_support::WalkTo(

@@ -152,6 +152,8 @@ class ShopsPlay : public testing_support::GameTest {};
 // at the goods shop, whose display fills and sells; both money piles grow.
 TEST_F(ShopsPlay, TheAvatarFeedsDinersAndStocksTheGoodsShop) {
     PlantJson("Stage1", kStage1Save);
+    // A park this far has been through the tutorial and both shop lessons.
+    PlantJson("Tutorial", R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})");
     const int code =
         RunSteps({[](platform::Engine& engine) { return testing_support::BootIntoStage1(engine) ? 0 : 1; },
                   ServeFood, CarryBoxes});

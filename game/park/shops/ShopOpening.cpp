@@ -15,6 +15,9 @@ void ShopOpening::Restore(FacilityKeys key, Building& building) {
         case FacilityKeys::GoodsShop_01:
             StartStorage();
             InitGoodsShop(building);
+            if (!TALMERIX::DB::DataManager::tutorialData.GoodsShopTutorial) {
+                TALMERIX::ProductionManager::Instance().GoodsShop_Tutorial(key).Forget();
+            }
             break;
         case FacilityKeys::GoodsShop_02:
         case FacilityKeys::GoodsShop_03:
@@ -31,6 +34,10 @@ void ShopOpening::Restore(FacilityKeys key, Building& building) {
 
 void ShopOpening::Unlock(FacilityKeys key, Building& building) {
     // A second or third goods shop starts at its unlock as at its restore, so its volume takes boxes.
+    // The first goods shop is shown by the camera first; its lesson waits for the camera.
+    if (key == FacilityKeys::GoodsShop_01) {
+        TALMERIX::ProductionManager::Instance().GoodsShopCameraMovingStart();
+    }
     Restore(key, building);
 }
 

@@ -168,13 +168,15 @@ TEST_F(PadStagingTest, AnArrowPadOrTheCheatModeShowsThePadWithoutTheCamera) {
     }
 }
 
-TEST_F(PadStagingTest, DuringTheTutorialThePadShowsAtOnceAndAnEmptyCallKeepsTheLastAction) {
-    director().tutorialOrder = static_cast<int>(TALMERIX::TutorialOrder::Visit_Themepark01);
+TEST_F(PadStagingTest, DuringACountedStepThePadWaitsAndAnEmptyCallKeepsTheLastActionAndCameraPoint) {
+    director().tutorialOrder = static_cast<int>(TALMERIX::TutorialOrder::Build_Attraction01);
     Arm(true, false);
-    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(Shown()) << "the step that counts ticket visits keeps the new pad back";
     director().Production_EventStart({}, nullptr, false);
     ASSERT_TRUE(director().SaveAction);
     EXPECT_EQ(director().SaveTransform.Get(), &pad_->transform());
+    director().SaveAction();
+    EXPECT_TRUE(Shown());
 }
 
 }  // namespace

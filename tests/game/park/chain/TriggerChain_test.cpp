@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/vocabulary/TutorialOrder.h"
+#include "game/interface/ProductionManager.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/chain/ObjToggleController.h"
 #include "game/park/pads/UpgradeMoneyTrigger.h"
@@ -33,6 +35,11 @@ protected:
                                Key("SnackShop_Unlock", 40, {"TicketOffice_Unlock", "KidsRide01_Unlock"}),
                                Key("Rail01_Unlock", 50, {"TicketOffice_Unlock", "KidsDropTower01_Unlock"})};
         user().set_StageMoney(10000.0f);
+        // The chain is watched past the tutorial, with the stagings' camera and arrows off: an armed pad
+        // shows within a frame.
+        TALMERIX::ProductionManager::Instance().tutorialOrder =
+            static_cast<int>(TALMERIX::TutorialOrder::TutorialEnd);
+        TALMERIX::ProductionManager::Instance().cheat = true;
     }
 
     // Builds the park's facilities and pads, as the stage scene does at every load, and loads the stage.

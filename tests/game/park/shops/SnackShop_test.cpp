@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/characters/workers/WorkerManager.h"
+#include "game/interface/ProductionManager.h"
+#include "game/interface/hud/UI2DArrow.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "game/park/shops/FoodShop.h"
@@ -238,11 +241,27 @@ TEST_F(SnackShopTest, TheSecondCounterCooksFromItsRestore) {
 
 // The first snack shop opened before its tutorial is done starts through the tutorial, which starts the
 // cooking.
-TEST_F(SnackShopTest, TheFirstSnackShopOpensThroughItsTutorial) {
+// The first counter's opening is left to its lesson, which starts the cooking only once a first order is
+// placed (the lesson's staged customer places it).
+TEST_F(SnackShopTest, TheFirstSnackShopOpensThroughItsTutorialOnceAFirstOrderIsPlaced) {
     FacilityManager::Instance().Add(FacilityKeys::SnackShop, *building_);
     DataManager::tutorialData.SnackShopTutorial = false;
+    TALMERIX::ProductionManager& director = TALMERIX::ProductionManager::Instance();
+    director.guide._tutorialText =
+        platform::GameObject::Create("Guide")->AddComponent<platform::TextMeshProUGUI>();
+    director.arrows.Arrow2DObj =
+        platform::GameObject::Create("Arrow")->AddComponent<TALMERIX::Component::UI::UI2DArrow>();
+    // The spawner is spawning but hands out no idle visitor: this counter has no lines for one to join.
+    auto* spawner = platform::GameObject::Create("Spawner")
+                        ->AddComponent<TALMERIX::Component::Visitors::VisitorSpawner>();
+    spawner->isSpawn = true;
+    spawner->NoActionVisitorKey = "NoIdleVisitor";
     Ordered(*table_, 0, TrashType::FoodA);
     ShopOpening::Unlock(FacilityKeys::SnackShop, *building_);
+    engine().RunFor(3.0);
+    EXPECT_EQ(Waiting(), 0) << "no cooking before the lesson's first order";
+    EXPECT_TRUE(director.isTutorial);
+    shop_->orderCount = 1;
     ASSERT_TRUE(engine().RunUntil(60 * 2, [this] { return Waiting() == 1; }));
 }
 
