@@ -1,7 +1,7 @@
 #include "game/data/tables/DataBase.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -41,6 +41,17 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.push_back(line.substr(start));
 }
 
+// The slot of a column asked for by these name texts: their places and lengths mixed, so that names
+// laid out a fixed distance apart (an array of names) spread over every slot.
+std::size_t SlotOf(std::string_view base, std::string_view suffix, std::size_t slots) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t key = reinterpret_cast<std::uintptr_t>(base.data());
+    key = (key ^ base.size()) * kMix;
+    key = (key ^ reinterpret_cast<std::uintptr_t>(suffix.data())) * kMix;
+    key = (key ^ suffix.size()) * kMix;
+    return static_cast<std::size_t>(key >> 32) % slots;
+}
+
 }  // namespace
 
 DataBase::DataBase(std::string table) : table_(std::move(table)) {
@@ -50,7 +61,9 @@ DataBase::DataBase(std::string table) : table_(std::move(table)) {
 void DataBase::Load(std::string_view text) {
     // A carriage return inside a line reads as a blank.
     auto owned = std::make_shared<std::string>(text);
-    std::replace(owned->begin(), owned->end(), '\r', ' ');
+    if (owned->find('\r') != std::string::npos) {
+        std::replace(owned->begin(), owned->end(), '\r', ' ');
+    }
     text_ = std::move(owned);
     std::vector<std::string_view> lines = platform::Text::Split(*text_, '\n');
     // A file that ends with a line feed leaves an empty piece after it; a last row without one is kept.
@@ -134,9 +147,7 @@ std::size_t DataBase::ColumnOf(std::string_view base, std::string_view suffix) c
     // Readers ask for a column by the same name texts row after row: the texts' places pick a slot, and a
     // slot that holds them costs one comparison with the header name. The name is still compared: a name
     // made on the fly may lie where another lay before, and then takes its place.
-    const std::size_t slot = (std::hash<const void*>{}(base.data()) ^ (base.size() * 31) ^
-                              std::hash<const void*>{}(suffix.data()) ^ (suffix.size() * 131)) %
-                             kAskedSlots;
+    const std::size_t slot = SlotOf(base, suffix, kAskedSlots);
     Asked& asked = asked_[slot];
     if (asked.index != kNotAsked && asked.base.data() == base.data() && asked.base.size() == base.size() &&
         asked.suffix.data() == suffix.data() && asked.suffix.size() == suffix.size()) {
