@@ -31,12 +31,15 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first);
 }
 
-// Appends the comma-separated cells of `line` to `cells`.
+// Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so a plain walk
+// beats a search call per cell.
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     std::size_t start = 0;
-    for (std::size_t at = line.find(','); at != std::string_view::npos; at = line.find(',', start)) {
-        cells.push_back(line.substr(start, at - start));
-        start = at + 1;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == ',') {
+            cells.push_back(line.substr(start, at - start));
+            start = at + 1;
+        }
     }
     cells.push_back(line.substr(start));
 }
@@ -73,10 +76,13 @@ void DataBase::Load(std::string_view text) {
     if (lines.empty()) {
         throw TableError(table_, kHeaderLine, "", "the table has no header");
     }
+    // A table read again forgets the columns asked of the text before.
+    if (!header_.empty()) {
+        asked_.fill({{}, {}, kNotAsked});
+    }
     cells_.clear();
     rowStarts_.clear();
     lines_.clear();
-    asked_.fill({{}, {}, kNotAsked});
     rowStarts_.reserve(lines.size());
     rowStarts_.push_back(0);
     lines_.reserve(lines.size() - 1);

@@ -217,6 +217,7 @@ void ReadPassTicketCost(const TableRow& row) {
 std::vector<std::string> NeedKeys(const TableRow& row) {
     static NumberedColumns columns("NeedTriggerKey", "");
     std::vector<std::string> keys;
+    keys.reserve(kNeedKeyColumns);
     for (int number = 1; number <= kNeedKeyColumns; ++number) {
         const std::string& column = columns(number);
         const std::string_view key = row.Cell(column);
