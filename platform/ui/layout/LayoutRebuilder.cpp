@@ -5,6 +5,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/layout/ILayoutController.h"
 #include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutUtility.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -17,7 +18,7 @@ template <typename T>
 std::vector<T*> Live(const GameObject& object) {
     std::vector<T*> found;
     for (const auto& component : object.components()) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && LayoutUtility::IsLive(*component)) {
+        if (T* typed = LayoutCast<T>::Of(*component); typed && LayoutUtility::IsLive(*component)) {
             found.push_back(typed);
         }
     }
