@@ -1,7 +1,9 @@
 // A first start of the game, from the scene "Loader" to a playable Stage1, on the virtual clock: the
 // longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
-// the whole boot. Each boot runs in a process of its own, as a start of the game does; the counters are
-// those of the last one.
+// the whole boot; beside each, the processor time it took, which a loaded machine does not stretch (what
+// is left of the wall time is waiting, for the disk mostly). Each boot runs in a process of its own, as a
+// start of the game does; the counters are those of the last one.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +33,21 @@ constexpr int kBootFrames = 60 * 30;
 // What one boot measured.
 struct Boot {
     double longestFrameMs = 0.0;
+    double longestFrameCpuMs = 0.0;
     double bootMs = 0.0;
+    double bootCpuMs = 0.0;
     int frames = 0;
 };
+
+// The processor time this thread has taken so far, in the user's part and the kernel's.
+double ThreadCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
 Boot BootHere() {
@@ -45,16 +59,20 @@ Boot BootHere() {
     Boot boot;
     platform::Engine engine;
     const Clock::time_point begin = Clock::now();
+    const double beginCpu = ThreadCpuMs();
     engine.scenes().LoadNow("Loader");
     while (boot.frames < kBootFrames &&
            !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
         const Clock::time_point start = Clock::now();
+        const double startCpu = ThreadCpuMs();
         engine.Tick();
+        boot.longestFrameCpuMs = std::max(boot.longestFrameCpuMs, ThreadCpuMs() - startCpu);
         boot.longestFrameMs = std::max(
             boot.longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         ++boot.frames;
     }
     boot.bootMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    boot.bootCpuMs = ThreadCpuMs() - beginCpu;
     return boot;
 }
 
@@ -94,8 +112,10 @@ void BM_BootToPlayableStage1(benchmark::State& state) {
         boot = BootInChild();
     }
     state.counters["longest_frame_ms"] = boot.longestFrameMs;
+    state.counters["longest_frame_cpu_ms"] = boot.longestFrameCpuMs;
     state.counters["ratio"] = boot.longestFrameMs / kFrameBudgetMs;
     state.counters["boot_ms"] = boot.bootMs;
+    state.counters["boot_cpu_ms"] = boot.bootCpuMs;
     state.counters["frames"] = boot.frames;
     std::filesystem::remove_all(data);
 }
