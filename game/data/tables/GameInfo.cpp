@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/NumberedColumns.h"
@@ -274,7 +275,21 @@ void ReadWorkerNeeds(const TableRow& row, const std::vector<std::string>& needke
     }
 }
 
-void ReadTrigger(const TableRow& row, DB::StageSettingData& stage) {
+// The keys of a stage's triggers, to find a key given twice without a walk over every trigger per row.
+using TriggerKeys = std::unordered_set<std::string_view>;
+
+// The keys the stage's triggers hold, once their list has room for `rows` more, so that the keys stay
+// where they lie while a table is read.
+TriggerKeys HeldTriggerKeys(DB::StageSettingData& stage, int rows) {
+    stage.TriggerInfo.reserve(stage.TriggerInfo.size() + static_cast<std::size_t>(rows));
+    TriggerKeys keys;
+    for (const auto& [key, info] : stage.TriggerInfo) {
+        keys.insert(key);
+    }
+    return keys;
+}
+
+void ReadTrigger(const TableRow& row, DB::StageSettingData& stage, TriggerKeys& keys) {
     DB::TriggerInfoData data;
     data.triggerKeys = row.Text("TriggerKey");
     data.cost = row.Positive("Cost");
@@ -285,10 +300,11 @@ void ReadTrigger(const TableRow& row, DB::StageSettingData& stage) {
     data.isOnlyArrow = row.BooleanOrFalse("isOnlyArrow");
     data.needkey = NeedKeys(row);
     ReadWorkerNeeds(row, data.needkey, stage);
-    if (stage.FindTrigger(data.triggerKeys) != nullptr) {
+    if (keys.contains(data.triggerKeys)) {
         throw row.Error("TriggerKey", "this key is given twice");
     }
     stage.TriggerInfo.emplace_back(data.triggerKeys, std::move(data));
+    keys.insert(stage.TriggerInfo.back().first);
 }
 
 std::vector<int> PerLevel(const TableRow& row, int maxLevel, NumberedColumns& columns,
@@ -362,10 +378,11 @@ void GameInfo::SetSetting(const CSVParse::DataBase& table, CSV csv) {
             break;
     }
     DB::StageSettingData& stage = StageSettingInfo[StageOf(csv)];
-    const bool trigger = csv <= CSV::Stage7_TriggerInfo;
-    ForEachRow(table, [&stage, trigger](const TableRow& row) {
-        trigger ? ReadTrigger(row, stage) : ReadFacility(row, stage);
-    });
+    if (csv <= CSV::Stage7_TriggerInfo) {
+        TriggerKeys keys = HeldTriggerKeys(stage, table.Count());
+        return ForEachRow(table, [&stage, &keys](const TableRow& row) { ReadTrigger(row, stage, keys); });
+    }
+    ForEachRow(table, [&stage](const TableRow& row) { ReadFacility(row, stage); });
 }
 
 void GameInfo::Clear() {
