@@ -25,6 +25,17 @@ std::vector<T*> Live(const GameObject& object) {
     return found;
 }
 
+// The first live component of the object that is a `T`, or nullptr.
+template <typename T>
+T* FirstLive(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (T* typed = LayoutCast<T>::Of(*component); typed && LayoutUtility::IsLive(*component)) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<GameObject*> ActiveChildren(const GameObject& object) {
     std::vector<GameObject*> children;
     for (Transform* child : object.transform().children()) {
@@ -46,12 +57,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
 
 void LayoutRebuilder::RebuildIfRoot(const Behaviour& controller) {
     const GameObject& object = controller.gameObject();
-    const std::vector<ILayoutController*> controllers = Live<ILayoutController>(object);
-    if (controllers.empty() || dynamic_cast<const ILayoutController*>(&controller) != controllers.front()) {
+    const ILayoutController* first = FirstLive<ILayoutController>(object);
+    if (first == nullptr || dynamic_cast<const ILayoutController*>(&controller) != first) {
         return;
     }
     const Transform* parent = object.transform().parent();
-    if (parent != nullptr && !Live<LayoutGroup>(parent->gameObject()).empty()) {
+    if (parent != nullptr && FirstLive<LayoutGroup>(parent->gameObject()) != nullptr) {
         return;
     }
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
