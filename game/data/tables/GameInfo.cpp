@@ -24,7 +24,8 @@ using Orrivane::LaunchOps::IAP_v2::EProductName;
 constexpr int kWorkerLevels = 5;
 constexpr int kNeedKeyColumns = 8;
 
-void ForEachRow(const CSVParse::DataBase& table, const std::function<void(const TableRow&)>& read) {
+template <typename Read>
+void ForEachRow(const CSVParse::DataBase& table, Read&& read) {
     for (int id = 0; id < table.Count(); ++id) {
         read(TableRow(table, id));
     }
