@@ -38,13 +38,14 @@ Task<void> ObjectPool::LoadPool() {
         if (templates.empty()) {
             CreateLoadingObj();
             // A folder's templates in one frame and their copies in the next, so that no frame of the
-            // boot carries the whole pool.
+            // boot carries the whole pool; a pool destroyed meanwhile ends the load.
+            const platform::CancellationToken alive = GetCancellationTokenOnDestroy();
             for (const std::string& folder : addPath) {
                 const std::size_t first = templates.size();
                 LoadTemplates(folder);
-                co_await platform::Tasks::NextFrame();
+                co_await platform::Tasks::NextFrame(alive);
                 InitializeObjectPool(first);
-                co_await platform::Tasks::NextFrame();
+                co_await platform::Tasks::NextFrame(alive);
             }
             co_return;
         }
