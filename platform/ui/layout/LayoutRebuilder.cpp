@@ -14,26 +14,27 @@ namespace platform {
 
 namespace {
 
-template <typename T>
-std::vector<T*> Live(const GameObject& object) {
-    std::vector<T*> found;
+// Calls `visit` with each live component of the object that is a `T`, in component order (sizing and
+// placing add and remove no components).
+template <typename T, typename Visit>
+void ForEachLive(const GameObject& object, Visit&& visit) {
     for (const auto& component : object.components()) {
         if (T* typed = LayoutCast<T>::Of(*component); typed && LayoutUtility::IsLive(*component)) {
-            found.push_back(typed);
+            visit(*typed);
         }
     }
-    return found;
 }
 
 // The first live component of the object that is a `T`, or nullptr.
 template <typename T>
 T* FirstLive(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (T* typed = LayoutCast<T>::Of(*component); typed && LayoutUtility::IsLive(*component)) {
-            return typed;
+    T* first = nullptr;
+    ForEachLive<T>(object, [&first](T& typed) {
+        if (first == nullptr) {
+            first = &typed;
         }
-    }
-    return nullptr;
+    });
+    return first;
 }
 
 std::vector<GameObject*> ActiveChildren(const GameObject& object) {
@@ -74,19 +75,18 @@ void LayoutRebuilder::Calculate(GameObject& object, int axis) {
     for (GameObject* child : ActiveChildren(object)) {
         Calculate(*child, axis);
     }
-    for (ILayoutElement* element : Live<ILayoutElement>(object)) {
-        axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
-    }
+    ForEachLive<ILayoutElement>(object, [axis](ILayoutElement& element) {
+        axis == 0 ? element.CalculateLayoutInputHorizontal() : element.CalculateLayoutInputVertical();
+    });
 }
 
 void LayoutRebuilder::Control(GameObject& object, int axis) {
-    const std::vector<ILayoutController*> controllers = Live<ILayoutController>(object);
     for (const bool selfPass : {true, false}) {
-        for (ILayoutController* controller : controllers) {
-            if (controller->isSelfController() == selfPass) {
-                axis == 0 ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
+        ForEachLive<ILayoutController>(object, [axis, selfPass](ILayoutController& controller) {
+            if (controller.isSelfController() == selfPass) {
+                axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
             }
-        }
+        });
     }
     for (GameObject* child : ActiveChildren(object)) {
         Control(*child, axis);
