@@ -3,7 +3,6 @@
 // the whole boot; beside each, the processor time it took, which a loaded machine does not stretch (what
 // is left of the wall time is waiting, for the disk mostly). Each boot runs in a process of its own, as a
 // start of the game does; the counters are those of the last one.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "framework/app/ShellTypes.h"
@@ -39,14 +39,9 @@ struct Boot {
     int frames = 0;
 };
 
-// The processor time this thread has taken so far, in the user's part and the kernel's.
-double ThreadCpuMs() {
-    rusage usage{};
-    ::getrusage(RUSAGE_THREAD, &usage);
-    const auto ms = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-    };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+// The processor time the boot's process has taken so far (its own thread does nearly all the work).
+double ProcessCpuMs() {
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
@@ -59,20 +54,20 @@ Boot BootHere() {
     Boot boot;
     platform::Engine engine;
     const Clock::time_point begin = Clock::now();
-    const double beginCpu = ThreadCpuMs();
+    const double beginCpu = ProcessCpuMs();
     engine.scenes().LoadNow("Loader");
     while (boot.frames < kBootFrames &&
            !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
         const Clock::time_point start = Clock::now();
-        const double startCpu = ThreadCpuMs();
+        const double startCpu = ProcessCpuMs();
         engine.Tick();
-        boot.longestFrameCpuMs = std::max(boot.longestFrameCpuMs, ThreadCpuMs() - startCpu);
+        boot.longestFrameCpuMs = std::max(boot.longestFrameCpuMs, ProcessCpuMs() - startCpu);
         boot.longestFrameMs = std::max(
             boot.longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         ++boot.frames;
     }
     boot.bootMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    boot.bootCpuMs = ThreadCpuMs() - beginCpu;
+    boot.bootCpuMs = ProcessCpuMs() - beginCpu;
     return boot;
 }
 
