@@ -1,11 +1,13 @@
 // A first start of the game, from the scene "Loader" to a playable Stage1, on the virtual clock: the
 // longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
-// the whole boot. Each boot runs in a process of its own, as a start of the game does; the counters are
-// those of the last one.
+// the whole boot; beside each, the processor time it took, which a loaded machine does not stretch (what
+// is left of the wall time is waiting, for the disk mostly). Each boot runs in a process of its own, as a
+// start of the game does; the counters are those of the last one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "bench/GameProcess.h"
@@ -25,9 +27,16 @@ constexpr int kBootFrames = 60 * 30;
 // What one boot measured.
 struct Boot {
     double longestFrameMs = 0.0;
+    double longestFrameCpuMs = 0.0;
     double bootMs = 0.0;
+    double bootCpuMs = 0.0;
     int frames = 0;
 };
+
+// The processor time the boot's process has taken so far (its own thread does nearly all the work).
+double ProcessCpuMs() {
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
 Boot BootHere() {
@@ -35,16 +44,20 @@ Boot BootHere() {
     Boot boot;
     platform::Engine engine;
     const Clock::time_point begin = Clock::now();
+    const double beginCpu = ProcessCpuMs();
     engine.scenes().LoadNow("Loader");
     while (boot.frames < kBootFrames &&
            !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
         const Clock::time_point start = Clock::now();
+        const double startCpu = ProcessCpuMs();
         engine.Tick();
+        boot.longestFrameCpuMs = std::max(boot.longestFrameCpuMs, ProcessCpuMs() - startCpu);
         boot.longestFrameMs = std::max(
             boot.longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         ++boot.frames;
     }
     boot.bootMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    boot.bootCpuMs = ProcessCpuMs() - beginCpu;
     return boot;
 }
 
@@ -64,8 +77,10 @@ void BM_BootToPlayableStage1(benchmark::State& state) {
         boot = bench::InChild(BootHere);
     }
     state.counters["longest_frame_ms"] = boot.longestFrameMs;
+    state.counters["longest_frame_cpu_ms"] = boot.longestFrameCpuMs;
     state.counters["ratio"] = boot.longestFrameMs / kFrameBudgetMs;
     state.counters["boot_ms"] = boot.bootMs;
+    state.counters["boot_cpu_ms"] = boot.bootCpuMs;
     state.counters["frames"] = boot.frames;
     std::filesystem::remove_all(data);
 }

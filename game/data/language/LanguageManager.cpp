@@ -10,17 +10,8 @@
 
 namespace {
 
-constexpr std::string_view kColorTag = "<color=#";
-
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string result;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
-        result.append(text.substr(start, at - start)).append(to);
-        start = at + from.size();
-    }
-    return result.append(text.substr(start));
-}
+// What a colour tag holds before its "#", which stays as written.
+constexpr std::string_view kColorTagOpening = "<color=";
 
 }  // namespace
 
@@ -60,16 +51,23 @@ void LanguageManager::LanguageSave() {
     platform::PlayerPrefs::SetInt(KeyStore::LANGUAGE, static_cast<int>(Lang));
 }
 
+// One pass: a "\n" pair is a line break, and a "#" a comma unless a colour tag's opening comes right
+// before it (a tag never holds a "\n" pair, so the pairs cannot make or break one).
 std::string LanguageManager::ColorAndCommaReplace(std::string_view text) {
-    const std::string lines = ReplaceAll(text, "\\n", "\n");
     std::string result;
-    std::size_t start = 0;
-    for (std::size_t at = lines.find(kColorTag); at != std::string::npos; at = lines.find(kColorTag, start)) {
-        result.append(ReplaceAll(std::string_view(lines).substr(start, at - start), "#", ","))
-            .append(kColorTag);
-        start = at + kColorTag.size();
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+            result.push_back('\n');
+            ++at;
+        } else if (c == '#' && !text.substr(0, at).ends_with(kColorTagOpening)) {
+            result.push_back(',');
+        } else {
+            result.push_back(c);
+        }
     }
-    return result.append(ReplaceAll(std::string_view(lines).substr(start), "#", ","));
+    return result;
 }
 
 void LanguageManager::ResizeTextContent(platform::TextMeshProUGUI& label) {

@@ -37,8 +37,16 @@ Task<void> ObjectPool::LoadPool() {
     try {
         if (templates.empty()) {
             CreateLoadingObj();
-            LoadTemplates();
-            InitializeObjectPool();
+            // A folder's templates in one frame and their copies in the next, so that no frame of the
+            // boot carries the whole pool; a pool destroyed meanwhile ends the load.
+            const platform::CancellationToken alive = GetCancellationTokenOnDestroy();
+            for (const std::string& folder : addPath) {
+                const std::size_t first = templates.size();
+                LoadTemplates(folder);
+                co_await platform::Tasks::NextFrame(alive);
+                InitializeObjectPool(first);
+                co_await platform::Tasks::NextFrame(alive);
+            }
             co_return;
         }
         co_await AllReturnObjectPool();
@@ -59,16 +67,15 @@ void ObjectPool::CreateLoadingObj() {
     loadingObj = copy;
 }
 
-void ObjectPool::LoadTemplates() {
-    for (const std::string& folder : addPath) {
-        for (GameObject* loaded : platform::Resources::LoadAll(path + folder)) {
-            templates.emplace_back(loaded);
-        }
+void ObjectPool::LoadTemplates(const std::string& folder) {
+    for (GameObject* loaded : platform::Resources::LoadAll(path + folder)) {
+        templates.emplace_back(loaded);
     }
 }
 
-void ObjectPool::InitializeObjectPool() {
-    for (const Ref<GameObject>& pooled : templates) {
+void ObjectPool::InitializeObjectPool(std::size_t first) {
+    for (std::size_t index = first; index < templates.size(); ++index) {
+        const Ref<GameObject>& pooled = templates[index];
         const std::string& name = pooled->name();
         GameObject* container = GameObject::Create(ContainerName(name));
         container->transform().SetParent(&transform());

@@ -78,8 +78,10 @@ public:
 
 private:
     void CreateLoadingObj();
-    void LoadTemplates();
-    void InitializeObjectPool();
+    // Adds the templates of one folder under the pool path.
+    void LoadTemplates(const std::string& folder);
+    // Makes the first copies of the templates from `first` on.
+    void InitializeObjectPool(std::size_t first);
     platform::GameObject* CreatePoolObj(std::string_view name);
     platform::Task<void> FindAllPoolObj();
     platform::Task<void> DelayedReturn(platform::Ref<platform::GameObject> object, unsigned issue,

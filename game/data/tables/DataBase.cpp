@@ -1,7 +1,7 @@
 #include "game/data/tables/DataBase.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -31,14 +31,28 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first);
 }
 
-// Appends the comma-separated cells of `line` to `cells`.
+// Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so a plain walk
+// beats a search call per cell.
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     std::size_t start = 0;
-    for (std::size_t at = line.find(','); at != std::string_view::npos; at = line.find(',', start)) {
-        cells.push_back(line.substr(start, at - start));
-        start = at + 1;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == ',') {
+            cells.push_back(line.substr(start, at - start));
+            start = at + 1;
+        }
     }
     cells.push_back(line.substr(start));
+}
+
+// The slot of a column asked for by these name texts: their places and lengths mixed, so that names
+// laid out a fixed distance apart (an array of names) spread over every slot.
+std::size_t SlotOf(std::string_view base, std::string_view suffix, std::size_t slots) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t key = reinterpret_cast<std::uintptr_t>(base.data());
+    key = (key ^ base.size()) * kMix;
+    key = (key ^ reinterpret_cast<std::uintptr_t>(suffix.data())) * kMix;
+    key = (key ^ suffix.size()) * kMix;
+    return static_cast<std::size_t>(key >> 32) % slots;
 }
 
 }  // namespace
@@ -50,7 +64,9 @@ DataBase::DataBase(std::string table) : table_(std::move(table)) {
 void DataBase::Load(std::string_view text) {
     // A carriage return inside a line reads as a blank.
     auto owned = std::make_shared<std::string>(text);
-    std::replace(owned->begin(), owned->end(), '\r', ' ');
+    if (owned->find('\r') != std::string::npos) {
+        std::replace(owned->begin(), owned->end(), '\r', ' ');
+    }
     text_ = std::move(owned);
     std::vector<std::string_view> lines = platform::Text::Split(*text_, '\n');
     // A file that ends with a line feed leaves an empty piece after it; a last row without one is kept.
@@ -60,10 +76,13 @@ void DataBase::Load(std::string_view text) {
     if (lines.empty()) {
         throw TableError(table_, kHeaderLine, "", "the table has no header");
     }
+    // A table read again forgets the columns asked of the text before.
+    if (!header_.empty()) {
+        asked_.fill({{}, {}, kNotAsked});
+    }
     cells_.clear();
     rowStarts_.clear();
     lines_.clear();
-    asked_.fill({{}, {}, kNotAsked});
     rowStarts_.reserve(lines.size());
     rowStarts_.push_back(0);
     lines_.reserve(lines.size() - 1);
@@ -134,9 +153,7 @@ std::size_t DataBase::ColumnOf(std::string_view base, std::string_view suffix) c
     // Readers ask for a column by the same name texts row after row: the texts' places pick a slot, and a
     // slot that holds them costs one comparison with the header name. The name is still compared: a name
     // made on the fly may lie where another lay before, and then takes its place.
-    const std::size_t slot = (std::hash<const void*>{}(base.data()) ^ (base.size() * 31) ^
-                              std::hash<const void*>{}(suffix.data()) ^ (suffix.size() * 131)) %
-                             kAskedSlots;
+    const std::size_t slot = SlotOf(base, suffix, kAskedSlots);
     Asked& asked = asked_[slot];
     if (asked.index != kNotAsked && asked.base.data() == base.data() && asked.base.size() == base.size() &&
         asked.suffix.data() == suffix.data() && asked.suffix.size() == suffix.size()) {

@@ -60,7 +60,7 @@ private:
     mutable std::string joined_;
     // The columns asked for lately, by where the texts of their names lie (see ColumnOf); a few dozen
     // columns are read per table, so slots seldom collide.
-    static constexpr std::size_t kAskedSlots = 128;
+    static constexpr std::size_t kAskedSlots = 256;
     static constexpr std::size_t kNotAsked = ~std::size_t{0};
     mutable std::array<Asked, kAskedSlots> asked_;
 };

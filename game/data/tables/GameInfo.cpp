@@ -1,11 +1,12 @@
 #include "game/data/tables/GameInfo.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "game/data/boot/DataManager.h"
+#include "game/data/tables/NumberedColumns.h"
 #include "game/data/tables/TableRow.h"
 #include "game/data/tables/rows/VisitorType.h"
 #include "game/data/vocabulary/Area.h"
@@ -16,20 +17,18 @@ namespace TALMERIX {
 namespace {
 
 using CSVParse::AddOnce;
+using CSVParse::NumberedColumns;
 using CSVParse::TableRow;
 using Orrivane::LaunchOps::IAP_v2::EProductName;
 
 constexpr int kWorkerLevels = 5;
 constexpr int kNeedKeyColumns = 8;
 
-void ForEachRow(const CSVParse::DataBase& table, const std::function<void(const TableRow&)>& read) {
+template <typename Read>
+void ForEachRow(const CSVParse::DataBase& table, Read&& read) {
     for (int id = 0; id < table.Count(); ++id) {
         read(TableRow(table, id));
     }
-}
-
-std::string LevelColumn(int level, std::string_view suffix) {
-    return "Lv" + std::to_string(level) + std::string(suffix);
 }
 
 void ReadTutorial(const TableRow& row) {
@@ -52,10 +51,23 @@ void ReadLocalization(const TableRow& row) {
 }
 
 void ReadPlayerUpgrade(const TableRow& row) {
-    for (const auto& upgrade : platform::Enum<Enums::Upgrade>::Members()) {
-        const std::string name(upgrade.name);
-        GameInfo::PlayerUpgradeInfo[upgrade.value].push_back(
-            {row.FloatOrZero(name + "_Value"), row.IntegerOrZero(name + "_CandyCost")});
+    // Named once: the same name texts row after row are what the table's column lookup remembers.
+    struct Columns {
+        Enums::Upgrade upgrade;
+        std::string value;
+        std::string cost;
+    };
+    static const std::vector<Columns> columns = [] {
+        std::vector<Columns> names;
+        for (const auto& upgrade : platform::Enum<Enums::Upgrade>::Members()) {
+            const std::string name(upgrade.name);
+            names.push_back({upgrade.value, name + "_Value", name + "_CandyCost"});
+        }
+        return names;
+    }();
+    for (const Columns& upgrade : columns) {
+        GameInfo::PlayerUpgradeInfo[upgrade.upgrade].push_back(
+            {row.FloatOrZero(upgrade.value), row.IntegerOrZero(upgrade.cost)});
     }
 }
 
@@ -65,8 +77,9 @@ void ReadWorkerSetting(const TableRow& row) {
     stat.name = row.Localized("Name");
     stat.context = row.Localized("Context");
     stat.icon = row.Text("Icon");
+    static NumberedColumns modelings("Stage", "_Modeling");
     for (int stage = 1; stage <= 7; ++stage) {
-        stat.modelings.push_back(row.Text("Stage" + std::to_string(stage) + "_Modeling"));
+        stat.modelings.push_back(row.Text(modelings(stage)));
     }
     stat.category_On_Spr = row.Text("Category_On");
     stat.category_Off_Spr = row.Text("Category_Off");
@@ -74,12 +87,10 @@ void ReadWorkerSetting(const TableRow& row) {
 }
 
 // Level values that do not parse, or are 0, are left out, so the lists hold the levels a worker can reach.
-std::vector<int> WorkerLevels(const TableRow& row, std::string_view kind, std::string_view suffix,
-                              int levels) {
+std::vector<int> WorkerLevels(const TableRow& row, NumberedColumns& columns, int levels) {
     std::vector<int> values;
     for (int level = 0; level < levels; ++level) {
-        const std::string column = std::string(kind) + "_" + LevelColumn(level, suffix);
-        if (const int value = row.IntegerOrZero(column); value != 0) {
+        if (const int value = row.IntegerOrZero(columns(level)); value != 0) {
             values.push_back(value);
         }
     }
@@ -93,10 +104,14 @@ void ReadWorkerUpgrade(const TableRow& row) {
     info.costType = row.Text("PurchaseType");
     info.hireCostMoney = static_cast<float>(row.Integer("Hire_Cost_Money"));
     info.hireCostPassTicket = static_cast<float>(row.Integer("Hire_Cost_PassTicket"));
-    info.powerValue = WorkerLevels(row, "Power", "_Value", kWorkerLevels);
-    info.speedValue = WorkerLevels(row, "Speed", "_Value", kWorkerLevels);
-    info.powerCost = WorkerLevels(row, "Power", "_Cost", kWorkerLevels - 1);
-    info.speedCost = WorkerLevels(row, "Speed", "_Cost", kWorkerLevels - 1);
+    static NumberedColumns powerValues("Power_Lv", "_Value");
+    static NumberedColumns speedValues("Speed_Lv", "_Value");
+    static NumberedColumns powerCosts("Power_Lv", "_Cost");
+    static NumberedColumns speedCosts("Speed_Lv", "_Cost");
+    info.powerValue = WorkerLevels(row, powerValues, kWorkerLevels);
+    info.speedValue = WorkerLevels(row, speedValues, kWorkerLevels);
+    info.powerCost = WorkerLevels(row, powerCosts, kWorkerLevels - 1);
+    info.speedCost = WorkerLevels(row, speedCosts, kWorkerLevels - 1);
     GameInfo::WorkerUpgradeInfo.emplace(static_cast<int>(GameInfo::WorkerUpgradeInfo.size()),
                                         std::move(info));
 }
@@ -202,16 +217,11 @@ void ReadPassTicketCost(const TableRow& row) {
 // The needed keys in column order; "null" marks an unused column. An empty cell would name a pad that
 // can never be paid, which would leave this pad waiting for ever.
 std::vector<std::string> NeedKeys(const TableRow& row) {
-    // Named once: the same name texts row after row are what the table's column lookup remembers.
-    static const std::array<std::string, kNeedKeyColumns> columns = [] {
-        std::array<std::string, kNeedKeyColumns> names;
-        for (std::size_t index = 0; index < names.size(); ++index) {
-            names[index] = "NeedTriggerKey" + std::to_string(index + 1);
-        }
-        return names;
-    }();
+    static NumberedColumns columns("NeedTriggerKey", "");
     std::vector<std::string> keys;
-    for (const std::string& column : columns) {
+    keys.reserve(kNeedKeyColumns);
+    for (int number = 1; number <= kNeedKeyColumns; ++number) {
+        const std::string& column = columns(number);
         const std::string_view key = row.Cell(column);
         if (key.empty()) {
             throw row.Error(column, "an empty needed key (write null for none)");
@@ -266,7 +276,21 @@ void ReadWorkerNeeds(const TableRow& row, const std::vector<std::string>& needke
     }
 }
 
-void ReadTrigger(const TableRow& row, DB::StageSettingData& stage) {
+// The keys of a stage's triggers, to find a key given twice without a walk over every trigger per row.
+using TriggerKeys = std::unordered_set<std::string_view>;
+
+// The keys the stage's triggers hold, once their list has room for `rows` more, so that the keys stay
+// where they lie while a table is read.
+TriggerKeys HeldTriggerKeys(DB::StageSettingData& stage, int rows) {
+    stage.TriggerInfo.reserve(stage.TriggerInfo.size() + static_cast<std::size_t>(rows));
+    TriggerKeys keys;
+    for (const auto& [key, info] : stage.TriggerInfo) {
+        keys.insert(key);
+    }
+    return keys;
+}
+
+void ReadTrigger(const TableRow& row, DB::StageSettingData& stage, TriggerKeys& keys) {
     DB::TriggerInfoData data;
     data.triggerKeys = row.Text("TriggerKey");
     data.cost = row.Positive("Cost");
@@ -277,17 +301,18 @@ void ReadTrigger(const TableRow& row, DB::StageSettingData& stage) {
     data.isOnlyArrow = row.BooleanOrFalse("isOnlyArrow");
     data.needkey = NeedKeys(row);
     ReadWorkerNeeds(row, data.needkey, stage);
-    if (stage.FindTrigger(data.triggerKeys) != nullptr) {
+    if (keys.contains(data.triggerKeys)) {
         throw row.Error("TriggerKey", "this key is given twice");
     }
     stage.TriggerInfo.emplace_back(data.triggerKeys, std::move(data));
+    keys.insert(stage.TriggerInfo.back().first);
 }
 
-std::vector<int> PerLevel(const TableRow& row, int maxLevel, std::string_view suffix,
+std::vector<int> PerLevel(const TableRow& row, int maxLevel, NumberedColumns& columns,
                           int (TableRow::*read)(std::string_view) const) {
     std::vector<int> values;
     for (int level = 0; level <= maxLevel; ++level) {
-        values.push_back((row.*read)(LevelColumn(level, suffix)));
+        values.push_back((row.*read)(columns(level)));
     }
     return values;
 }
@@ -304,14 +329,18 @@ void ReadFacility(const TableRow& row, DB::StageSettingData& stage) {
     }
     DB::FacilityInfo info;
     info.maxLevel = row.IntegerOrZero("MaxLevel");
-    info.income = PerLevel(row, info.maxLevel, "_Income", &TableRow::IntegerOrZero);
+    static NumberedColumns incomes("Lv", "_Income");
+    static NumberedColumns premiumIncomes("Lv", "_Pr_Income");
+    static NumberedColumns maintenanceCycles("Lv", "_MaintenanceCycle");
+    static NumberedColumns failureProbabilities("Lv", "_FailureProbability");
+    info.income = PerLevel(row, info.maxLevel, incomes, &TableRow::IntegerOrZero);
     // Level 0 has no premium variant, so its income is 0 and its column is not read.
     info.pr_Income = {0};
     for (int level = 1; level <= info.maxLevel; ++level) {
-        info.pr_Income.push_back(row.IntegerOrZero(LevelColumn(level, "_Pr_Income")));
+        info.pr_Income.push_back(row.IntegerOrZero(premiumIncomes(level)));
     }
-    info.maintenaceCycle = PerLevel(row, info.maxLevel, "_MaintenanceCycle", &TableRow::Integer);
-    info.failureProbability = PerLevel(row, info.maxLevel, "_FailureProbability", &TableRow::Integer);
+    info.maintenaceCycle = PerLevel(row, info.maxLevel, maintenanceCycles, &TableRow::Integer);
+    info.failureProbability = PerLevel(row, info.maxLevel, failureProbabilities, &TableRow::Integer);
     info.maxRentalObj = row.Integer("MaxRentalObj");
     AddOnce(stage.FacilityInfo, *key, std::move(info), row, "FacilityKey");
 }
@@ -350,10 +379,11 @@ void GameInfo::SetSetting(const CSVParse::DataBase& table, CSV csv) {
             break;
     }
     DB::StageSettingData& stage = StageSettingInfo[StageOf(csv)];
-    const bool trigger = csv <= CSV::Stage7_TriggerInfo;
-    ForEachRow(table, [&stage, trigger](const TableRow& row) {
-        trigger ? ReadTrigger(row, stage) : ReadFacility(row, stage);
-    });
+    if (csv <= CSV::Stage7_TriggerInfo) {
+        TriggerKeys keys = HeldTriggerKeys(stage, table.Count());
+        return ForEachRow(table, [&stage, &keys](const TableRow& row) { ReadTrigger(row, stage, keys); });
+    }
+    ForEachRow(table, [&stage](const TableRow& row) { ReadFacility(row, stage); });
 }
 
 void GameInfo::Clear() {

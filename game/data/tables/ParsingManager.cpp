@@ -1,6 +1,7 @@
 #include "game/data/tables/ParsingManager.h"
 
 #include <string>
+#include <string_view>
 
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/TableError.h"
@@ -38,8 +39,8 @@ CSVParse::DataBase ParsingManager::LoadData(CSV table) {
     }
     // Blank lines after the last row (a file ending in two line feeds) end the table; blank lines between
     // rows stay faults.
-    std::string rows = *text;
-    rows.erase(rows.find_last_not_of(" \t\r\n\v\f") + 1);
+    std::string_view rows = *text;
+    rows = rows.substr(0, rows.find_last_not_of(" \t\r\n\v\f") + 1);
     CSVParse::DataBase data(name);
     data.Load(rows);
     return data;

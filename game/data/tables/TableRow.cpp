@@ -1,7 +1,6 @@
 #include "game/data/tables/TableRow.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/data/language/LanguageManager.h"
 #include "platform/core/log/Log.h"
@@ -19,9 +18,12 @@ std::optional<bool> ParseBoolean(std::string_view text) {
     }
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     const auto same = [text](std::string_view word) {
-        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
+        // The words are plain letters, so folding the letters A to Z is enough (and needs no locale).
+        const auto folded = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                          [&folded](char a, char b) { return folded(a) == folded(b); });
     };
     if (same("true")) {
         return true;

@@ -15,8 +15,11 @@ int nextInstanceId = 1;
 // The detached copy of a tree, named as the engine names copies.
 GameObject& CopyTree(const GameObject& original) {
     World& world = Engine::Current().world();
-    const std::vector<GameObject*> roots = SceneSerializer::Build(
-        world, nlohmann::json::array({SceneSerializer::Write(original)}), "copy of " + original.name());
+    // Moved into its list: a list made from braces would copy the whole entry.
+    nlohmann::json entries = nlohmann::json::array();
+    entries.push_back(SceneSerializer::Write(original));
+    const std::vector<GameObject*> roots =
+        SceneSerializer::Build(world, entries, "copy of " + original.name());
     GameObject& copy = *roots.front();
     copy.set_name(original.name() + "(Clone)");
     return copy;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -75,8 +76,10 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
         return nullptr;
     }
     World& world = Engine::Current().world();
-    const std::vector<GameObject*> roots =
-        SceneSerializer::Build(world, nlohmann::json::array({*entry}), path);
+    // Moved into its list: a list made from braces would copy the whole entry.
+    nlohmann::json entries = nlohmann::json::array();
+    entries.push_back(std::move(*entry));
+    const std::vector<GameObject*> roots = SceneSerializer::Build(world, entries, path);
     if (roots.empty()) {
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/layout/ILayoutController.h"
 #include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutUtility.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -13,15 +14,27 @@ namespace platform {
 
 namespace {
 
-template <typename T>
-std::vector<T*> Live(const GameObject& object) {
-    std::vector<T*> found;
+// Calls `visit` with each live component of the object that is a `T`, in component order (sizing and
+// placing add and remove no components).
+template <typename T, typename Visit>
+void ForEachLive(const GameObject& object, Visit&& visit) {
     for (const auto& component : object.components()) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && LayoutUtility::IsLive(*component)) {
-            found.push_back(typed);
+        if (T* typed = LayoutCast<T>::Of(*component); typed && LayoutUtility::IsLive(*component)) {
+            visit(*typed);
         }
     }
-    return found;
+}
+
+// The first live component of the object that is a `T`, or nullptr.
+template <typename T>
+T* FirstLive(const GameObject& object) {
+    T* first = nullptr;
+    ForEachLive<T>(object, [&first](T& typed) {
+        if (first == nullptr) {
+            first = &typed;
+        }
+    });
+    return first;
 }
 
 std::vector<GameObject*> ActiveChildren(const GameObject& object) {
@@ -45,12 +58,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
 
 void LayoutRebuilder::RebuildIfRoot(const Behaviour& controller) {
     const GameObject& object = controller.gameObject();
-    const std::vector<ILayoutController*> controllers = Live<ILayoutController>(object);
-    if (controllers.empty() || dynamic_cast<const ILayoutController*>(&controller) != controllers.front()) {
+    const ILayoutController* first = FirstLive<ILayoutController>(object);
+    if (first == nullptr || dynamic_cast<const ILayoutController*>(&controller) != first) {
         return;
     }
     const Transform* parent = object.transform().parent();
-    if (parent != nullptr && !Live<LayoutGroup>(parent->gameObject()).empty()) {
+    if (parent != nullptr && FirstLive<LayoutGroup>(parent->gameObject()) != nullptr) {
         return;
     }
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
@@ -62,19 +75,18 @@ void LayoutRebuilder::Calculate(GameObject& object, int axis) {
     for (GameObject* child : ActiveChildren(object)) {
         Calculate(*child, axis);
     }
-    for (ILayoutElement* element : Live<ILayoutElement>(object)) {
-        axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
-    }
+    ForEachLive<ILayoutElement>(object, [axis](ILayoutElement& element) {
+        axis == 0 ? element.CalculateLayoutInputHorizontal() : element.CalculateLayoutInputVertical();
+    });
 }
 
 void LayoutRebuilder::Control(GameObject& object, int axis) {
-    const std::vector<ILayoutController*> controllers = Live<ILayoutController>(object);
     for (const bool selfPass : {true, false}) {
-        for (ILayoutController* controller : controllers) {
-            if (controller->isSelfController() == selfPass) {
-                axis == 0 ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
+        ForEachLive<ILayoutController>(object, [axis, selfPass](ILayoutController& controller) {
+            if (controller.isSelfController() == selfPass) {
+                axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
             }
-        }
+        });
     }
     for (GameObject* child : ActiveChildren(object)) {
         Control(*child, axis);

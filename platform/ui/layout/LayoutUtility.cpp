@@ -3,12 +3,13 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/runtime/maths/Mathf.h"
 #include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutElement.h"
 
 namespace platform {
 
 bool LayoutUtility::IsLive(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    const Behaviour* behaviour = LayoutCast<const Behaviour>::Of(component);
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 
@@ -28,7 +29,7 @@ void LayoutUtility::Say::Hear(const ILayoutElement& element, Property property) 
 template <typename Hear>
 void LayoutUtility::ForEachElement(const GameObject& object, Hear&& hear) {
     for (const auto& component : object.components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        const ILayoutElement* element = LayoutCast<ILayoutElement>::Of(*component);
         if (element != nullptr && IsLive(*component)) {
             hear(*element);
         }

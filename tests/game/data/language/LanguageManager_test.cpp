@@ -104,6 +104,12 @@ TEST(LanguageManagerTextTest, RestoresCommasLineBreaksAndColourTags) {
          "<color=#00FF00>a</color>,<color=#0000FF>b</color>"},
         {"first\\nsecond", "first\nsecond"},
         {"plain", "plain"},
+        {"", ""},
+        {"#", ","},
+        {"a\\\\nb", "a\\\nb"},
+        {"<color=##1", "<color=#,1"},
+        {"<color#1 <colo\\nr=#2", "<color,1 <colo\nr=,2"},
+        {"end\\", "end\\"},
     };
     for (const auto& text : cases) {
         EXPECT_EQ(LanguageManager::ColorAndCommaReplace(text.table), text.shown) << text.table;

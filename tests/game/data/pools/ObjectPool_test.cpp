@@ -27,6 +27,20 @@ TEST_F(ObjectPoolTest, FirstLoadMakesOneRestingCopyPerTemplateNamedAfterIt) {
     EXPECT_FALSE(pool.GetLoadingObject()->activeSelf());
 }
 
+// The first load takes the template folders a frame apart, so that no frame carries the whole pool.
+TEST_F(ObjectPoolTest, TheFirstLoadTakesTheTemplateFoldersAFrameApart) {
+    WriteAsset("Resources/Pools/UI/Panel.json", R"({"object": {"name": "Panel"}})");
+    const auto made = [](const std::string& name) { return GameObject::Find("[" + name + "]") != nullptr; };
+    ObjectPool& pool = ObjectPool::Instance();
+    const auto load = pool.LoadPool();
+    ASSERT_TRUE(engine().RunUntil(600, [&] { return made("Coin"); }))
+        << "waited for the first folder's copies";
+    EXPECT_FALSE(made("Panel"));
+    Await(load);
+    EXPECT_TRUE(made("Panel"));
+    EXPECT_TRUE(made("Coin"));
+}
+
 TEST_F(ObjectPoolTest, ACopyHandedOutReturnedAndHandedOutAgainIsTheSameObject) {
     ObjectPool& pool = LoadedPool();
     GameObject* first = TakeInUse(pool, "Coin");

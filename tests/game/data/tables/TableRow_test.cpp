@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tests/support/CoreFixture.h"
@@ -76,6 +77,26 @@ TEST(TableRowTest, BooleansAndMembersByNameOrNumber) {
     EXPECT_TRUE(row.Boolean("Flag"));
     EXPECT_EQ(row.Member<Enums::Stage>("Stage"), Enums::Stage::Stage3);
     EXPECT_EQ(row.MemberOrNumber<Enums::Stage>("Number"), Enums::Stage::Stage5);
+}
+
+// True and False in any letter case are read; a near word or a letter outside A to Z is not.
+TEST(TableRowTest, BooleansInAnyLetterCase) {
+    const struct {
+        const char* cell;
+        std::optional<bool> read;
+    } cases[] = {
+        {"TRUE", true},          {"tRuE", true},        {"FALSE", false},   {"fAlSe", false},
+        {"truex", std::nullopt}, {"tru", std::nullopt}, {"", std::nullopt}, {"\xC3\x9Arue", std::nullopt}};
+    for (const auto& value : cases) {
+        const DataBase table = ParseTable(std::string("Id,Flag\n0,") + value.cell + "\n");
+        const TableRow row(table, 0);
+        EXPECT_EQ(row.BooleanOrFalse("Flag"), value.read.value_or(false)) << value.cell;
+        if (value.read) {
+            EXPECT_EQ(row.Boolean("Flag"), *value.read) << value.cell;
+        } else {
+            EXPECT_THROW(row.Boolean("Flag"), CSVParse::TableError) << value.cell;
+        }
+    }
 }
 
 TEST(TableRowTest, NullStandsForAnEmptyTextWhereTheRuleSaysSo) {
