@@ -430,7 +430,7 @@ TEST_F(WorkersPlay, FourWorkersKeepTheParkTidyStockedAndFedAndComeBackAfterAStag
         for (const platform::Ref<MoveWorker>& worker : WorkerManager::Instance().moveWorkers) {
             workers.push_back(worker);
         }
-        if (!ChangeStage(engine, Enums::Stage::Stage2, "Stage2")) {
+        if (!testing_support::SwitchStage(engine, Enums::Stage::Stage2, "Stage2")) {
             return static_cast<int>(kFourStopped);
         }
         std::vector<platform::Vector3> stoppedAt;
@@ -445,7 +445,7 @@ TEST_F(WorkersPlay, FourWorkersKeepTheParkTidyStockedAndFedAndComeBackAfterAStag
                 return static_cast<int>(kFourStillWorking);
             }
         }
-        if (!ChangeStage(engine, Enums::Stage::Stage1, "Stage1")) {
+        if (!testing_support::SwitchStage(engine, Enums::Stage::Stage1, "Stage1")) {
             return static_cast<int>(kFourBack);
         }
         engine.RunFrames(2);
