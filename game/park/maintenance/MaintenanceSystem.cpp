@@ -65,7 +65,9 @@ void MaintenanceSystem::MaintenaceSystemCount() {
     if (_rodeCount < _maintenaceCycle || !building) {
         return;
     }
-    if (building->isNeedClear() || building->isUpgrade) {
+    // Only a ride already broken or being upgraded skips the roll: a ride merely waiting for its towels to
+    // be picked up can still break, or the towel rides, dirty at the end of every batch, never would.
+    if (building->isBroken || building->isUpgrade) {
         return;
     }
     if (MaintenanceManager::ForcedFlag || !FailureChanceEvaluator::IsFailureAvoided(FailureProbability())) {

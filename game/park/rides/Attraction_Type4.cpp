@@ -247,7 +247,8 @@ void Attraction_Type4::DirtyCheck() {
         return;
     }
     building->isDirty = !Trashes.empty();
-    if (building->_buildingAnimController) {
+    // A broken ride keeps its broken look until it is repaired.
+    if (building->_buildingAnimController && !building->isBroken) {
         building->_buildingAnimController->SetAnim(Trashes.empty() ? BuildingAnimState::Idle
                                                                    : BuildingAnimState::Dirty);
     }

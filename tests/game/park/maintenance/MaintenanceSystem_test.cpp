@@ -128,6 +128,17 @@ TEST_F(MaintenanceTest, TheTenthRideRollsAndABrokenRideKeepsCountingWithoutRolli
     EXPECT_EQ(system_->_rodeCount, 15);
 }
 
+TEST_F(MaintenanceTest, ADirtyRideStillRollsWhileAnUpgradingOneKeepsCounting) {
+    ride_.building->isDirty = true;
+    Ride(10);
+    EXPECT_TRUE(ride_.building->isBroken);
+    system_->MaintenanceClear();
+    ride_.building->isUpgrade = true;
+    Ride(12);
+    EXPECT_FALSE(ride_.building->isBroken);
+    EXPECT_EQ(system_->_rodeCount, 12);
+}
+
 TEST_F(MaintenanceTest, APassedRollStartsTheCountAgain) {
     SetRow(0);
     Ride(10);
