@@ -11,6 +11,8 @@
 #include "game/characters/stacks/PlayerObjectTransportation.h"
 #include "game/characters/stacks/Trashes.h"
 #include "game/data/boot/DataManager.h"
+#include "game/interface/ProductionManager.h"
+#include "game/interface/upgrade/PlayerUpgradeUI.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/Facility.h"
@@ -152,6 +154,31 @@ int AvatarAreas() {
 // The button a player taps to get past a window that lies in front of the stick (the front hit at the
 // stick's point is not the joystick): its shown, interactable button whose name says go on or close, else
 // its first; none when nothing covers the stick.
+// The button of the tutorial window the director shows over the HUD (the upgrade lesson's), or null.
+platform::Button* TutorialWindowButton() {
+    const platform::Ref<platform::GameObject>& window =
+        TALMERIX::ProductionManager::Instance()._tutorialWindow;
+    if (!window || !window->activeInHierarchy()) {
+        return nullptr;
+    }
+    platform::Button* button = window->GetComponent<platform::Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+}
+
+// The close button of the candy-upgrade popup while it is shown, or null.
+platform::Button* CandyUpgradeClose() {
+    auto* popup = platform::Object::FindObjectOfType<TALMERIX::UI::PlayerUpgrade::PlayerUpgradeUI>();
+    if (!popup || !popup->gameObject().activeInHierarchy()) {
+        return nullptr;
+    }
+    for (platform::Button* button : popup->gameObject().GetComponentsInChildren<platform::Button>()) {
+        if (button->gameObject().name() == "CloseButton" && button->IsInteractable()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 platform::Button* ButtonInFront() {
     const platform::EventSystem* events = platform::EventSystem::current();
     if (!events) {
@@ -227,6 +254,10 @@ void ParkDriver::AddParkWindows() {
                }});
     AddWindow({"the window in front of the stick", [] { return ButtonInFront() != nullptr; },
                [] { ButtonInFront()->onClick().Invoke(); }});
+    AddWindow({"the tutorial window", [] { return TutorialWindowButton() != nullptr; },
+               [] { TutorialWindowButton()->onClick().Invoke(); }});
+    AddWindow({"the candy-upgrade popup", [] { return CandyUpgradeClose() != nullptr; },
+               [] { CandyUpgradeClose()->onClick().Invoke(); }});
     AddWindow({"the facility upgrade selector", [] { return ShownUpgradeSelector() != nullptr; },
                [] { ConfirmButton(*ShownUpgradeSelector()->contentList.front())->onClick().Invoke(); }});
 }

@@ -35,9 +35,13 @@ void UIShopContentsAutoSizer::OnEnable() {
 }
 
 void UIShopContentsAutoSizer::SellReSizing() {
+    // A card the shop has not placed yet (one the pool made ahead) has no carousel to fit.
+    if (!parentRect) {
+        return;
+    }
     auto* card = gameObject().GetComponent<platform::RectTransform>();
-    if (!parentRect || card == nullptr) {
-        platform::Log::Warning("[UIShopContentsAutoSizer] the card has no rectangle or no carousel to fit");
+    if (card == nullptr) {
+        platform::Log::Warning("[UIShopContentsAutoSizer] the card has no rectangle to fit");
         return;
     }
     const float parentHeight = parentRect->rect().height;

@@ -218,25 +218,41 @@ TEST_F(DataManagerTest, ASecondStartOverUnchangedSavesWritesNoFile) {
     EXPECT_EQ(after, times);
 }
 
+namespace fs = std::filesystem;
+
+// An assets folder like the shipped one, without the scenes of Stage6 and Stage7: every entry is a link to
+// the shipped one, the scenes one by one.
+fs::path AssetsWithoutTheLastTwoScenes(const fs::path& where) {
+    const fs::path shipped = platform::Paths::assetsPath();
+    fs::create_directories(where / "Scenes");
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "Scenes") {
+            fs::create_symlink(entry.path(), where / entry.path().filename());
+        }
+    }
+    for (const fs::directory_entry& scene : fs::directory_iterator(shipped / "Scenes")) {
+        const std::string name = scene.path().stem().string();
+        if (name != "Stage6" && name != "Stage7") {
+            fs::create_symlink(scene.path(), where / "Scenes" / scene.path().filename());
+        }
+    }
+    return where;
+}
+
 // A save that selects a stage whose scene is not shipped would leave the start in the loading scene; the
 // furthest stage before it with a scene is played instead, with an error, and the furthest stage reached
 // stays as saved.
 TEST_F(DataManagerTest, ASelectedStageWithoutASceneFallsBackToTheFurthestStageWithOne) {
-    ASSERT_FALSE(platform::SceneManager::CanLoadScene("Stage7"));
     PlantJson("User", R"({"progressStage":6,"SelectedStage":6,"StarLevel":1})");
-    EXPECT_EQ(RunInChild([] {
+    const fs::path assets = AssetsWithoutTheLastTwoScenes(platform::Paths::persistentDataPath() / "assets");
+    EXPECT_EQ(RunInChild([&assets] {
+                  platform::Paths::SetAssetsPath(assets);
                   platform::testing::LogRecorder log;
                   DataManager::Instance();
-                  auto stage = Enums::Stage::Stage7;
-                  while (!platform::SceneManager::CanLoadScene(platform::Enum<Enums::Stage>::Name(stage))) {
-                      stage = static_cast<Enums::Stage>(static_cast<int>(stage) - 1);
-                  }
-                  const bool logged =
-                      log.messages().size() > 0 &&
-                      std::any_of(log.messages().begin(), log.messages().end(), [](const auto& m) {
-                          return m.text.find("Stage7 has no scene") != std::string::npos;
-                      });
-                  return DataManager::user.SelectedStage == stage &&
+                  const bool logged = std::any_of(
+                      log.messages().begin(), log.messages().end(),
+                      [](const auto& m) { return m.text.find("Stage7 has no scene") != std::string::npos; });
+                  return DataManager::user.SelectedStage == Enums::Stage::Stage5 &&
                                  DataManager::user.progressStage == Enums::Stage::Stage7 && logged
                              ? 0
                              : 1;
