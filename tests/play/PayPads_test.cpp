@@ -118,7 +118,9 @@ int ResumeAndPay(platform::Engine& engine) {
         return kToPad;
     }
     engine.RunFor(1.0);
-    if (Shown(kOfficePad) || !OfficeBuilt() || Money() != std::nearbyint(StartMoney() - kOfficePrice)) {
+    // The restart kept the pad's price and the money each rounded to a whole unit, so the total paid may
+    // differ from the price by the one unit the resumed check allows.
+    if (Shown(kOfficePad) || !OfficeBuilt() || std::abs(Money() - (StartMoney() - kOfficePrice)) > 1.0f) {
         return kPaid;
     }
     // The tutorial celebrates the opened park first, then shows the ride's pad with a camera visit.

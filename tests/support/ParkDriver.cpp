@@ -254,10 +254,11 @@ void ParkDriver::AddParkWindows() {
                }});
     AddWindow({"the window in front of the stick", [] { return ButtonInFront() != nullptr; },
                [] { ButtonInFront()->onClick().Invoke(); }});
-    AddWindow({"the tutorial window", [] { return TutorialWindowButton() != nullptr; },
-               [] { TutorialWindowButton()->onClick().Invoke(); }});
+    // The lesson's window stays up while the popup it opened is shown: the popup is closed first.
     AddWindow({"the candy-upgrade popup", [] { return CandyUpgradeClose() != nullptr; },
                [] { CandyUpgradeClose()->onClick().Invoke(); }});
+    AddWindow({"the tutorial window", [] { return TutorialWindowButton() != nullptr; },
+               [] { TutorialWindowButton()->onClick().Invoke(); }});
     AddWindow({"the facility upgrade selector", [] { return ShownUpgradeSelector() != nullptr; },
                [] { ConfirmButton(*ShownUpgradeSelector()->contentList.front())->onClick().Invoke(); }});
 }
@@ -278,6 +279,8 @@ ParkDriver::Outcome ParkDriver::PlayToEnd() {
             return *verdict;
         }
         if (TapOpenWindow()) {
+            // A window that keeps coming back holds the avatar as surely as a frozen stick.
+            frozenFrames_ += 3;
             engine_.RunFrames(3);
             continue;
         }
@@ -660,7 +663,7 @@ std::string ParkDriver::Situation() const {
 }
 
 float ParkDriver::Now() const {
-    return platform::Time::time();
+    return platform::Time::unscaledTime();
 }
 
 }  // namespace testing_support
