@@ -33,6 +33,16 @@ WAITING = 6
 # The ticket office holds more: the visitor spawner waits only once 15 stand in its lines.
 TICKET_OFFICE_WAITING = 15
 USE_SECONDS = 6
+# Distance between two visitors of a line, as the building lays its slots out.
+QUEUE_SPACING = 0.75
+# The usual line: long enough for WAITING visitors one after the other.
+LINE_LENGTH = 4
+
+
+def line_length(key):
+    """A line holds its visitors on its way out from the counter: the ticket office's is as long as its
+    waiting visitors need at the queue spacing; the return leg to the counter would put them on each other."""
+    return QUEUE_SPACING * TICKET_OFFICE_WAITING if key == "TicketOffice" else LINE_LENGTH
 
 
 class Ids:
@@ -89,7 +99,8 @@ def view_points(ids, max_level):
 def facility(ids, key, max_level, position):
     counter = key not in NO_COUNTER
     tree = levels(ids, max_level)
-    line = [obj(ids, "Line1_0", position=(1.5, 0, -1)), obj(ids, "Line1_1", position=(1.5, 0, -5))]
+    line = [obj(ids, "Line1_0", position=(1.5, 0, -1)),
+            obj(ids, "Line1_1", position=(1.5, 0, -1 - line_length(key)))]
     enter = obj(ids, "EnterPos", position=(1.5, 0, 1.5))
     leave = obj(ids, "LeavePos", position=(-1.5, 0, -5.5))
     notes = obj(ids, "Notes", children=[
