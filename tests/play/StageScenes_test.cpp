@@ -1,112 +1,33 @@
 // The shipped stage scenes against their tables, one stage after the other: what the chain and the rides
 // need of a scene is there, where the keys say, in the numbers the tables ask for.
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/data/tables/DataBase.h"
-#include "platform/core/storage/Files.h"
-#include "platform/core/storage/Paths.h"
+#include "game/park/facilities/WaitingLines.h"
+#include "tests/support/StageSceneFile.h"
 
 namespace {
 
-using CSVParse::DataBase;
 using nlohmann::json;
+using testing_support::Placed;
+using StageScene = testing_support::StageSceneFile;
 
 constexpr const char* kPads = "TALMERIX.Component.GameObjects.WUI.";
+constexpr const char* kBuilding = "TALMERIX.Component.GameObjects.Buildings.Building";
 constexpr const char* kEnd = "End";
 // The end marker's trigger type.
 constexpr int kEndType = 12;
 
-// The member `key` of `entry`, or an empty array.
 const json& Member(const json& entry, const char* key) {
-    static const json kNone = json::array();
-    const auto found = entry.find(key);
-    return found == entry.end() ? kNone : *found;
+    return StageScene::Member(entry, key);
 }
-
-// One object of a scene with the names of the objects above it, nearest first.
-struct Placed {
-    const json* entry;
-    std::vector<std::string> above;
-};
-
-class StageScene {
-public:
-    explicit StageScene(int stage) : name_("Stage" + std::to_string(stage)) {
-        const auto root = platform::Paths::assetsPath();
-        scene_ =
-            json::parse(platform::Files::ReadAllText(root / "Scenes" / (name_ + ".json")).value_or("{}"));
-        Walk(Member(scene_, "objects"), {});
-        triggers_.Load(Text(name_ + "_TriggerInfo"));
-    }
-
-    const std::string& name() const { return name_; }
-    const std::vector<Placed>& objects() const { return objects_; }
-    const DataBase& triggers() const { return triggers_; }
-
-    std::string Cell(const DataBase& table, int id, std::string_view column) const {
-        const std::string_view* cell = table.Get(id, column);
-        return cell ? std::string(*cell) : std::string();
-    }
-
-    // The objects named `name` that carry a component of `type`.
-    std::vector<const Placed*> Named(const std::string& name, const std::string& type) const {
-        std::vector<const Placed*> found;
-        for (const Placed& placed : objects_) {
-            if (placed.entry->value("name", "") == name && Component(*placed.entry, type)) {
-                found.push_back(&placed);
-            }
-        }
-        return found;
-    }
-
-    static const json* Component(const json& entry, const std::string& type) {
-        for (const json& component : Member(entry, "components")) {
-            if (component.value("type", "") == type) {
-                return &component;
-            }
-        }
-        return nullptr;
-    }
-
-    // Every component of `type` in the scene.
-    std::vector<const json*> Components(const std::string& type) const {
-        std::vector<const json*> found;
-        for (const Placed& placed : objects_) {
-            if (const json* component = Component(*placed.entry, type)) {
-                found.push_back(component);
-            }
-        }
-        return found;
-    }
-
-private:
-    std::string name_;
-    json scene_;
-    std::vector<Placed> objects_;
-    DataBase triggers_{"Triggers"};
-
-    static std::string Text(const std::string& table) {
-        const auto path = platform::Paths::assetsPath() / "StreamingAssets" / "StageData" / (table + ".csv");
-        return platform::Files::ReadAllText(path).value_or("");
-    }
-
-    void Walk(const json& entries, const std::vector<std::string>& above) {
-        for (const json& entry : entries) {
-            objects_.push_back({&entry, above});
-            std::vector<std::string> below = {entry.value("name", "")};
-            below.insert(below.end(), above.begin(), above.end());
-            Walk(Member(entry, "children"), below);
-        }
-    }
-};
 
 // The pad kind and the parent a trigger key names: a facility's pad under the facility, an area's in its
 // area set, a worker's under its slot.
@@ -141,7 +62,7 @@ TEST_P(StageScenesTest, EveryTableKeyHasOnePadOfItsKindUnderTheParentItNames) {
     const StageScene stage(GetParam());
     ASSERT_GT(stage.triggers().Count(), 0) << stage.name();
     for (int id = 0; id < stage.triggers().Count(); ++id) {
-        const std::string key = stage.Cell(stage.triggers(), id, "TriggerKey");
+        const std::string key = StageScene::Cell(stage.triggers(), id, "TriggerKey");
         if (key == kEnd) {
             continue;
         }
@@ -170,9 +91,9 @@ TEST_P(StageScenesTest, EndIsTheOneInertMarkerOutsideEveryFacilityAndArea) {
 // The star points at which level `level` begins: level L ends at its row's MaxStarPoint.
 int PointsStarting(const StageScene& stage, int level) {
     for (int id = 0; id < stage.triggers().Count(); ++id) {
-        const std::string rowLevel = stage.Cell(stage.triggers(), id, "Level");
+        const std::string rowLevel = StageScene::Cell(stage.triggers(), id, "Level");
         if (!rowLevel.empty() && std::stoi(rowLevel) == level - 1) {
-            return std::stoi(stage.Cell(stage.triggers(), id, "MaxStarPoint"));
+            return std::stoi(StageScene::Cell(stage.triggers(), id, "MaxStarPoint"));
         }
     }
     return 0;
@@ -183,7 +104,7 @@ TEST_P(StageScenesTest, EveryAreaHasItsCentreAndAGateThatOpensNoEarlierThanItsSt
     const std::vector<const json*> sets = stage.Components("TALMERIX.AreaSet");
     int areas = 0;
     for (int id = 0; id < stage.triggers().Count(); ++id) {
-        areas += stage.Cell(stage.triggers(), id, "TriggerKey").starts_with("Area") ? 1 : 0;
+        areas += StageScene::Cell(stage.triggers(), id, "TriggerKey").starts_with("Area") ? 1 : 0;
     }
     ASSERT_EQ(static_cast<int>(sets.size()), areas) << stage.name();
     for (const json* set : sets) {
@@ -198,8 +119,8 @@ TEST_P(StageScenesTest, EveryAreaHasItsCentreAndAGateThatOpensNoEarlierThanItsSt
         const std::string area = placed.above.empty() ? "" : placed.above.front();
         int limit = -1;
         for (int id = 0; id < stage.triggers().Count(); ++id) {
-            if (stage.Cell(stage.triggers(), id, "TriggerKey") == area + "_Unlock") {
-                limit = std::stoi(stage.Cell(stage.triggers(), id, "LimitStarPoint"));
+            if (StageScene::Cell(stage.triggers(), id, "TriggerKey") == area + "_Unlock") {
+                limit = std::stoi(StageScene::Cell(stage.triggers(), id, "LimitStarPoint"));
             }
         }
         ASSERT_GE(limit, 0) << stage.name() << ": a gate outside every area, under " << area;
@@ -253,6 +174,74 @@ TEST_P(StageScenesTest, TowelRidesHaveTowelPoints) {
             EXPECT_FALSE((*ride)["fields"]["trashPoint"].empty()) << stage.name();
         }
     }
+}
+
+// The visitors a building's lines must hold: a seated batch ride sets its capacity to its level's batch
+// (the largest of them counts), every other building keeps its scene capacity.
+int WaitingCapacity(const json& entry, const json& building) {
+    for (const json& component : Member(entry, "components")) {
+        const json& batches = Member(StageScene::Fields(component), "_maximumPeople");
+        if (!batches.empty()) {
+            return *std::ranges::max_element(batches, {}, [](const json& n) { return n.get<int>(); });
+        }
+    }
+    return building.value("_maxWaitingVisitor", 0);
+}
+
+// The visitors that stand in line `line` of `lines` when `capacity` are dealt over the lines in turn.
+int DealtTo(int line, int lines, int capacity) {
+    return line < capacity ? (capacity - line + lines - 1) / lines : 0;
+}
+
+// The slots of one line as the building lays them out from its corner points.
+std::vector<platform::Vector3> LineSlots(const StageScene& stage, const json& corners) {
+    std::vector<platform::Vector3> points;
+    for (const Placed* corner : stage.ReferencedAll(corners)) {
+        points.push_back(corner->position());
+    }
+    return WaitingLines<int>::Slots(points);
+}
+
+// The first two of the first `count` slots that stand closer than `apart`.
+std::optional<std::pair<int, int>> Crowded(const std::vector<platform::Vector3>& slots, int count,
+                                           float apart) {
+    for (int a = 0; a < count; ++a) {
+        for (int b = a + 1; b < count; ++b) {
+            if (platform::Vector3::Distance(slots[a], slots[b]) < apart) {
+                return std::pair{a, b};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_P(StageScenesTest, EveryLineStandsItsShareOfTheCapacityAtTheQueueSpacing) {
+    const StageScene stage(GetParam());
+    constexpr float kApart = WaitingLines<int>::queueSpacing / 2;
+    int buildings = 0;
+    for (const Placed* placed : stage.Carrying(kBuilding)) {
+        if (placed->above.empty() || placed->above.front() == "MainPlace") {
+            continue;
+        }
+        ++buildings;
+        const std::string facility = stage.name() + " " + placed->above.front();
+        const json& building = StageScene::Fields(*StageScene::Component(*placed->entry, kBuilding));
+        const int lines = building.value("_colWaitingVisitor", 1);
+        ASSERT_TRUE(lines >= 1 && lines <= 8) << facility << ": " << lines << " lines";
+        EXPECT_GE(stage.ReferencedAll(Member(building, "line1Point")).size(), 2u) << facility;
+        const int capacity = WaitingCapacity(*placed->entry, building);
+        for (int line = 0; line < lines; ++line) {
+            const auto slots =
+                LineSlots(stage, Member(building, ("line" + std::to_string(line + 1) + "Point").c_str()));
+            const int standing = DealtTo(line, lines, capacity);
+            ASSERT_GE(static_cast<int>(slots.size()), standing) << facility << " line " << line + 1;
+            const std::optional<std::pair<int, int>> crowded = Crowded(slots, standing, kApart);
+            EXPECT_FALSE(crowded) << facility << " line " << line + 1 << ": places " << crowded->first
+                                  << " and " << crowded->second << " of " << standing
+                                  << " stand on each other";
+        }
+    }
+    EXPECT_GT(buildings, 0) << stage.name();
 }
 
 }  // namespace
