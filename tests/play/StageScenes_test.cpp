@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/park/facilities/WaitingLines.h"
+#include "platform/nav/NavMesh.h"
 #include "tests/support/StageSceneFile.h"
+#include "tests/support/StageSceneNavigation.h"
 
 namespace {
 
@@ -242,6 +244,123 @@ TEST_P(StageScenesTest, EveryLineStandsItsShareOfTheCapacityAtTheQueueSpacing) {
         }
     }
     EXPECT_GT(buildings, 0) << stage.name();
+}
+
+// The area mask of the first navigation agent of `entry`; every area when it names none.
+int AreaMaskOf(const json& entry) {
+    const json* agent = StageScene::Component(entry, "platform.NavMeshAgent");
+    return agent ? StageScene::Fields(*agent).value("areaMask", platform::NavMesh::AllAreas)
+                 : platform::NavMesh::AllAreas;
+}
+
+// A named point of the scene.
+struct Goal {
+    std::string what;
+    platform::Vector3 position;
+};
+
+// Where the avatar must stand to play: pay, serve, repair and ride pads, money piles, trash boxes and the
+// goods storage hubs, shown or not yet; the inert "End" marker lies out of reach on purpose.
+std::vector<Goal> AvatarGoals(const StageScene& stage) {
+    static const std::vector<std::string> kKinds = {
+        std::string(kPads) + "UnlockMoneyTrigger",
+        std::string(kPads) + "UpgradeMoneyTrigger",
+        std::string(kPads) + "StaffTrigger",
+        std::string(kPads) + "WorkerTrigger",
+        "TALMERIX.AreaUnlockTrigger",
+        "ServeTrigger",
+        "TALMERIX.Maintenance.MaintenanceTrigger",
+        "TALMERIX.PlayerRideAttractionTrigger",
+        "TALMERIX.Component.GameObjects.Buildings.BuildingMoneySpawner",
+        "TALMERIX.TrashBox",
+        "TALMERIX.Component.GoodsStorageTrigger"};
+    std::vector<Goal> goals;
+    for (const std::string& kind : kKinds) {
+        for (const Placed* placed : stage.Carrying(kind)) {
+            if (placed->entry->value("name", "") == kEnd) {
+                continue;
+            }
+            goals.push_back({placed->entry->value("name", "") + " (" + kind + ") under " +
+                                 (placed->above.empty() ? "the scene" : placed->above.front()),
+                             placed->position()});
+        }
+    }
+    return goals;
+}
+
+// Where a visitor walks on the mesh: every slot of every line, the ticket office's entrance and every
+// building's exit point, the snack tables' chairs and the rest chairs' seats.
+std::vector<Goal> VisitorGoals(const StageScene& stage) {
+    std::vector<Goal> goals;
+    for (const Placed* placed : stage.Carrying(kBuilding)) {
+        const json& building = StageScene::Fields(*StageScene::Component(*placed->entry, kBuilding));
+        const std::string facility = placed->above.empty() ? "" : placed->above.front();
+        for (int line = 1; line <= building.value("_colWaitingVisitor", 1); ++line) {
+            const auto slots =
+                LineSlots(stage, Member(building, ("line" + std::to_string(line) + "Point").c_str()));
+            for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+                goals.push_back(
+                    {facility + " line " + std::to_string(line) + " place " + std::to_string(slot),
+                     slots[slot]});
+            }
+        }
+        for (const char* point : {"_enterPos", "_leavePos"}) {
+            if (const Placed* found = stage.Referenced(Member(building, point))) {
+                goals.push_back({facility + " " + point, found->position()});
+            }
+        }
+    }
+    for (const Placed& placed : stage.objects()) {
+        if (placed.entry->value("name", "").find("chairPoint") != std::string::npos) {
+            goals.push_back(
+                {placed.above.front() + " " + placed.entry->value("name", ""), placed.position()});
+        }
+    }
+    for (const json* chair : stage.Components("TALMERIX.Chair")) {
+        for (const Placed* seat : stage.ReferencedAll(Member(StageScene::Fields(*chair), "seatPoint"))) {
+            goals.push_back({"rest chair " + seat->entry->value("name", ""), seat->position()});
+        }
+    }
+    return goals;
+}
+
+TEST_P(StageScenesTest, EveryPadAndPileIsReachableOnTheMeshFromTheAvatarsStart) {
+    const StageScene stage(GetParam());
+    const testing_support::StageSceneNavigation navigation(stage);
+    ASSERT_NE(navigation.mesh(), nullptr) << stage.name() << ": no bake of the scene's walkable surfaces";
+    const std::vector<const Placed*> avatars = stage.Named("Player", "TALMERIX.Component.Players.Player");
+    ASSERT_EQ(avatars.size(), 1u) << stage.name();
+    const platform::Vector3 start = avatars.front()->position();
+    const int mask = AreaMaskOf(*avatars.front()->entry);
+    const std::vector<Goal> goals = AvatarGoals(stage);
+    EXPECT_GT(goals.size(), 10u) << stage.name();
+    for (const Goal& goal : goals) {
+        EXPECT_TRUE(navigation.Reaches(start, goal.position, mask))
+            << stage.name() << ": the avatar cannot walk to " << goal.what;
+    }
+}
+
+TEST_P(StageScenesTest, EveryLinePlaceSeatAndTheExitIsReachableOnTheMeshFromTheVisitorEntrance) {
+    const StageScene stage(GetParam());
+    const testing_support::StageSceneNavigation navigation(stage);
+    ASSERT_NE(navigation.mesh(), nullptr) << stage.name() << ": no bake of the scene's walkable surfaces";
+    const std::vector<const Placed*> spawners = stage.Carrying("TALMERIX.Component.Visitors.VisitorSpawner");
+    ASSERT_EQ(spawners.size(), 1u) << stage.name();
+    const json& spawner = StageScene::Fields(
+        *StageScene::Component(*spawners.front()->entry, "TALMERIX.Component.Visitors.VisitorSpawner"));
+    const platform::Vector3 entrance =
+        spawners.front()->position() + StageScene::Vector(spawner, "_enterPos", platform::Vector3::zero());
+    const json visitor = StageScene::Resource("Pools/Obj/Visitor");
+    ASSERT_TRUE(visitor.is_object() && visitor.contains("object"));
+    const int mask = AreaMaskOf(visitor["object"]);
+    std::vector<Goal> goals = VisitorGoals(stage);
+    goals.push_back(
+        {"the park exit",
+         spawners.front()->position() + StageScene::Vector(spawner, "_exitPos", platform::Vector3::zero())});
+    for (const Goal& goal : goals) {
+        EXPECT_TRUE(navigation.Reaches(entrance, goal.position, mask))
+            << stage.name() << ": a visitor cannot walk to " << goal.what;
+    }
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ public:
         return found == component.end() ? kNone : *found;
     }
 
+    // The vector member `key` of `entry`, or `otherwise`.
+    static platform::Vector3 Vector(const json& entry, const char* key, platform::Vector3 otherwise) {
+        const auto found = entry.find(key);
+        if (found == entry.end() || !found->is_array() || found->size() < 3) {
+            return otherwise;
+        }
+        return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+    }
+
     // The objects named `name` that carry a component of `type`.
     std::vector<const Placed*> Named(const std::string& name, const std::string& type) const {
         std::vector<const Placed*> found;
@@ -154,14 +163,6 @@ private:
         return platform::Files::ReadAllText(path).value_or("");
     }
 
-    static platform::Vector3 VectorOf(const json& entry, const char* key, platform::Vector3 otherwise) {
-        const auto found = entry.find(key);
-        if (found == entry.end() || !found->is_array() || found->size() < 3) {
-            return otherwise;
-        }
-        return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
-    }
-
     // The rotation of an entry: Euler degrees, or a quaternion of four numbers.
     static platform::Quaternion RotationOf(const json& entry) {
         const auto found = entry.find("rotation");
@@ -169,16 +170,16 @@ private:
             return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(),
                     (*found)[3].get<float>()};
         }
-        return platform::Quaternion::Euler(VectorOf(entry, "rotation", platform::Vector3::zero()));
+        return platform::Quaternion::Euler(Vector(entry, "rotation", platform::Vector3::zero()));
     }
 
     void Walk(const json& entries, const std::vector<std::string>& above, const platform::Matrix4x4& parent,
               bool parentActive) {
         for (const json& entry : entries) {
             const platform::Matrix4x4 toWorld =
-                parent * platform::Matrix4x4::TRS(VectorOf(entry, "position", platform::Vector3::zero()),
+                parent * platform::Matrix4x4::TRS(Vector(entry, "position", platform::Vector3::zero()),
                                                   RotationOf(entry),
-                                                  VectorOf(entry, "scale", platform::Vector3::one()));
+                                                  Vector(entry, "scale", platform::Vector3::one()));
             const bool active = parentActive && entry.value("active", true);
             const std::size_t index = objects_.size();
             objects_.push_back({&entry, above, toWorld, active});
