@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "game/park/facilities/WaitingLines.h"
+#include "platform/core/loop/Engine.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "tests/support/StageSceneFile.h"
 #include "tests/support/StageSceneNavigation.h"
 
@@ -360,6 +364,76 @@ TEST_P(StageScenesTest, EveryLinePlaceSeatAndTheExitIsReachableOnTheMeshFromTheV
     for (const Goal& goal : goals) {
         EXPECT_TRUE(navigation.Reaches(entrance, goal.position, mask))
             << stage.name() << ": a visitor cannot walk to " << goal.what;
+    }
+}
+
+// The objects of `stage` with a collider of any shape.
+std::vector<const Placed*> WithColliders(const StageScene& stage) {
+    std::vector<const Placed*> found;
+    for (const Placed& placed : stage.objects()) {
+        for (const char* shape :
+             {"platform.BoxCollider", "platform.SphereCollider", "platform.CapsuleCollider"}) {
+            if (StageScene::Component(*placed.entry, shape)) {
+                found.push_back(&placed);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The facility an object belongs to, or empty outside every facility.
+std::string FacilityOf(const Placed& placed) {
+    const auto holder = std::ranges::find(placed.above, std::string("Facilities"));
+    return holder == placed.above.begin() || holder == placed.above.end() ? std::string() : *(holder - 1);
+}
+
+// The named layers that the layer matrix lets meet `layer`.
+std::vector<std::string> LayersMeeting(int layer) {
+    std::vector<std::string> names;
+    for (int other = 0; other < platform::LayerMask::kLayerCount; ++other) {
+        if (!platform::LayerMask::LayerToName(other).empty() &&
+            !platform::Physics::GetIgnoreLayerCollision(layer, other)) {
+            names.push_back(platform::LayerMask::LayerToName(other));
+        }
+    }
+    return names;
+}
+
+// A money pile pays whoever stands in it and a line ride's boarding and alighting volumes board or
+// alight whatever enters them, so the layer matrix must keep everyone else out: a pile's layer meets the
+// avatar's alone and only the avatar is on it, a volume's layer meets the seats' alone and only the line
+// rides' seats are on that.
+TEST_P(StageScenesTest, OnlySeatsReachTheBoardingVolumesAndOnlyTheAvatarThePiles) {
+    const StageScene stage(GetParam());
+    const platform::Engine engine;
+    const std::vector<std::pair<std::string, std::string>> kGuarded = {
+        {"TALMERIX.Component.GameObjects.Buildings.BuildingMoneySpawner", "Player"},
+        {"TALMERIX.OnTriggerStartBox", "Seat"},
+        {"TALMERIX.OnTriggerEndBox", "Seat"}};
+    std::set<std::string> lineRides;
+    for (const Placed* ride : stage.Carrying("TALMERIX.Attraction_Type2")) {
+        lineRides.insert(FacilityOf(*ride));
+    }
+    for (const auto& [kind, only] : kGuarded) {
+        const std::vector<const Placed*> volumes = stage.Carrying(kind);
+        EXPECT_FALSE(volumes.empty() && kind.ends_with("Spawner")) << stage.name() << ": no money piles";
+        for (const Placed* volume : volumes) {
+            const std::string what = stage.name() + " " + volume->above.front() + " " + kind;
+            EXPECT_EQ(LayersMeeting(volume->layer()), std::vector<std::string>{only}) << what;
+        }
+    }
+    for (const Placed* placed : WithColliders(stage)) {
+        const std::string layer = platform::LayerMask::LayerToName(placed->layer());
+        if (layer == "Player") {
+            EXPECT_TRUE(StageScene::Component(*placed->entry, "TALMERIX.Component.Players.Player"))
+                << stage.name() << ": " << placed->entry->value("name", "") << " is on the avatar's layer";
+        }
+        if (layer == "Seat") {
+            EXPECT_TRUE(lineRides.contains(FacilityOf(*placed)))
+                << stage.name() << ": " << placed->entry->value("name", "")
+                << " is on the seats' layer off a line ride";
+        }
     }
 }
 
