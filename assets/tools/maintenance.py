@@ -19,6 +19,10 @@ FACILITY_BEHIND_LAYER = 18
 PLAYER_LAYER = 8
 # Trash kinds: Cup 1, Trash 2, FoodTrash 4.
 TRASH_KINDS = [1, 2, 4]
+# What the workers dump when no shop or table takes their load: GoodsBox 0, FoodA 3, FoodB 5. A box of its
+# own, off the avatar's ways, so that the avatar does not lose the boxes and food it carries in passing.
+LOAD_KINDS = [0, 3, 5]
+LOAD_BOX_AT = (-14, 0, -2)
 # The see-through volume's size at levels 0, 1 and 2: a little more of the park hides behind a grown model.
 LEVEL_SIZES = [[4, 4, 4], [5, 5, 5], [6, 6, 6]]
 REPAIR_PAD_OFFSET = (0, 0, -4)
@@ -129,12 +133,12 @@ def repair_button(ids):
             comp(ids, "platform.RectTransform", sizeDelta=[60, 50], anchoredPosition=[45, 45]), count])])
 
 
-def trash_box(ids, number, position):
+def trash_box(ids, number, position, kinds=TRASH_KINDS):
     shadow = obj(ids, "Shadow", position=(0, 0.01, 0), components=[comp(ids, "platform.MeshRenderer")])
     return obj(ids, f"TrashBox{number}", position=position, components=[
         comp(ids, "platform.BoxCollider", isTrigger=True, size=[1.4, 1.5, 1.4], center=[0, 0.75, 0]),
         comp(ids, "platform.MeshRenderer"),
-        comp(ids, "TALMERIX.TrashBox", _clearPosition=[0, 0, -1.2], trashtype=TRASH_KINDS,
+        comp(ids, "TALMERIX.TrashBox", _clearPosition=[0, 0, -1.2], trashtype=kinds,
              shadow={"ref": shadow["id"]})], children=[shadow])
 
 
@@ -146,7 +150,8 @@ def park(ids):
                children=[trash_box(ids, 2, (-6, 0, 6)), trash_box(ids, 1, (6, 0, 6)),
                          obj(ids, "Door", position=(-4, 0, -4), layer=DOOR_LAYER, components=[
                              comp(ids, "platform.SphereCollider", isTrigger=True, radius=0.8),
-                             comp(ids, "platform.MeshRenderer"), comp(ids, "TALMERIX.Door")])])
+                             comp(ids, "platform.MeshRenderer"), comp(ids, "TALMERIX.Door")]),
+                         trash_box(ids, 3, LOAD_BOX_AT, LOAD_KINDS)])
 
 
 def patch_scene(stage):
