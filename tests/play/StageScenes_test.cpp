@@ -1,6 +1,7 @@
 // The shipped stage scenes against their tables, one stage after the other: what the chain and the rides
 // need of a scene is there, where the keys say, in the numbers the tables ask for.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -27,6 +28,9 @@ using StageScene = testing_support::StageSceneFile;
 
 constexpr const char* kPads = "TALMERIX.Component.GameObjects.WUI.";
 constexpr const char* kBuilding = "TALMERIX.Component.GameObjects.Buildings.Building";
+constexpr const char* kFacility = "TALMERIX.Component.GameObjects.Buildings.Facility";
+constexpr const char* kWorkerSet = "TALMERIX.Component.Worker.WorkerSet";
+constexpr const char* kHub = "TALMERIX.Component.GoodsStorageTrigger";
 constexpr const char* kEnd = "End";
 // The end marker's trigger type.
 constexpr int kEndType = 12;
@@ -433,6 +437,179 @@ TEST_P(StageScenesTest, OnlySeatsReachTheBoardingVolumesAndOnlyTheAvatarThePiles
             EXPECT_TRUE(lineRides.contains(FacilityOf(*placed)))
                 << stage.name() << ": " << placed->entry->value("name", "")
                 << " is on the seats' layer off a line ride";
+        }
+    }
+}
+
+// The facility objects of `stage` by their key's name.
+std::map<std::string, const Placed*> FacilitiesByKey(const StageScene& stage) {
+    std::map<std::string, const Placed*> found;
+    for (const Placed* placed : stage.Carrying(kFacility)) {
+        found[placed->entry->value("name", "")] = placed;
+    }
+    return found;
+}
+
+// The facility table's rows of `stage` with `column` read as a number.
+std::map<std::string, int> FacilityColumn(const StageScene& stage, std::string_view column) {
+    std::map<std::string, int> values;
+    for (int id = 0; id < stage.facilities().Count(); ++id) {
+        const std::string cell = StageScene::Cell(stage.facilities(), id, column);
+        values[StageScene::Cell(stage.facilities(), id, "FacilityKey")] = cell.empty() ? 0 : std::stoi(cell);
+    }
+    return values;
+}
+
+// A facility shows one model at level 0 and three at every level above it, the premium one at index 2, and
+// the camera has a view point for each; the building finds its level models as its first children.
+TEST_P(StageScenesTest, EveryFacilityHasItsModelsAndAViewPointForEachWithThePremiumVariantAtIndexTwo) {
+    const StageScene stage(GetParam());
+    const auto facilities = FacilitiesByKey(stage);
+    const auto maxLevels = FacilityColumn(stage, "MaxLevel");
+    ASSERT_FALSE(maxLevels.empty()) << stage.name();
+    for (const auto& [key, maxLevel] : maxLevels) {
+        const auto found = facilities.find(key);
+        ASSERT_NE(found, facilities.end()) << stage.name() << ": no facility " << key;
+        const json& facility = StageScene::Fields(*StageScene::Component(*found->second->entry, kFacility));
+        EXPECT_TRUE(stage.Referenced(Member(facility, "_buildingViewPoint"))) << stage.name() << " " << key;
+        const Placed* building = stage.Referenced(Member(facility, "_building"));
+        ASSERT_TRUE(building) << stage.name() << " " << key;
+        const json& levels = Member(*building->entry, "children");
+        const json* viewPoints = StageScene::Component(*found->second->entry, "TALMERIX.DynamicViewpoint");
+        ASSERT_TRUE(viewPoints) << stage.name() << " " << key;
+        for (int level = 0; level <= maxLevel; ++level) {
+            const std::size_t models = level == 0 ? 1u : 3u;
+            ASSERT_GT(levels.size(), static_cast<std::size_t>(level)) << stage.name() << " " << key;
+            EXPECT_GE(Member(levels[level], "children").size(), models)
+                << stage.name() << " " << key << " level " << level;
+            const json& points = Member(StageScene::Fields(*viewPoints),
+                                        ("Lv" + std::to_string(level) + "_ViewPoint").c_str());
+            EXPECT_GE(stage.ReferencedAll(points).size(), models)
+                << stage.name() << " " << key << " level " << level << " view points";
+        }
+    }
+    for (const json* gate : stage.Components("TALMERIX.Azurel.LockTrigger")) {
+        EXPECT_TRUE(stage.Referenced(Member(StageScene::Fields(*gate), "_viewPoint")))
+            << stage.name() << ": a gate without its view";
+    }
+}
+
+// A ride that breaks down at some level (a maintenance cycle above 0) has its one repair pad.
+TEST_P(StageScenesTest, EveryRideThatCanBreakHasOneRepairPad) {
+    const StageScene stage(GetParam());
+    std::map<std::string, int> pads;
+    for (const Placed* pad : stage.Carrying("TALMERIX.Maintenance.MaintenanceTrigger")) {
+        ++pads[FacilityOf(*pad)];
+    }
+    int breaking = 0;
+    for (const auto& [key, cycle0] : FacilityColumn(stage, "Lv0_MaintenanceCycle")) {
+        int cycle = cycle0;
+        for (const char* column : {"Lv1_MaintenanceCycle", "Lv2_MaintenanceCycle"}) {
+            cycle = std::max(cycle, FacilityColumn(stage, column)[key]);
+        }
+        breaking += cycle > 0 ? 1 : 0;
+        EXPECT_EQ(pads[key], cycle > 0 ? 1 : 0) << stage.name() << ": repair pads of " << key;
+    }
+    EXPECT_GT(breaking, 0) << stage.name();
+}
+
+// The worker slots the chain hires into: one of each work type, under its own name.
+TEST_P(StageScenesTest, TheFourWorkerSlotsStandUnderTheirNames) {
+    const StageScene stage(GetParam());
+    const std::vector<std::pair<std::string, int>> kSlots = {
+        {"Clean01", 2}, {"Repair01", 3}, {"Delivery01", 4}, {"Serve01", 5}};
+    for (const auto& [name, workType] : kSlots) {
+        const std::vector<const Placed*> slots = stage.Named(name, kWorkerSet);
+        ASSERT_EQ(slots.size(), 1u) << stage.name() << ": slots named " << name;
+        EXPECT_EQ(StageScene::Fields(*StageScene::Component(*slots.front()->entry, kWorkerSet))
+                      .value("workType", 0),
+                  workType)
+            << stage.name() << " " << name;
+    }
+}
+
+// The kinds a stack can carry to a trash box: the loose cups, towels and wrappers the avatar and the cleaners
+// pick up, and whatever kind a worker slot carries (a delivery or serving worker with a load no shop or
+// table takes dumps it, and would stand with it for ever where no box takes it).
+TEST_P(StageScenesTest, SomeTrashBoxTakesEveryCarriedKind) {
+    const StageScene stage(GetParam());
+    std::set<int> carried = {1, 2, 4};
+    for (const json* slot : stage.Components(kWorkerSet)) {
+        for (const json& kind : Member(StageScene::Fields(*slot), "trashTypes")) {
+            carried.insert(kind.get<int>());
+        }
+    }
+    std::set<int> taken;
+    for (const json* box : stage.Components("TALMERIX.TrashBox")) {
+        for (const json& kind : Member(StageScene::Fields(*box), "trashtype")) {
+            taken.insert(kind.get<int>());
+        }
+    }
+    for (const int kind : carried) {
+        EXPECT_TRUE(taken.contains(kind)) << stage.name() << ": no trash box takes kind " << kind;
+    }
+}
+
+// The staff room names the stage's one storage hub per kind of goods box the delivery workers carry, each
+// with its storage slots.
+TEST_P(StageScenesTest, TheStaffRoomHasAStorageHubForEveryGoodsBoxKind) {
+    const StageScene stage(GetParam());
+    const std::vector<const json*> rooms = stage.Components("StaffRoom");
+    ASSERT_EQ(rooms.size(), 1u) << stage.name();
+    const Placed* roomHub =
+        stage.Referenced(Member(StageScene::Fields(*rooms.front()), "goodsStorageTrigger"));
+    ASSERT_TRUE(roomHub && StageScene::Component(*roomHub->entry, kHub)) << stage.name();
+    std::map<int, int> hubs;
+    for (const json* hub : stage.Components(kHub)) {
+        ++hubs[StageScene::Fields(*hub).value("trashType", -1)];
+        EXPECT_FALSE(Member(StageScene::Fields(*hub), "goodsCreatePos").empty())
+            << stage.name() << ": a hub without slots";
+    }
+    for (const json* slot : stage.Components(kWorkerSet)) {
+        if (StageScene::Fields(*slot).value("workType", 0) == 4) {
+            for (const json& kind : Member(StageScene::Fields(*slot), "trashTypes")) {
+                EXPECT_EQ(hubs[kind.get<int>()], 1) << stage.name() << ": hubs of goods-box kind " << kind;
+            }
+        }
+    }
+}
+
+// Visitors come in at the spawner's entrance, pass the ticket office's entrance and leave by its exit
+// point and the park exit; a rest chair faces each seat and has towel points, a snack table has a chair and
+// a food point per visitor it seats.
+TEST_P(StageScenesTest, TheVisitorsHaveTheirEntranceAndExitAndEverySeatItsPoints) {
+    const StageScene stage(GetParam());
+    const std::vector<const json*> spawners = stage.Components("TALMERIX.Component.Visitors.VisitorSpawner");
+    ASSERT_EQ(spawners.size(), 1u) << stage.name();
+    const json& spawner = StageScene::Fields(*spawners.front());
+    EXPECT_NE(StageScene::Vector(spawner, "_enterPos", {}), StageScene::Vector(spawner, "_exitPos", {}))
+        << stage.name();
+    const auto facilities = FacilitiesByKey(stage);
+    ASSERT_TRUE(facilities.contains("TicketOffice")) << stage.name();
+    const json& office =
+        StageScene::Fields(*StageScene::Component(*facilities.at("TicketOffice")->entry, kFacility));
+    const Placed* building = stage.Referenced(Member(office, "_building"));
+    ASSERT_TRUE(building) << stage.name();
+    const json& service = StageScene::Fields(*StageScene::Component(*building->entry, kBuilding));
+    EXPECT_TRUE(stage.Referenced(Member(service, "_enterPos"))) << stage.name();
+    EXPECT_TRUE(stage.Referenced(Member(service, "_leavePos"))) << stage.name();
+    for (const json* chair : stage.Components("TALMERIX.Chair")) {
+        const json& fields = StageScene::Fields(*chair);
+        const std::size_t seats = stage.ReferencedAll(Member(fields, "seatPoint")).size();
+        EXPECT_GT(seats, 0u) << stage.name();
+        EXPECT_EQ(stage.ReferencedAll(Member(fields, "seatLookAtPoint")).size(), seats) << stage.name();
+        EXPECT_FALSE(stage.ReferencedAll(Member(fields, "trashPoint")).empty()) << stage.name();
+    }
+    for (const Placed* table : stage.Carrying("TALMERIX.SnackShopTable")) {
+        const int seats = StageScene::Fields(*StageScene::Component(*table->entry, "TALMERIX.SnackShopTable"))
+                              .value("maxCount", 0);
+        for (const char* part : {"chairPoint", "tablePoint"}) {
+            const auto below = stage.Below(*table);
+            const auto points = std::ranges::count_if(below, [part](const Placed* placed) {
+                return placed->activeInHierarchy &&
+                       placed->entry->value("name", "").find(part) != std::string::npos;
+            });
+            EXPECT_GE(points, seats) << stage.name() << " " << table->entry->value("name", "") << " " << part;
         }
     }
 }

@@ -23,6 +23,9 @@ struct Placed {
     std::vector<std::string> above;
     platform::Matrix4x4 toWorld;
     bool activeInHierarchy;
+    // Its place in the file's depth-first order and the place after its last descendant.
+    std::size_t index;
+    std::size_t end;
 
     platform::Vector3 position() const { return toWorld.MultiplyPoint3x4(platform::Vector3::zero()); }
     int layer() const { return entry->value("layer", 0); }
@@ -124,6 +127,15 @@ public:
         return found;
     }
 
+    // The objects below `placed`, at any depth, in file order.
+    std::vector<const Placed*> Below(const Placed& placed) const {
+        std::vector<const Placed*> found;
+        for (std::size_t i = placed.index + 1; i < placed.end; ++i) {
+            found.push_back(&objects_[i]);
+        }
+        return found;
+    }
+
     // The object a reference field names: the object of that id, or the object of the component of that
     // id; nullptr for an empty or dangling reference.
     const Placed* Referenced(const json& reference) const {
@@ -182,7 +194,7 @@ private:
                                                   Vector(entry, "scale", platform::Vector3::one()));
             const bool active = parentActive && entry.value("active", true);
             const std::size_t index = objects_.size();
-            objects_.push_back({&entry, above, toWorld, active});
+            objects_.push_back({&entry, above, toWorld, active, index, index + 1});
             owners_[entry.value("id", 0)] = index;
             for (const json& component : Member(entry, "components")) {
                 owners_[component.value("id", 0)] = index;
@@ -190,6 +202,7 @@ private:
             std::vector<std::string> below = {entry.value("name", "")};
             below.insert(below.end(), above.begin(), above.end());
             Walk(Member(entry, "children"), below, toWorld, active);
+            objects_[index].end = objects_.size();
         }
     }
 };
