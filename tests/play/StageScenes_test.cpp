@@ -32,6 +32,8 @@ constexpr const char* kFacility = "TALMERIX.Component.GameObjects.Buildings.Faci
 constexpr const char* kWorkerSet = "TALMERIX.Component.Worker.WorkerSet";
 constexpr const char* kHub = "TALMERIX.Component.GoodsStorageTrigger";
 constexpr const char* kEnd = "End";
+// The navigation area of plain ground.
+constexpr int kWalkable = 0;
 // The end marker's trigger type.
 constexpr int kEndType = 12;
 
@@ -612,6 +614,38 @@ TEST_P(StageScenesTest, TheVisitorsHaveTheirEntranceAndExitAndEverySeatItsPoints
             EXPECT_GE(points, seats) << stage.name() << " " << table->entry->value("name", "") << " " << part;
         }
     }
+}
+
+// The navigation area of the mesh under `point`, or -1 off the mesh.
+int AreaUnder(const platform::NavMeshData& mesh, platform::Vector3 point) {
+    dtPolyRef ref = 0;
+    platform::Vector3 nearest;
+    const dtQueryFilter filter = platform::NavMeshData::Filter(platform::NavMesh::AllAreas);
+    return mesh.FindNearest(point, platform::NavMeshData::kReach, filter, ref, nearest) ? mesh.AreaOf(ref)
+                                                                                        : -1;
+}
+
+// Every walkable surface names its navigation area, one of the park's eight (a number outside them is
+// taken as Walkable with an error at load), and the avatar and the visitors start on Walkable ground.
+TEST_P(StageScenesTest, EveryWalkableSurfaceNamesItsNavigationArea) {
+    const StageScene stage(GetParam());
+    const std::vector<const Placed*> surfaces = stage.Carrying("platform.NavMeshWalkable");
+    ASSERT_FALSE(surfaces.empty()) << stage.name();
+    for (const Placed* surface : surfaces) {
+        const json& fields =
+            StageScene::Fields(*StageScene::Component(*surface->entry, "platform.NavMeshWalkable"));
+        ASSERT_TRUE(fields.contains("area")) << stage.name() << ": " << surface->entry->value("name", "");
+        EXPECT_TRUE(fields["area"].get<int>() >= 0 &&
+                    fields["area"].get<int>() < platform::NavMesh::kAreaCount)
+            << stage.name() << ": " << surface->entry->value("name", "") << " area " << fields["area"];
+    }
+    const testing_support::StageSceneNavigation navigation(stage);
+    ASSERT_NE(navigation.mesh(), nullptr) << stage.name();
+    const std::vector<const Placed*> avatars = stage.Named("Player", "TALMERIX.Component.Players.Player");
+    const std::vector<const Placed*> spawners = stage.Carrying("TALMERIX.Component.Visitors.VisitorSpawner");
+    ASSERT_TRUE(avatars.size() == 1 && spawners.size() == 1) << stage.name();
+    EXPECT_EQ(AreaUnder(*navigation.mesh(), avatars.front()->position()), kWalkable) << stage.name();
+    EXPECT_EQ(AreaUnder(*navigation.mesh(), spawners.front()->position()), kWalkable) << stage.name();
 }
 
 }  // namespace
