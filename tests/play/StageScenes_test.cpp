@@ -256,13 +256,6 @@ TEST_P(StageScenesTest, EveryLineStandsItsShareOfTheCapacityAtTheQueueSpacing) {
     EXPECT_GT(buildings, 0) << stage.name();
 }
 
-// The area mask of the first navigation agent of `entry`; every area when it names none.
-int AreaMaskOf(const json& entry) {
-    const json* agent = StageScene::Component(entry, "platform.NavMeshAgent");
-    return agent ? StageScene::Fields(*agent).value("areaMask", platform::NavMesh::AllAreas)
-                 : platform::NavMesh::AllAreas;
-}
-
 // A named point of the scene.
 struct Goal {
     std::string what;
@@ -341,7 +334,7 @@ TEST_P(StageScenesTest, EveryPadAndPileIsReachableOnTheMeshFromTheAvatarsStart) 
     const std::vector<const Placed*> avatars = stage.Named("Player", "TALMERIX.Component.Players.Player");
     ASSERT_EQ(avatars.size(), 1u) << stage.name();
     const platform::Vector3 start = avatars.front()->position();
-    const int mask = AreaMaskOf(*avatars.front()->entry);
+    const int mask = testing_support::StageSceneNavigation::AreaMaskOf(*avatars.front()->entry);
     const std::vector<Goal> goals = AvatarGoals(stage);
     EXPECT_GT(goals.size(), 10u) << stage.name();
     for (const Goal& goal : goals) {
@@ -362,7 +355,7 @@ TEST_P(StageScenesTest, EveryLinePlaceSeatAndTheExitIsReachableOnTheMeshFromTheV
         spawners.front()->position() + StageScene::Vector(spawner, "_enterPos", platform::Vector3::zero());
     const json visitor = StageScene::Resource("Pools/Obj/Visitor");
     ASSERT_TRUE(visitor.is_object() && visitor.contains("object"));
-    const int mask = AreaMaskOf(visitor["object"]);
+    const int mask = testing_support::StageSceneNavigation::AreaMaskOf(visitor["object"]);
     std::vector<Goal> goals = VisitorGoals(stage);
     goals.push_back(
         {"the park exit",
@@ -371,27 +364,6 @@ TEST_P(StageScenesTest, EveryLinePlaceSeatAndTheExitIsReachableOnTheMeshFromTheV
         EXPECT_TRUE(navigation.Reaches(entrance, goal.position, mask))
             << stage.name() << ": a visitor cannot walk to " << goal.what;
     }
-}
-
-// The objects of `stage` with a collider of any shape.
-std::vector<const Placed*> WithColliders(const StageScene& stage) {
-    std::vector<const Placed*> found;
-    for (const Placed& placed : stage.objects()) {
-        for (const char* shape :
-             {"platform.BoxCollider", "platform.SphereCollider", "platform.CapsuleCollider"}) {
-            if (StageScene::Component(*placed.entry, shape)) {
-                found.push_back(&placed);
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-// The facility an object belongs to, or empty outside every facility.
-std::string FacilityOf(const Placed& placed) {
-    const auto holder = std::ranges::find(placed.above, std::string("Facilities"));
-    return holder == placed.above.begin() || holder == placed.above.end() ? std::string() : *(holder - 1);
 }
 
 // The named layers that the layer matrix lets meet `layer`.
@@ -419,7 +391,7 @@ TEST_P(StageScenesTest, OnlySeatsReachTheBoardingVolumesAndOnlyTheAvatarThePiles
         {"TALMERIX.OnTriggerEndBox", "Seat"}};
     std::set<std::string> lineRides;
     for (const Placed* ride : stage.Carrying("TALMERIX.Attraction_Type2")) {
-        lineRides.insert(FacilityOf(*ride));
+        lineRides.insert(StageScene::FacilityOf(*ride));
     }
     for (const auto& [kind, only] : kGuarded) {
         const std::vector<const Placed*> volumes = stage.Carrying(kind);
@@ -429,45 +401,26 @@ TEST_P(StageScenesTest, OnlySeatsReachTheBoardingVolumesAndOnlyTheAvatarThePiles
             EXPECT_EQ(LayersMeeting(volume->layer()), std::vector<std::string>{only}) << what;
         }
     }
-    for (const Placed* placed : WithColliders(stage)) {
+    for (const Placed* placed : stage.Colliding()) {
         const std::string layer = platform::LayerMask::LayerToName(placed->layer());
         if (layer == "Player") {
             EXPECT_TRUE(StageScene::Component(*placed->entry, "TALMERIX.Component.Players.Player"))
                 << stage.name() << ": " << placed->entry->value("name", "") << " is on the avatar's layer";
         }
         if (layer == "Seat") {
-            EXPECT_TRUE(lineRides.contains(FacilityOf(*placed)))
+            EXPECT_TRUE(lineRides.contains(StageScene::FacilityOf(*placed)))
                 << stage.name() << ": " << placed->entry->value("name", "")
                 << " is on the seats' layer off a line ride";
         }
     }
 }
 
-// The facility objects of `stage` by their key's name.
-std::map<std::string, const Placed*> FacilitiesByKey(const StageScene& stage) {
-    std::map<std::string, const Placed*> found;
-    for (const Placed* placed : stage.Carrying(kFacility)) {
-        found[placed->entry->value("name", "")] = placed;
-    }
-    return found;
-}
-
-// The facility table's rows of `stage` with `column` read as a number.
-std::map<std::string, int> FacilityColumn(const StageScene& stage, std::string_view column) {
-    std::map<std::string, int> values;
-    for (int id = 0; id < stage.facilities().Count(); ++id) {
-        const std::string cell = StageScene::Cell(stage.facilities(), id, column);
-        values[StageScene::Cell(stage.facilities(), id, "FacilityKey")] = cell.empty() ? 0 : std::stoi(cell);
-    }
-    return values;
-}
-
 // A facility shows one model at level 0 and three at every level above it, the premium one at index 2, and
 // the camera has a view point for each; the building finds its level models as its first children.
 TEST_P(StageScenesTest, EveryFacilityHasItsModelsAndAViewPointForEachWithThePremiumVariantAtIndexTwo) {
     const StageScene stage(GetParam());
-    const auto facilities = FacilitiesByKey(stage);
-    const auto maxLevels = FacilityColumn(stage, "MaxLevel");
+    const auto facilities = stage.FacilitiesByKey();
+    const auto maxLevels = stage.FacilityColumn("MaxLevel");
     ASSERT_FALSE(maxLevels.empty()) << stage.name();
     for (const auto& [key, maxLevel] : maxLevels) {
         const auto found = facilities.find(key);
@@ -501,13 +454,13 @@ TEST_P(StageScenesTest, EveryRideThatCanBreakHasOneRepairPad) {
     const StageScene stage(GetParam());
     std::map<std::string, int> pads;
     for (const Placed* pad : stage.Carrying("TALMERIX.Maintenance.MaintenanceTrigger")) {
-        ++pads[FacilityOf(*pad)];
+        ++pads[StageScene::FacilityOf(*pad)];
     }
     int breaking = 0;
-    for (const auto& [key, cycle0] : FacilityColumn(stage, "Lv0_MaintenanceCycle")) {
+    for (const auto& [key, cycle0] : stage.FacilityColumn("Lv0_MaintenanceCycle")) {
         int cycle = cycle0;
         for (const char* column : {"Lv1_MaintenanceCycle", "Lv2_MaintenanceCycle"}) {
-            cycle = std::max(cycle, FacilityColumn(stage, column)[key]);
+            cycle = std::max(cycle, stage.FacilityColumn(column)[key]);
         }
         breaking += cycle > 0 ? 1 : 0;
         EXPECT_EQ(pads[key], cycle > 0 ? 1 : 0) << stage.name() << ": repair pads of " << key;
@@ -586,7 +539,7 @@ TEST_P(StageScenesTest, TheVisitorsHaveTheirEntranceAndExitAndEverySeatItsPoints
     const json& spawner = StageScene::Fields(*spawners.front());
     EXPECT_NE(StageScene::Vector(spawner, "_enterPos", {}), StageScene::Vector(spawner, "_exitPos", {}))
         << stage.name();
-    const auto facilities = FacilitiesByKey(stage);
+    const auto facilities = stage.FacilitiesByKey();
     ASSERT_TRUE(facilities.contains("TicketOffice")) << stage.name();
     const json& office =
         StageScene::Fields(*StageScene::Component(*facilities.at("TicketOffice")->entry, kFacility));
@@ -616,15 +569,6 @@ TEST_P(StageScenesTest, TheVisitorsHaveTheirEntranceAndExitAndEverySeatItsPoints
     }
 }
 
-// The navigation area of the mesh under `point`, or -1 off the mesh.
-int AreaUnder(const platform::NavMeshData& mesh, platform::Vector3 point) {
-    dtPolyRef ref = 0;
-    platform::Vector3 nearest;
-    const dtQueryFilter filter = platform::NavMeshData::Filter(platform::NavMesh::AllAreas);
-    return mesh.FindNearest(point, platform::NavMeshData::kReach, filter, ref, nearest) ? mesh.AreaOf(ref)
-                                                                                        : -1;
-}
-
 // Every walkable surface names its navigation area, one of the park's eight (a number outside them is
 // taken as Walkable with an error at load), and the avatar and the visitors start on Walkable ground.
 TEST_P(StageScenesTest, EveryWalkableSurfaceNamesItsNavigationArea) {
@@ -644,8 +588,8 @@ TEST_P(StageScenesTest, EveryWalkableSurfaceNamesItsNavigationArea) {
     const std::vector<const Placed*> avatars = stage.Named("Player", "TALMERIX.Component.Players.Player");
     const std::vector<const Placed*> spawners = stage.Carrying("TALMERIX.Component.Visitors.VisitorSpawner");
     ASSERT_TRUE(avatars.size() == 1 && spawners.size() == 1) << stage.name();
-    EXPECT_EQ(AreaUnder(*navigation.mesh(), avatars.front()->position()), kWalkable) << stage.name();
-    EXPECT_EQ(AreaUnder(*navigation.mesh(), spawners.front()->position()), kWalkable) << stage.name();
+    EXPECT_EQ(navigation.AreaUnder(avatars.front()->position()), kWalkable) << stage.name();
+    EXPECT_EQ(navigation.AreaUnder(spawners.front()->position()), kWalkable) << stage.name();
 }
 
 }  // namespace

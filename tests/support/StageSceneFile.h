@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -125,6 +127,46 @@ public:
             }
         }
         return found;
+    }
+
+    // The objects with a collider of any shape.
+    std::vector<const Placed*> Colliding() const {
+        std::vector<const Placed*> found;
+        for (const Placed& placed : objects_) {
+            for (const char* shape :
+                 {"platform.BoxCollider", "platform.SphereCollider", "platform.CapsuleCollider"}) {
+                if (Component(*placed.entry, shape)) {
+                    found.push_back(&placed);
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+
+    // The facility an object belongs to, or empty outside every facility.
+    static std::string FacilityOf(const Placed& placed) {
+        const auto holder = std::ranges::find(placed.above, std::string("Facilities"));
+        return holder == placed.above.begin() || holder == placed.above.end() ? std::string() : *(holder - 1);
+    }
+
+    // The facility objects by their key's name.
+    std::map<std::string, const Placed*> FacilitiesByKey() const {
+        std::map<std::string, const Placed*> found;
+        for (const Placed* placed : Carrying("TALMERIX.Component.GameObjects.Buildings.Facility")) {
+            found[placed->entry->value("name", "")] = placed;
+        }
+        return found;
+    }
+
+    // The facility table's `column` by facility key, read as a number (0 when empty).
+    std::map<std::string, int> FacilityColumn(std::string_view column) const {
+        std::map<std::string, int> values;
+        for (int id = 0; id < facilities_.Count(); ++id) {
+            const std::string cell = Cell(facilities_, id, column);
+            values[Cell(facilities_, id, "FacilityKey")] = cell.empty() ? 0 : std::stoi(cell);
+        }
+        return values;
     }
 
     // The objects below `placed`, at any depth, in file order.

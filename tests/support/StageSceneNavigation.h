@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshData.h"
@@ -36,6 +37,24 @@ public:
         platform::NavMeshPath path;
         return mesh_ && mesh_->CalculatePath(from, to, areaMask, path) &&
                path.status == platform::NavMeshPathStatus::PathComplete;
+    }
+
+    // The navigation area of the mesh under `point`, or -1 off the mesh.
+    int AreaUnder(platform::Vector3 point) const {
+        dtPolyRef ref = 0;
+        platform::Vector3 nearest;
+        const dtQueryFilter filter = platform::NavMeshData::Filter(platform::NavMesh::AllAreas);
+        return mesh_ && mesh_->FindNearest(point, platform::NavMeshData::kReach, filter, ref, nearest)
+                   ? mesh_->AreaOf(ref)
+                   : -1;
+    }
+
+    // The area mask of the first navigation agent of a scene or template entry; every area when it names
+    // none.
+    static int AreaMaskOf(const nlohmann::json& entry) {
+        const nlohmann::json* agent = StageSceneFile::Component(entry, "platform.NavMeshAgent");
+        return agent ? StageSceneFile::Fields(*agent).value("areaMask", platform::NavMesh::AllAreas)
+                     : platform::NavMesh::AllAreas;
     }
 
     // The walkable surfaces of `scene` that join a build: enabled, on active objects.
