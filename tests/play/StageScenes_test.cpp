@@ -291,8 +291,33 @@ std::vector<Goal> AvatarGoals(const StageScene& stage) {
     return goals;
 }
 
+// Where riders walk on from once a ride lets them off: the last point of every ride and exit line of the
+// walk-through, line and seated batch rides, and the photo zone's exit.
+std::vector<Goal> RideReturns(const StageScene& stage) {
+    static const std::regex kWayOut(R"(Level_\d_Attract\d?|Exit_WalkLine)");
+    std::vector<Goal> goals;
+    for (const char* kind : {"TALMERIX.Attraction.Attraction_Type1", "TALMERIX.Attraction_Type2",
+                             "TALMERIX.Attraction.Attraction_Type3", "TALMERIX.PhotoZone"}) {
+        for (const Placed* ride : stage.Carrying(kind)) {
+            for (const auto& [field, value] :
+                 StageScene::Fields(*StageScene::Component(*ride->entry, kind)).items()) {
+                const std::vector<const Placed*> line = std::regex_match(field, kWayOut)
+                                                            ? stage.ReferencedAll(value)
+                                                            : std::vector<const Placed*>{};
+                const Placed* end = field == "completePos" ? stage.Referenced(value)
+                                    : line.empty()         ? nullptr
+                                                           : line.back();
+                if (end) {
+                    goals.push_back({StageScene::FacilityOf(*ride) + " " + field + " end", end->position()});
+                }
+            }
+        }
+    }
+    return goals;
+}
+
 // Where a visitor walks on the mesh: every slot of every line, the ticket office's entrance and every
-// building's exit point, the snack tables' chairs and the rest chairs' seats.
+// building's exit point, the snack tables' chairs, the rest chairs' seats and where riders walk on.
 std::vector<Goal> VisitorGoals(const StageScene& stage) {
     std::vector<Goal> goals;
     for (const Placed* placed : stage.Carrying(kBuilding)) {
@@ -323,6 +348,9 @@ std::vector<Goal> VisitorGoals(const StageScene& stage) {
         for (const Placed* seat : stage.ReferencedAll(Member(StageScene::Fields(*chair), "seatPoint"))) {
             goals.push_back({"rest chair " + seat->entry->value("name", ""), seat->position()});
         }
+    }
+    for (Goal& back : RideReturns(stage)) {
+        goals.push_back(std::move(back));
     }
     return goals;
 }
