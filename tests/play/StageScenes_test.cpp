@@ -17,6 +17,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsScene.h"
 #include "tests/support/StageSceneFile.h"
 #include "tests/support/StageSceneNavigation.h"
 
@@ -394,6 +395,12 @@ TEST_P(StageScenesTest, EveryLinePlaceSeatAndTheExitIsReachableOnTheMeshFromTheV
     }
 }
 
+// An engine whose physics has read the shipped layer names and matrix.
+struct ShippedLayers {
+    platform::Engine engine;
+    ShippedLayers() { platform::PhysicsScene::Current(); }
+};
+
 // The named layers that the layer matrix lets meet `layer`.
 std::vector<std::string> LayersMeeting(int layer) {
     std::vector<std::string> names;
@@ -412,7 +419,7 @@ std::vector<std::string> LayersMeeting(int layer) {
 // rides' seats are on that.
 TEST_P(StageScenesTest, OnlySeatsReachTheBoardingVolumesAndOnlyTheAvatarThePiles) {
     const StageScene stage(GetParam());
-    const platform::Engine engine;
+    const ShippedLayers layers;
     const std::vector<std::pair<std::string, std::string>> kGuarded = {
         {"TALMERIX.Component.GameObjects.Buildings.BuildingMoneySpawner", "Player"},
         {"TALMERIX.OnTriggerStartBox", "Seat"},
@@ -474,6 +481,27 @@ TEST_P(StageScenesTest, EveryFacilityHasItsModelsAndAViewPointForEachWithThePrem
     for (const json* gate : stage.Components("TALMERIX.Azurel.LockTrigger")) {
         EXPECT_TRUE(stage.Referenced(Member(StageScene::Fields(*gate), "_viewPoint")))
             << stage.name() << ": a gate without its view";
+    }
+}
+
+// The camera looks through a facility that hides the avatar: each carries its see-through volume, a box on
+// the layer the occlusion ray looks for, sized for every level it reaches when it is sized by level.
+TEST_P(StageScenesTest, EveryFacilityHasItsSeeThroughVolume) {
+    const StageScene stage(GetParam());
+    const ShippedLayers layers;
+    const auto facilities = stage.FacilitiesByKey();
+    ASSERT_FALSE(facilities.empty()) << stage.name();
+    const auto maxLevels = stage.FacilityColumn("MaxLevel");
+    for (const auto& [key, facility] : facilities) {
+        const json* volume = StageScene::Component(*facility->entry, "TALMERIX.FacilityBehindSystem");
+        ASSERT_TRUE(volume) << stage.name() << " " << key;
+        EXPECT_TRUE(StageScene::Component(*facility->entry, "platform.BoxCollider"))
+            << stage.name() << " " << key;
+        EXPECT_EQ(platform::LayerMask::LayerToName(facility->layer()), "FacilityBehind")
+            << stage.name() << " " << key;
+        const json& sizes = Member(StageScene::Fields(*volume), "levelColSizes");
+        EXPECT_TRUE(sizes.empty() || static_cast<int>(sizes.size()) > maxLevels.at(key))
+            << stage.name() << " " << key;
     }
 }
 
