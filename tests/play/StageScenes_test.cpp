@@ -20,15 +20,16 @@
 #include "platform/physics/PhysicsScene.h"
 #include "tests/support/StageSceneFile.h"
 #include "tests/support/StageSceneNavigation.h"
+#include "tests/support/StageSceneWalks.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::kBuilding;
+using testing_support::kPads;
 using testing_support::Placed;
 using StageScene = testing_support::StageSceneFile;
 
-constexpr const char* kPads = "TALMERIX.Component.GameObjects.WUI.";
-constexpr const char* kBuilding = "TALMERIX.Component.GameObjects.Buildings.Building";
 constexpr const char* kFacility = "TALMERIX.Component.GameObjects.Buildings.Facility";
 constexpr const char* kWorkerSet = "TALMERIX.Component.Worker.WorkerSet";
 constexpr const char* kHub = "TALMERIX.Component.GoodsStorageTrigger";
@@ -206,15 +207,6 @@ int DealtTo(int line, int lines, int capacity) {
     return line < capacity ? (capacity - line + lines - 1) / lines : 0;
 }
 
-// The slots of one line as the building lays them out from its corner points.
-std::vector<platform::Vector3> LineSlots(const StageScene& stage, const json& corners) {
-    std::vector<platform::Vector3> points;
-    for (const Placed* corner : stage.ReferencedAll(corners)) {
-        points.push_back(corner->position());
-    }
-    return WaitingLines<int>::Slots(points);
-}
-
 // The first two of the first `count` slots that stand closer than `apart`.
 std::optional<std::pair<int, int>> Crowded(const std::vector<platform::Vector3>& slots, int count,
                                            float apart) {
@@ -245,7 +237,7 @@ TEST_P(StageScenesTest, EveryLineStandsItsShareOfTheCapacityAtTheQueueSpacing) {
         const int capacity = WaitingCapacity(*placed->entry, building);
         for (int line = 0; line < lines; ++line) {
             const auto slots =
-                LineSlots(stage, Member(building, ("line" + std::to_string(line + 1) + "Point").c_str()));
+                stage.LineSlots(Member(building, ("line" + std::to_string(line + 1) + "Point").c_str()));
             const int standing = DealtTo(line, lines, capacity);
             ASSERT_GE(static_cast<int>(slots.size()), standing) << facility << " line " << line + 1;
             const std::optional<std::pair<int, int>> crowded = Crowded(slots, standing, kApart);
@@ -257,105 +249,6 @@ TEST_P(StageScenesTest, EveryLineStandsItsShareOfTheCapacityAtTheQueueSpacing) {
     EXPECT_GT(buildings, 0) << stage.name();
 }
 
-// A named point of the scene.
-struct Goal {
-    std::string what;
-    platform::Vector3 position;
-};
-
-// Where the avatar must stand to play: pay, serve, repair and ride pads, money piles, trash boxes and the
-// goods storage hubs, shown or not yet; the inert "End" marker lies out of reach on purpose.
-std::vector<Goal> AvatarGoals(const StageScene& stage) {
-    static const std::vector<std::string> kKinds = {
-        std::string(kPads) + "UnlockMoneyTrigger",
-        std::string(kPads) + "UpgradeMoneyTrigger",
-        std::string(kPads) + "StaffTrigger",
-        std::string(kPads) + "WorkerTrigger",
-        "TALMERIX.AreaUnlockTrigger",
-        "ServeTrigger",
-        "TALMERIX.Maintenance.MaintenanceTrigger",
-        "TALMERIX.PlayerRideAttractionTrigger",
-        "TALMERIX.Component.GameObjects.Buildings.BuildingMoneySpawner",
-        "TALMERIX.TrashBox",
-        "TALMERIX.Component.GoodsStorageTrigger"};
-    std::vector<Goal> goals;
-    for (const std::string& kind : kKinds) {
-        for (const Placed* placed : stage.Carrying(kind)) {
-            if (placed->entry->value("name", "") == kEnd) {
-                continue;
-            }
-            goals.push_back({placed->entry->value("name", "") + " (" + kind + ") under " +
-                                 (placed->above.empty() ? "the scene" : placed->above.front()),
-                             placed->position()});
-        }
-    }
-    return goals;
-}
-
-// Where riders walk on from once a ride lets them off: the last point of every ride and exit line of the
-// walk-through, line and seated batch rides, and the photo zone's exit.
-std::vector<Goal> RideReturns(const StageScene& stage) {
-    static const std::regex kWayOut(R"(Level_\d_Attract\d?|Exit_WalkLine)");
-    std::vector<Goal> goals;
-    for (const char* kind : {"TALMERIX.Attraction.Attraction_Type1", "TALMERIX.Attraction_Type2",
-                             "TALMERIX.Attraction.Attraction_Type3", "TALMERIX.PhotoZone"}) {
-        for (const Placed* ride : stage.Carrying(kind)) {
-            for (const auto& [field, value] :
-                 StageScene::Fields(*StageScene::Component(*ride->entry, kind)).items()) {
-                const std::vector<const Placed*> line = std::regex_match(field, kWayOut)
-                                                            ? stage.ReferencedAll(value)
-                                                            : std::vector<const Placed*>{};
-                const Placed* end = field == "completePos" ? stage.Referenced(value)
-                                    : line.empty()         ? nullptr
-                                                           : line.back();
-                if (end) {
-                    goals.push_back({StageScene::FacilityOf(*ride) + " " + field + " end", end->position()});
-                }
-            }
-        }
-    }
-    return goals;
-}
-
-// Where a visitor walks on the mesh: every slot of every line, the ticket office's entrance and every
-// building's exit point, the snack tables' chairs, the rest chairs' seats and where riders walk on.
-std::vector<Goal> VisitorGoals(const StageScene& stage) {
-    std::vector<Goal> goals;
-    for (const Placed* placed : stage.Carrying(kBuilding)) {
-        const json& building = StageScene::Fields(*StageScene::Component(*placed->entry, kBuilding));
-        const std::string facility = placed->above.empty() ? "" : placed->above.front();
-        for (int line = 1; line <= building.value("_colWaitingVisitor", 1); ++line) {
-            const auto slots =
-                LineSlots(stage, Member(building, ("line" + std::to_string(line) + "Point").c_str()));
-            for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-                goals.push_back(
-                    {facility + " line " + std::to_string(line) + " place " + std::to_string(slot),
-                     slots[slot]});
-            }
-        }
-        for (const char* point : {"_enterPos", "_leavePos"}) {
-            if (const Placed* found = stage.Referenced(Member(building, point))) {
-                goals.push_back({facility + " " + point, found->position()});
-            }
-        }
-    }
-    for (const Placed& placed : stage.objects()) {
-        if (placed.entry->value("name", "").find("chairPoint") != std::string::npos) {
-            goals.push_back(
-                {placed.above.front() + " " + placed.entry->value("name", ""), placed.position()});
-        }
-    }
-    for (const json* chair : stage.Components("TALMERIX.Chair")) {
-        for (const Placed* seat : stage.ReferencedAll(Member(StageScene::Fields(*chair), "seatPoint"))) {
-            goals.push_back({"rest chair " + seat->entry->value("name", ""), seat->position()});
-        }
-    }
-    for (Goal& back : RideReturns(stage)) {
-        goals.push_back(std::move(back));
-    }
-    return goals;
-}
-
 TEST_P(StageScenesTest, EveryPadAndPileIsReachableOnTheMeshFromTheAvatarsStart) {
     const StageScene stage(GetParam());
     const testing_support::StageSceneNavigation navigation(stage);
@@ -364,9 +257,9 @@ TEST_P(StageScenesTest, EveryPadAndPileIsReachableOnTheMeshFromTheAvatarsStart) 
     ASSERT_EQ(avatars.size(), 1u) << stage.name();
     const platform::Vector3 start = avatars.front()->position();
     const int mask = testing_support::StageSceneNavigation::AreaMaskOf(*avatars.front()->entry);
-    const std::vector<Goal> goals = AvatarGoals(stage);
+    const std::vector<testing_support::Goal> goals = testing_support::AvatarGoals(stage);
     EXPECT_GT(goals.size(), 10u) << stage.name();
-    for (const Goal& goal : goals) {
+    for (const testing_support::Goal& goal : goals) {
         EXPECT_TRUE(navigation.Reaches(start, goal.position, mask))
             << stage.name() << ": the avatar cannot walk to " << goal.what;
     }
@@ -385,11 +278,11 @@ TEST_P(StageScenesTest, EveryLinePlaceSeatAndTheExitIsReachableOnTheMeshFromTheV
     const json visitor = StageScene::Resource("Pools/Obj/Visitor");
     ASSERT_TRUE(visitor.is_object() && visitor.contains("object"));
     const int mask = testing_support::StageSceneNavigation::AreaMaskOf(visitor["object"]);
-    std::vector<Goal> goals = VisitorGoals(stage);
+    std::vector<testing_support::Goal> goals = testing_support::VisitorGoals(stage);
     goals.push_back(
         {"the park exit",
          spawners.front()->position() + StageScene::Vector(spawner, "_exitPos", platform::Vector3::zero())});
-    for (const Goal& goal : goals) {
+    for (const testing_support::Goal& goal : goals) {
         EXPECT_TRUE(navigation.Reaches(entrance, goal.position, mask))
             << stage.name() << ": a visitor cannot walk to " << goal.what;
     }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/tables/DataBase.h"
+#include "game/park/facilities/WaitingLines.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Paths.h"
 #include "platform/runtime/maths/Matrix4x4.h"
@@ -197,6 +198,15 @@ public:
             }
         }
         return found;
+    }
+
+    // The slots of one line as a building lays them out from its corner points.
+    std::vector<platform::Vector3> LineSlots(const json& corners) const {
+        std::vector<platform::Vector3> points;
+        for (const Placed* corner : ReferencedAll(corners)) {
+            points.push_back(corner->position());
+        }
+        return WaitingLines<int>::Slots(points);
     }
 
 private:
