@@ -136,7 +136,7 @@ def pickup_template():
     mascots = models("Mascots", [f"Mascot{n}" for n in range(1, STAGES + 1)])
     bright = models("BrightData", ["ticketbox"])
     notes = [{"name": f"stageDollar_st{n}", "shader": "HybridToon/Lit",
-              "colors": {"_Color": [0.3 + 0.1 * n, 0.8, 0.4, 1]}} for n in range(1, STAGES + 1)]
+              "colors": {"_Color": facilities.money_colour(n)}} for n in range(1, STAGES + 1)]
     item = comp(ids, "RVItem", rideModelingParent={"ref": rides["id"]}, moneyModelingParent={"ref": money["id"]},
                 dollStaffModelingParent={"ref": mascots["id"]}, brightDataModelingParent={"ref": bright["id"]},
                 stageDollar=notes)
