@@ -76,13 +76,8 @@ constexpr std::array<Kind, 11> kKinds = {{
     {"mascot", R"(Mascot_Worker_st(\d))"},
 }};
 
+// What a run answers: 0 when the player saw it all through, else the wait that ran out (named in the test).
 enum Step { kPlayed = 0, kBoot, kPickup, kConfirm, kDance };
-constexpr std::array<const char*, 4> kWaitedFor = {
-    "the stage to become playable",
-    "the mascot pickup to show in the park",
-    "the mascot pickup's confirm popup",
-    "the mascot to dance",
-};
 
 std::string SceneOf(int stage) {
     return "Stage" + std::to_string(stage);
@@ -338,7 +333,9 @@ TEST_P(StageLooksPlay, ThePlayerSeesTheStagesOwnLooks) {
     const int stage = GetParam();
     const int code = Play();
     EXPECT_EQ(code, 0) << SceneOf(stage) << ": "
-                       << FailedWait(code, {kWaitedFor[0], kWaitedFor[1], kWaitedFor[2], kWaitedFor[3]});
+                       << FailedWait(code,
+                                     {"the stage to become playable", "the mascot pickup to show in the park",
+                                      "the mascot pickup's confirm popup", "the mascot to dance"});
     std::ifstream file(SeenFile());
     ASSERT_TRUE(file.good()) << SceneOf(stage) << " was never watched";
     const nlohmann::json report = nlohmann::json::parse(file);
