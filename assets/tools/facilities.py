@@ -4,8 +4,9 @@
 the facility root with its view points, the building with its level models (one model at level 0, three
 variants at levels 1 and 2, the premium one being variant 2, each with walls that fade when they hide the
 avatar), waiting line, entrance and exit, service pad, staff gauge, running-time bar and money pile. Also writes the facility
-animator, the staff template "Worker" with its hire effect "WorkerUpgradeParticle", the candy pile "TriggerMoney"
-and the facility icons.
+animator, the staff template "Worker" with its hire effect "WorkerUpgradeParticle", the candy pile "TriggerMoney",
+the coin "Money" that flies from the piles and to the pads (one look per stage, in stage order), and the facility
+icons.
 Run from assets/: python3 tools/facilities.py Stage1"""
 import csv
 import json
@@ -33,6 +34,7 @@ WAITING = 6
 # The ticket office holds more: the visitor spawner waits only once 15 stand in its lines.
 TICKET_OFFICE_WAITING = 15
 USE_SECONDS = 6
+STAGES = 7
 # Distance between two visitors of a line, as the building lays its slots out.
 QUEUE_SPACING = 0.75
 # The usual line: long enough for WAITING visitors one after the other.
@@ -267,6 +269,21 @@ def animator():
         "clips": [{"name": "Idle", "length": 2, "loop": True}]})
 
 
+def money_colour(stage):
+    """The colour of stage `stage`'s money (counted from 1), on its coins and its banknotes."""
+    return [0.3 + 0.1 * stage, 0.8, 0.4, 1]
+
+
+def coin():
+    """The flying coin: a child per stage, of which the coin's user shows the selected stage's."""
+    looks = [{"id": 10 + 3 * stage, "name": f"Money_st{stage}", "active": stage == 1, "components": [
+        {"id": 11 + 3 * stage, "type": "platform.MeshFilter", "fields": {"mesh": "Cylinder"}},
+        {"id": 12 + 3 * stage, "type": "platform.MeshRenderer",
+         "fields": {"materials": [{"colors": {"_Color": money_colour(stage)}}]}}]}
+        for stage in range(1, STAGES + 1)]
+    return {"object": {"name": "Money", "tag": "ObjectPool", "scale": [0.5, 0.5, 0.5], "children": looks}}
+
+
 def templates():
     # The staff member's built-in model is hidden once it is dressed from the worker table.
     write("Resources/Pools/Obj/Worker.json", {"object": {"name": "Worker", "tag": "ObjectPool", "layer": 9, "components": [
@@ -279,6 +296,7 @@ def templates():
     write("Resources/Pools/Obj/WorkerUpgradeParticle.json", {"object": {
         "name": "WorkerUpgradeParticle", "tag": "ObjectPool", "children": [
             {"id": 10, "name": "Sparkle", "components": [{"id": 11, "type": "platform.ParticleSystem"}]}]}})
+    write("Resources/Pools/Obj/Money.json", coin())
     write("Resources/Pools/Obj/TriggerMoney.json", {"object": {
         "name": "TriggerMoney", "tag": "ObjectPool", "layer": PLAYER_TRIGGER_LAYER, "components": [
             {"id": 2, "type": "platform.BoxCollider", "fields": {"isTrigger": True, "size": [1, 1, 1]}},

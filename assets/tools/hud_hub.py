@@ -245,8 +245,11 @@ if __name__ == "__main__":
     for scene_path in sys.argv[1:]:
         patch(scene_path)
     add_sprites("Resources/Pools/Sprites/Global/sprites.json", POOL_SPRITES)
+    # A stage's folder also holds the next stage's money icon: the level-up popup of a stage's last level shows
+    # the money its reward pays, which is the next stage's.
     for number in range(1, STAGES + 1):
-        add_sprites("Resources/Pools/Sprites/Stage%d/sprites.json" % number, ["UI_Money_Icon_st%d" % number])
+        icons = ["UI_Money_Icon_st%d" % n for n in range(number, min(number + 1, STAGES) + 1)]
+        add_sprites("Resources/Pools/Sprites/Stage%d/sprites.json" % number, icons)
     for name, entry in templates().items():
         write("Resources/Pools/UI/%s.json" % name, entry)
     add_sprites("Resources/UI/HUD/sprites.json",

@@ -9,6 +9,7 @@ import sys
 
 import facilities
 import pads
+import upgrades
 from facilities import PLAYER_TRIGGER_LAYER, comp, obj
 
 FIRST_ID = 35000
@@ -122,21 +123,25 @@ def pickup_template():
     """The pooled pickup: its volume and the four model sets, with one banknote material per stage."""
     ids = Ids(2)
 
-    def models(parent, names, banknotes=False):
+    def models(parent, names, banknotes=False, colours=None):
         children = []
-        for name in names:
+        for index, name in enumerate(names):
             parts = [comp(ids, "platform.MeshRenderer", materials=[
                 {"name": name + "_Body", "shader": "HybridToon/Lit", "colors": {"_Color": [0.9, 0.9, 0.9, 1]}},
                 {"name": name + "_Note", "shader": "HybridToon/Lit", "colors": {"_Color": [0.4, 0.8, 0.4, 1]}}])] \
                 if banknotes else []
+            if colours:
+                parts = [comp(ids, "platform.MeshFilter", mesh="Capsule"),
+                         comp(ids, "platform.MeshRenderer", materials=[{"colors": {"_Color": colours[index]}}])]
             children.append(obj(ids, name, components=parts, active=False))
         return obj(ids, parent, children=children)
     rides = models("Rides", RIDES)
     money = models("Moneys", MONEY_LOOKS, banknotes=True)
-    mascots = models("Mascots", [f"Mascot{n}" for n in range(1, STAGES + 1)])
+    # The mascot waiting in the pickup is a doll of the stage's mascot, in its suit's colour.
+    mascots = models("Mascots", [f"Mascot{n}" for n in range(1, STAGES + 1)], colours=upgrades.MASCOT_COLORS)
     bright = models("BrightData", ["ticketbox"])
     notes = [{"name": f"stageDollar_st{n}", "shader": "HybridToon/Lit",
-              "colors": {"_Color": [0.3 + 0.1 * n, 0.8, 0.4, 1]}} for n in range(1, STAGES + 1)]
+              "colors": {"_Color": facilities.money_colour(n)}} for n in range(1, STAGES + 1)]
     item = comp(ids, "RVItem", rideModelingParent={"ref": rides["id"]}, moneyModelingParent={"ref": money["id"]},
                 dollStaffModelingParent={"ref": mascots["id"]}, brightDataModelingParent={"ref": bright["id"]},
                 stageDollar=notes)

@@ -75,7 +75,10 @@ def snack_shop(ids, key, root):
     stand = obj(ids, "PickupTablePoint", position=(0, 0, 0.3))
     pad = comp(ids, "FoodShop", snackShop={"ref": shop["id"]}, PickupTablePoint={"ref": stand["id"]})
     shop["fields"]["foodShop"] = {"ref": pad["id"]}
-    hang(building, components=[shop], children=[counter])
+    # The model tree's children are its levels, which the level switch hides: what stands on the counter
+    # hangs on the facility itself.
+    hang(building, components=[shop])
+    hang(root, children=[counter])
     hang(root, children=[obj(ids, "FoodPickup", position=PAD_POSITION, components=[
         comp(ids, "platform.BoxCollider", isTrigger=True, size=[1.5, 1, 1.5], center=[0, 0.5, 0]), pad],
         children=[stand])])
@@ -114,8 +117,8 @@ def goods_shop(ids, root):
              center=[PAD_POSITION[0], 0.5, PAD_POSITION[2]]),
         comp(ids, "GoodsShop", _stockType=GOODS_BOX, countUI={"ref": counter_component["id"]},
              stroageStackTf={"ref": storage["id"]}, workerStackTf={"ref": worker["id"]},
-             attachPoint=[{"ref": p["id"]} for p in display], shadow={"ref": shadow["id"]})],
-         children=[storage, worker, shadow, obj(ids, "Display", children=display), counter])
+             attachPoint=[{"ref": p["id"]} for p in display], shadow={"ref": shadow["id"]})])
+    hang(root, children=[storage, worker, shadow, obj(ids, "Display", children=display), counter])
 
 
 def staff_room(ids):

@@ -4,9 +4,11 @@
 #include "game/characters/stacks/Trashes.h"
 #include "game/characters/workers/DeliveryWorker.h"
 #include "game/characters/workers/WorkerManager.h"
+#include "game/data/boot/DataManager.h"
 #include "game/data/helpers/ExtensionMethods.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/data/sound/SoundManager.h"
+#include "game/data/tables/GameInfo.h"
 #include "game/data/vocabulary/KeyStore.h"
 #include "game/park/facilities/FacilityRecord.h"
 #include "game/park/shadows/ShadowScale.h"
@@ -119,8 +121,19 @@ void GoodsStorageTrigger::MakeBox() {
     }
 }
 
+FacilityKeys GoodsStorageTrigger::FirstGoodsShop() {
+    const auto stage = GameInfo::StageSettingInfo.find(DB::DataManager::user.SelectedStage);
+    for (const FacilityKeys key :
+         {FacilityKeys::GoodsShop_01, FacilityKeys::GoodsShop_02, FacilityKeys::GoodsShop_03}) {
+        if (stage != GameInfo::StageSettingInfo.end() && stage->second.FacilityInfo.count(key) > 0) {
+            return key;
+        }
+    }
+    return FacilityKeys::GoodsShop_01;
+}
+
 void GoodsStorageTrigger::SetPosition() {
-    const DB::BuildingData* firstShop = FacilityRecord(FacilityKeys::GoodsShop_01);
+    const DB::BuildingData* firstShop = FacilityRecord(FirstGoodsShop());
     if (!firstShop || firstShop->Islocked() || !goodsBox) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/characters/stacks/TrashType.h"
+#include "game/data/vocabulary/FacilityKeys.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/objects/Transform.h"
@@ -68,6 +69,9 @@ public:
 
     // Starts making boxes (the first goods shop was unlocked or restored).
     void StartGoodsShop();
+    // The selected stage's first goods shop, whose building sets the hub to work: the first of the three
+    // goods shops in the stage's facility table (the stages without the first one stock their own).
+    static FacilityKeys FirstGoodsShop();
     // Among the unlocked shops of `storage`, the one with the fewest stored boxes (the earliest on a tie).
     static ::GoodsShop* GetStorageMinHub(const GoodsStorageTrigger& storage);
     // The boxes the unlocked shops of `storage` still have room for.

@@ -13,15 +13,16 @@
 void ShopOpening::Restore(FacilityKeys key, Building& building) {
     switch (key) {
         case FacilityKeys::GoodsShop_01:
-            StartStorage();
-            InitGoodsShop(building);
-            if (!TALMERIX::DB::DataManager::tutorialData.GoodsShopTutorial) {
-                TALMERIX::ProductionManager::Instance().GoodsShop_Tutorial(key).Forget();
-            }
-            break;
         case FacilityKeys::GoodsShop_02:
         case FacilityKeys::GoodsShop_03:
+            if (key == TALMERIX::Component::GoodsStorageTrigger::FirstGoodsShop()) {
+                StartStorage();
+            }
             InitGoodsShop(building);
+            if (key == FacilityKeys::GoodsShop_01 &&
+                !TALMERIX::DB::DataManager::tutorialData.GoodsShopTutorial) {
+                TALMERIX::ProductionManager::Instance().GoodsShop_Tutorial(key).Forget();
+            }
             break;
         case FacilityKeys::SnackShop:
         case FacilityKeys::SnackShop02:

@@ -171,4 +171,25 @@ TEST_F(GoodsStorageTriggerTest, TheHubNamesTheLeastStockedBuiltShop) {
     EXPECT_EQ(GoodsStorageTrigger::GetStorageMinHub(*hub_), second);
 }
 
+// Stage3's table has the second goods shop and not the first: that shop, built, sets the hub to work, as
+// the first one does on Stage1.
+TEST_F(GoodsStorageTriggerTest, OnAStageWithoutTheFirstGoodsShopItsOwnShopSetsTheHubToWork) {
+    EXPECT_EQ(GoodsStorageTrigger::FirstGoodsShop(), FacilityKeys::GoodsShop_01);
+    DataManager::user.SelectedStage = Enums::Stage::Stage3;
+    ASSERT_EQ(GoodsStorageTrigger::FirstGoodsShop(), FacilityKeys::GoodsShop_02);
+    DataManager::stageData().buildingDatas[FacilityKeys::GoodsShop_02].Level = 0;
+    hub_->StartGoodsShop();
+    engine().RunFor(1.0);
+    EXPECT_EQ(Stored(), 1);
+}
+
+// Without its first goods shop built, a stage's hub makes no boxes.
+TEST_F(GoodsStorageTriggerTest, AStagesHubWaitsForItsFirstGoodsShop) {
+    DataManager::user.SelectedStage = Enums::Stage::Stage3;
+    DataManager::stageData().buildingDatas[FacilityKeys::GoodsShop_02].Level = -1;
+    hub_->StartGoodsShop();
+    engine().RunFor(1.0);
+    EXPECT_EQ(Stored(), 0);
+}
+
 }  // namespace
