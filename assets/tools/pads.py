@@ -27,6 +27,10 @@ FACILITY_PAD_AT = {"_Unlock": (-4, 0, -3.5), "_Staff": (-4, 0, -1.5), "_Lv1": (-
                    "_Lv2": (-4, 0, -3.5)}
 AREAS_AT = (0, 0, 44)
 PAD_SIZE = 1.5
+# The level-up popup's drawing order over the HUD, and where its continue and ads buttons sit.
+LEVEL_UP_SORTING = 40
+CONTINUE_AT = (0, -330)
+ADS_AT = (0, -460)
 
 
 class Ids:
@@ -43,8 +47,10 @@ class Ids:
         return self.next
 
 
-def rect(ids, size):
-    return comp(ids, "platform.RectTransform", sizeDelta=list(size))
+def rect(ids, size, at=None):
+    if at is None:
+        return comp(ids, "platform.RectTransform", sizeDelta=list(size))
+    return comp(ids, "platform.RectTransform", sizeDelta=list(size), anchoredPosition=list(at))
 
 
 def pad(ids, name, kind, trigger_type, position, picture="UI/Trigger/Pad"):
@@ -216,12 +222,14 @@ def templates():
         children=[price, pass_icon])
     continue_button_comp = comp(ids, "platform.Button", onClick={
         "listeners": [{"target": {"ref": popup["id"]}, "method": "CountinueButton_click"}]})
-    continue_button = obj(ids, "ContinueButton", components=[rect(ids, (260, 100)), comp(ids, "platform.Image"),
-                                                              continue_button_comp], children=[label])
+    # The two buttons under the rewards sit one above the other, clear of the pass button, so a finger finds
+    # each.
+    continue_button = obj(ids, "ContinueButton", components=[
+        rect(ids, (260, 100), CONTINUE_AT), comp(ids, "platform.Image"), continue_button_comp], children=[label])
     ads_button_comp = comp(ids, "platform.Button", onClick={
         "listeners": [{"target": {"ref": popup["id"]}, "method": "AD_Click"}]})
-    ads_button = obj(ids, "AdsButton", components=[rect(ids, (260, 100)), comp(ids, "platform.Image"),
-                                                    ads_button_comp], children=[free_label])
+    ads_button = obj(ids, "AdsButton", components=[
+        rect(ids, (260, 100), ADS_AT), comp(ids, "platform.Image"), ads_button_comp], children=[free_label])
     reward_texts = obj(ids, "RewardTexts", children=[money_label, money, candy_label, candy])
     reward = obj(ids, "Reward", children=[money_icon, candy_icon, pass_button])
     popup["fields"] = {
@@ -238,7 +246,10 @@ def templates():
         "_freeButtonText": {"ref": free_label_text["id"]}}
     write("Resources/Pools/UI/UI_LevelUp.json", {"object": {
         "id": popup_id, "name": "UI_LevelUp", "tag": "ObjectPool", "components": [
-            {"id": ids(), "type": "platform.RectTransform", "fields": {"sizeDelta": [900, 1200]}}, popup],
+            {"id": ids(), "type": "platform.RectTransform", "fields": {"sizeDelta": [900, 1200]}}, popup,
+            # Its own canvas over the HUD, which takes the player's taps.
+            {"id": ids(), "type": "platform.Canvas", "fields": {"sortingOrder": LEVEL_UP_SORTING}},
+            {"id": ids(), "type": "platform.GraphicRaycaster"}],
         "children": [title, level, next_attraction, coming_soon, reward_texts, reward, continue_button,
                      ads_button]}})
 

@@ -51,10 +51,12 @@ def tutorial_window():
                                         picture(ids, "UI_Tutorial_Hand", raycastTarget=False)])
     window_component = comp(ids, "TutorialWindow")
     return {"object": {"id": window_id, "name": "TutorialWindow", "tag": "ObjectPool", "components": [
-        rect(ids, (180, 180)), comp(ids, "platform.Canvas", sortingOrder=WINDOW_SORTING_ORDER),
+        rect(ids, (180, 180)),
+        # Drawn over the HUD it hangs in, and tapped there before the HUD's own buttons.
+        comp(ids, "platform.Canvas", sortingOrder=WINDOW_SORTING_ORDER, overrideSorting=True),
         picture(ids, "UI_Tutorial_Window"),
         comp(ids, "platform.Button", onClick=clicked(window_component["id"], "OnClick")),
-        window_component], "children": [hand]}}
+        window_component, comp(ids, "platform.GraphicRaycaster")], "children": [hand]}}
 
 
 def patch(scene_path):

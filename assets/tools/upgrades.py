@@ -148,7 +148,8 @@ def popup():
         fields[name[0].lower() + name[1:]] = {"ref": contents["id"]}
     ui = {"id": ui_id, "type": "TALMERIX.UI.PlayerUpgrade.PlayerUpgradeUI", "fields": fields}
     return {"object": {"id": root_id, "name": "UI_PlayerUpgrade", "tag": "ObjectPool", "components": [
-        rect(ids, (1080, 1920)), comp(ids, "platform.Canvas", sortingOrder=POPUP_SORTING_ORDER), ui],
+        rect(ids, (1080, 1920)), comp(ids, "platform.Canvas", sortingOrder=POPUP_SORTING_ORDER), ui,
+        comp(ids, "platform.GraphicRaycaster")],
         "children": [window]}}
 
 

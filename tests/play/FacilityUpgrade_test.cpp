@@ -8,12 +8,10 @@
 #include "game/interface/upgrade/FacilityUpgradeUIContent.h"
 #include "game/park/TriggerManager.h"
 #include "game/park/pads/MoneyTrigger.h"
-#include "platform/core/input/Input.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/ui/layout/RectTransform.h"
-#include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 #include "tests/support/UpgradeSelector.h"
@@ -54,13 +52,6 @@ int Stars() {
     return DataManager::user.stageStarData[Enums::Stage::Stage1].StarPoint;
 }
 
-void Tap(platform::Engine& engine, platform::Vector2 point) {
-    platform::Input::PointerDown(point);
-    engine.RunFrames(2);
-    platform::Input::PointerUp(point);
-    engine.RunFrames(2);
-}
-
 // The player pays the first kids' ride's level pad; the popup opens with one card per variant of level 1,
 // the last one premium. A tap on the second card's confirm button upgrades the ride to that variant and
 // closes the popup; a second tap at the same spot changes nothing.
@@ -99,12 +90,12 @@ int ChooseTheSecondVariant(platform::Engine& engine) {
         }
     }
     const platform::Vector2 confirm = testing_support::ConfirmButtonPoint(*popup.contentList[1]);
-    Tap(engine, confirm);
+    testing_support::Tap(engine, confirm);
     if (!engine.RunUntil(60 * 3, [] { return Ride().Level == 1; }) || Ride().ModelingIndex != 1 ||
         testing_support::ShownUpgradeSelector() != nullptr || Stars() != stars + kPadStars) {
         return kConfirmed;
     }
-    Tap(engine, confirm);
+    testing_support::Tap(engine, confirm);
     engine.RunFor(1.0);
     return Ride().Level == 1 && Ride().ModelingIndex == 1 && Stars() == stars + kPadStars ? kPlayed : kOnce;
 }

@@ -26,24 +26,27 @@ namespace {
 using TALMERIX::Component::GameObjects::Buildings::Building;
 using testing_support::ParkDriver;
 
-// No pad paid for this long, or a play this long, ends the play as a failure.
+// No pad paid for this long, or a play this long, ends the play as a failure (game minutes). The park is
+// played to its end in under half an hour; the cap leaves twice that and keeps a failing play short.
 constexpr float kStallMinutes = 8.0f;
-constexpr float kCapMinutes = 240.0f;
+constexpr float kCapMinutes = 60.0f;
 
 // What the device-info lookup logs when there is no network.
 constexpr const char* kOfflineLookup = "Error fetching country code: Could not resolve host";
 
-// The milestones of the park's story, in the order a player meets them; the milestones of one step may
-// come in either order (the first breakdown and the first level-up race each other).
-const std::vector<std::vector<std::string>> kStory = {
-    {"ticket office built"},
-    {"first ride built"},
-    {"first visitors served"},
-    {"first towel-ride batch done"},
-    {"breakdown repaired", "level-up closed"},
-    {"Area01 opened"},
-    {"Area02 opened"},
-    {"End"},
+// The milestones of the park's story, in the order a player meets them. The tutorial breaks the first ride
+// and keeps the next pads back until it is repaired, so the repair comes before the star points of the
+// first level-up.
+const std::vector<std::string> kStory = {
+    "ticket office built",
+    "first ride built",
+    "first visitors served",
+    "first towel-ride batch done",
+    "breakdown repaired",
+    "level-up closed",
+    "Area01 opened",
+    "Area02 opened",
+    "End",
 };
 // Who the player hires through a pad, by the pad that hires them.
 const std::map<std::string, std::string> kHires = {
@@ -61,6 +64,9 @@ const std::map<std::string, ParkDriver::Chore> kChores = {
     {"repairs a ride", ParkDriver::Chore::Repair},
     {"picks up litter", ParkDriver::Chore::PickLitter},
     {"empties the stack into a trash box", ParkDriver::Chore::EmptyStack},
+    {"serves food at a snack table", ParkDriver::Chore::ServeFood},
+    {"fetches goods boxes from the storage hub", ParkDriver::Chore::FetchBoxes},
+    {"delivers goods boxes to a goods shop", ParkDriver::Chore::DeliverBoxes},
 };
 
 Building* BuildingOf(FacilityKeys key) {
@@ -181,9 +187,7 @@ protected:
 // A new player opens the game on an empty phone and plays Stage1 to its end with the stick and the
 // windows' buttons alone: the park's story unfolds in order, every worker is hired through its pad, and
 // at the end only "End" is left in the park's progress, with no error on the way.
-// Off until the driver carries the goods boxes of the goods-shop lesson: the lesson hides the pads until
-// three boxes reach the shop, so the play stalls at the next pad after it.
-TEST_F(Stage1Playthrough, DISABLED_ANewParkIsPlayedFromItsFirstPadToItsEnd) {
+TEST_F(Stage1Playthrough, ANewParkIsPlayedFromItsFirstPadToItsEnd) {
     const std::filesystem::path report = folder() / "milestones.json";
     const int code = RunGame([&report](platform::Engine& engine) {
         if (!testing_support::BootIntoStage1(engine)) {
@@ -207,7 +211,8 @@ TEST_F(Stage1Playthrough, DISABLED_ANewParkIsPlayedFromItsFirstPadToItsEnd) {
     });
     ASSERT_NE(code, 1) << "Stage1 did not become playable";
     const std::vector<std::string> outcomes = {"reached the end", "stalled: no pad paid for too long",
-                                               "ran past the game-time cap", "left the avatar frozen"};
+                                               "ran past the game-time cap", "left the avatar frozen",
+                                               "met a window whose button could not be tapped"};
     const std::vector<std::string> seen = Seen();
     std::string story;
     for (const std::string& name : seen) {
@@ -220,15 +225,11 @@ TEST_F(Stage1Playthrough, DISABLED_ANewParkIsPlayedFromItsFirstPadToItsEnd) {
                        << ", waiting for " << WaitedFor() << "; seen: " << story;
 
     int last = -1;
-    for (const std::vector<std::string>& step : kStory) {
-        int latest = last;
-        for (const std::string& milestone : step) {
-            const int at = Position(seen, milestone);
-            ASSERT_GE(at, 0) << "never saw: " << milestone << "; seen: " << story;
-            EXPECT_GT(at, last) << milestone << " came out of order; seen: " << story;
-            latest = std::max(latest, at);
-        }
-        last = latest;
+    for (const std::string& milestone : kStory) {
+        const int at = Position(seen, milestone);
+        ASSERT_GE(at, 0) << "never saw: " << milestone << "; seen: " << story;
+        EXPECT_GT(at, last) << milestone << " came out of order; seen: " << story;
+        last = std::max(last, at);
     }
     for (const auto& [pad, hire] : kHires) {
         const int at = Position(seen, hire);

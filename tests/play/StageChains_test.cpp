@@ -27,6 +27,7 @@
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StickSteering.h"
 #include "tests/support/UpgradeSelector.h"
 
@@ -44,6 +45,8 @@ constexpr float kAmpleMoney = 100'000'000.0f;
 // How long a pad may take to be reached and paid before the chain counts as stalled.
 constexpr int kPadFrames = 60 * 120;
 constexpr int kBootFrames = 60 * 30;
+// How long a player waits for a popup's button to take their finger.
+constexpr int kTapFrames = 60 * 3;
 // The buttons that close the popups showing over the park on the way (the ad-break notice, with or without
 // its reward), and the stick's own picture.
 constexpr std::array<const char*, 2> kPopupOk = {"Frame/BTN_OK", "Frame/BTN_GetReward"};
@@ -63,7 +66,7 @@ constexpr std::array<const char*, 6> kWaitedFor = {
     "the stage to become playable",
     "a load and a chain without any warning or error in the log",
     "the next armed pad to be reached and paid",
-    "the level-up popup to close on its continue button",
+    "a popup's button to take the finger where it shows (not covered, hidden or dead to taps)",
     "the chain to reach its halfway pad before the kill",
     "the restarted park to show the same armed pads and money as before the kill",
 };
@@ -164,15 +167,18 @@ public:
     // Pays pads until only "End" is armed, or `stopAfter` pads were paid; answers a step code.
     int Run(int stopAfter = 1'000) {
         while (!OnlyEndLeft() && paid_ < stopAfter) {
-            if (Answer()) {
+            if (const Answered answered = Answer(); answered != Answered::Nothing) {
+                if (answered == Answered::Blocked) {
+                    return kPopup;
+                }
                 continue;
             }
             MoneyTrigger* pad = Nearest();
             if (!pad) {
                 // Between two pads the next one is being staged: wait for it to show.
                 if (!engine_.RunUntil(kPadFrames, [] {
-                        return OnlyEndLeft() || !ArmedPads().empty() || ShownPopup() ||
-                               testing_support::ShownUpgradeSelector();
+                        // A popup on its way out asks for nothing: the wait goes on until it is gone.
+                        return OnlyEndLeft() || !ArmedPads().empty() || Asked() != nullptr;
                     })) {
                     return kStalled;
                 }
@@ -250,26 +256,36 @@ private:
         return UIJoystick::Instance().isjoyStickMove && !Player::isProcessing && Player::moveQueue.empty();
     }
 
-    // Taps what a popup asks for: the level-up's continue button, the first model an upgrade offers, or the
-    // OK of a notice over the park.
-    // False when no popup waits.
-    bool Answer() {
-        if (TALMERIX::Azurel::LevelUp* popup = ShownPopup()) {
-            popup->continueButton->onClick().Invoke();
-            engine_.RunFrames(30);
-            return true;
+    // The button a player taps first among those the popups over the park ask for: the level-up's continue
+    // button, the first model an upgrade offers, the OK of a notice over the park; null when no popup waits.
+    static platform::Button* Asked() {
+        TALMERIX::Azurel::LevelUp* popup = ShownPopup();
+        FacilityUpgradeUI* selector = testing_support::ShownUpgradeSelector();
+        // A claimed popup is on its way out with its buttons off.
+        return testing_support::FirstToTap(
+            {popup && !popup->isClaimed ? popup->continueButton.Get() : nullptr,
+             selector && !selector->contentList.empty() && selector->contentList.front()
+                 ? testing_support::ConfirmButton(*selector->contentList.front())
+                 : nullptr,
+             CoveringOk()});
+    }
+
+    enum class Answered { Nothing, Tapped, Blocked };
+
+    // Taps what a popup asks for where it shows; says whether a popup waited and the finger pressed it.
+    Answered Answer() {
+        platform::Button* asked = Asked();
+        if (asked == nullptr) {
+            return Answered::Nothing;
         }
-        if (FacilityUpgradeUI* selector = testing_support::ShownUpgradeSelector()) {
-            testing_support::ConfirmButton(*selector->contentList.front())->onClick().Invoke();
-            engine_.RunFrames(30);
-            return true;
+        const platform::Ref<platform::Button> held(asked);
+        if (!testing_support::TapButtonWhenReady(engine_, *asked, kTapFrames)) {
+            std::fprintf(stderr, "a popup's button cannot be tapped: %s\n",
+                         held ? testing_support::WhyNotTappable(*held).c_str() : "it went away");
+            return Answered::Blocked;
         }
-        if (platform::Button* ok = CoveringOk()) {
-            ok->onClick().Invoke();
-            engine_.RunFrames(30);
-            return true;
-        }
-        return false;
+        engine_.RunFrames(30);
+        return Answered::Tapped;
     }
 
     // Walks onto `pad` and stands on it until it is paid, answering the popups its payment opens; a walk
@@ -290,7 +306,10 @@ private:
                              key.c_str(), at.x, at.z, to.x, to.z);
                 return kStalled;
             }
-            if (Answer()) {
+            if (const Answered answered = Answer(); answered != Answered::Nothing) {
+                if (answered == Answered::Blocked) {
+                    return kPopup;
+                }
                 continue;
             }
             if (!Free()) {

@@ -37,6 +37,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/widgets/Button.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StickSteering.h"
 #include "tests/support/UpgradeSelector.h"
 
@@ -50,6 +51,7 @@ using TALMERIX::Component::GameObjects::Buildings::Building;
 using TALMERIX::Component::GameObjects::Buildings::BuildingMoneySpawner;
 using TALMERIX::Component::Players::Player;
 using TALMERIX::Component::Stackable::Trashes;
+using TALMERIX::Component::UI::FacilityUpgradeUI;
 
 // How close the avatar must come to a path's turn before it heads for the next, and to the goal itself.
 constexpr float kTurnReach = 0.5f;
@@ -60,6 +62,8 @@ constexpr float kStuckSeconds = 1.0f;
 constexpr int kMostDetours = 6;
 constexpr float kDetourSeconds = 1.0f;
 constexpr float kLongestWalk = 60.0f;
+// A goal the avatar could not reach is tried again after this long.
+constexpr float kRetrySeconds = 90.0f;
 // How far the avatar steps off a pad it already stands on, to step on afresh.
 constexpr float kStepOff = 2.5f;
 // How far a passing avatar keeps from a ride's avatar pad.
@@ -69,8 +73,16 @@ constexpr std::array<const char*, 8> kGoOnWords = {"ok",    "close", "confirm", 
                                                    "claim", "next",  "later",   "skip"};
 // A pad drains its price in a second of standing; the player waits a little longer.
 constexpr float kPayStand = 2.5f;
+// Seconds the player stands at a storage hub beyond the boxes' own hand-over, and at a snack table
+// waiting for an order.
+constexpr float kBoxStand = 2.0f;
+constexpr float kOfferStand = 20.0f;
+// A goods shop with fewer boxes stored than this runs low.
+constexpr int kLowStock = 3;
 // Frames the avatar may stay frozen (camera tours, rides) before the play counts as frozen.
 constexpr int kLongestFreeze = 60 * 120;
+// Frames a player waits for an open window's button to take their finger.
+constexpr int kTapWaitFrames = 60 * 3;
 
 bool Shown(const platform::Component& component) {
     return component.gameObject().activeInHierarchy();
@@ -151,9 +163,6 @@ int AvatarAreas() {
     return guests < 0 ? platform::NavMesh::AllAreas : platform::NavMesh::AllAreas & ~(1 << guests);
 }
 
-// The button a player taps to get past a window that lies in front of the stick (the front hit at the
-// stick's point is not the joystick): its shown, interactable button whose name says go on or close, else
-// its first; none when nothing covers the stick.
 // The button of the tutorial window the director shows over the HUD (the upgrade lesson's), or null.
 platform::Button* TutorialWindowButton() {
     const platform::Ref<platform::GameObject>& window =
@@ -161,8 +170,7 @@ platform::Button* TutorialWindowButton() {
     if (!window || !window->activeInHierarchy()) {
         return nullptr;
     }
-    platform::Button* button = window->GetComponent<platform::Button>();
-    return button != nullptr && button->IsInteractable() ? button : nullptr;
+    return window->GetComponent<platform::Button>();
 }
 
 // The close button of the candy-upgrade popup while it is shown, or null.
@@ -172,13 +180,16 @@ platform::Button* CandyUpgradeClose() {
         return nullptr;
     }
     for (platform::Button* button : popup->gameObject().GetComponentsInChildren<platform::Button>()) {
-        if (button->gameObject().name() == "CloseButton" && button->IsInteractable()) {
+        if (button->gameObject().name() == "CloseButton") {
             return button;
         }
     }
     return nullptr;
 }
 
+// The button a player taps to get past a window that lies in front of the stick (the front hit at the
+// stick's point is not the joystick): the button under the stick, else the window's shown, interactable
+// button whose name says go on or close, else its first; none when nothing covers the stick.
 platform::Button* ButtonInFront() {
     const platform::EventSystem* events = platform::EventSystem::current();
     if (!events) {
@@ -188,6 +199,12 @@ platform::Button* ButtonInFront() {
     if (hits.empty() || !hits.front().isValid() ||
         hits.front().gameObject.Get()->GetComponentInParent<UIJoystick>()) {
         return nullptr;
+    }
+    // A window whose own button lies under the stick is tapped there.
+    if (platform::GameObject* pressed = PressedAt(kStick)) {
+        if (auto* button = pressed->GetComponent<platform::Button>(); button != nullptr && Shown(*button)) {
+            return button;
+        }
     }
     platform::Transform* window = &hits.front().gameObject.Get()->transform();
     while (window->parent()) {
@@ -210,6 +227,25 @@ platform::Button* ButtonInFront() {
         }
     }
     return buttons.empty() ? nullptr : buttons.front();
+}
+
+// A built goods shop shows fewer boxes in its storage than a carrier brings at once.
+bool ShopRunningLow() {
+    const auto shops = ShownOfType<::GoodsShop>();
+    return std::any_of(shops.begin(), shops.end(), [](const ::GoodsShop* shop) {
+        return shop->building && shop->building->isBuilt() && shop->Level() >= 0 &&
+               static_cast<int>(shop->storageStack.size()) < kLowStock;
+    });
+}
+
+// A shown storage hub whose goods shops have room for boxes, or null.
+TALMERIX::Component::GoodsStorageTrigger* HubNeedingCarrier() {
+    for (auto* hub : ShownOfType<TALMERIX::Component::GoodsStorageTrigger>()) {
+        if (TALMERIX::Component::GoodsStorageTrigger::GetNeedDeliveryCounts(*hub) > 0) {
+            return hub;
+        }
+    }
+    return nullptr;
 }
 
 // `heading`, bent away from the spots the avatar comes within reach of.
@@ -241,26 +277,24 @@ void ParkDriver::Watch(std::string name, std::function<bool()> seen) {
 }
 
 void ParkDriver::AddParkWindows() {
-    AddWindow({"the level-up popup",
-               [] {
+    AddWindow({"the level-up popup", []() -> platform::Button* {
                    auto* popup = platform::Object::FindObjectOfType<TALMERIX::Azurel::LevelUp>();
-                   return popup && Shown(*popup) && popup->continueButton &&
-                          popup->continueButton->IsInteractable() && Shown(*popup->continueButton);
-               },
-               [] {
-                   platform::Object::FindObjectOfType<TALMERIX::Azurel::LevelUp>()
-                       ->continueButton->onClick()
-                       .Invoke();
+                   // A claimed popup is on its way out with its buttons off.
+                   return popup && Shown(*popup) && !popup->isClaimed && popup->continueButton &&
+                                  Shown(*popup->continueButton)
+                              ? popup->continueButton.Get()
+                              : nullptr;
                }});
-    AddWindow({"the window in front of the stick", [] { return ButtonInFront() != nullptr; },
-               [] { ButtonInFront()->onClick().Invoke(); }});
+    AddWindow({"the window in front of the stick", ButtonInFront});
     // The lesson's window stays up while the popup it opened is shown: the popup is closed first.
-    AddWindow({"the candy-upgrade popup", [] { return CandyUpgradeClose() != nullptr; },
-               [] { CandyUpgradeClose()->onClick().Invoke(); }});
-    AddWindow({"the tutorial window", [] { return TutorialWindowButton() != nullptr; },
-               [] { TutorialWindowButton()->onClick().Invoke(); }});
-    AddWindow({"the facility upgrade selector", [] { return ShownUpgradeSelector() != nullptr; },
-               [] { ConfirmButton(*ShownUpgradeSelector()->contentList.front())->onClick().Invoke(); }});
+    AddWindow({"the candy-upgrade popup", CandyUpgradeClose});
+    AddWindow({"the tutorial window", TutorialWindowButton});
+    AddWindow({"the facility upgrade selector", []() -> platform::Button* {
+                   FacilityUpgradeUI* selector = ShownUpgradeSelector();
+                   return selector && !selector->contentList.empty() && selector->contentList.front()
+                              ? ConfirmButton(*selector->contentList.front())
+                              : nullptr;
+               }});
 }
 
 std::set<std::string> ParkDriver::ArmedKeys() {
@@ -304,21 +338,35 @@ ParkDriver::Outcome ParkDriver::PlayToEnd() {
             if (goal->done()) {
                 ++done_[goal->chore];
             }
-        } else {
-            unreachable_.push_back(goal->at);
+        } else if (UIJoystick::Instance().isjoyStickMove && !Player::isProcessing) {
+            // A walk that a camera visit cut short is taken up again at the next pick.
+            unreachable_.emplace_back(goal->at, Now());
         }
     }
 }
 
 bool ParkDriver::TapOpenWindow() {
+    std::vector<platform::Button*> asked;
     for (const Window& window : windows_) {
-        if (window.open()) {
-            waiting_ = window.name + " to close";
-            window.tap();
-            return true;
-        }
+        asked.push_back(window.button());
     }
-    return false;
+    platform::Button* button = FirstToTap(asked);
+    if (button == nullptr) {
+        return false;
+    }
+    const auto tapped = std::find(asked.begin(), asked.end(), button);
+    waiting_ = windows_[static_cast<std::size_t>(tapped - asked.begin())].name + " to close";
+    const platform::Ref<platform::Button> held(button);
+    if (!TapButtonWhenReady(engine_, *button, kTapWaitFrames)) {
+        waiting_ += ", whose button the finger cannot press: " + (held ? WhyNotTappable(*held) : "");
+        blocked_ = true;
+    }
+    return true;
+}
+
+bool ParkDriver::AnyWindowOpen() const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [](const Window& window) { return window.button() != nullptr; });
 }
 
 std::optional<ParkDriver::Goal> ParkDriver::NextGoal() const {
@@ -328,6 +376,13 @@ std::optional<ParkDriver::Goal> ParkDriver::NextGoal() const {
         }
     }
     if (std::optional<Goal> goal = Pay(true)) {
+        return goal;
+    }
+    if (std::optional<Goal> goal = OfferFood()) {
+        return goal;
+    }
+    // A goods shop about to run out is restocked before the piles are collected.
+    if (std::optional<Goal> goal = ShopRunningLow() ? FetchBoxes() : std::nullopt) {
         return goal;
     }
     for (const auto& pick : {&ParkDriver::CollectPile, &ParkDriver::PickLitter, &ParkDriver::Serve,
@@ -462,8 +517,8 @@ std::optional<ParkDriver::Goal> ParkDriver::Serve() const {
 }
 
 std::optional<ParkDriver::Goal> ParkDriver::FetchFood() const {
-    const TrashType kind = CarriedKind();
-    if (kind != TrashType::None && !IsFood(kind)) {
+    // A player fetches food for the orders waiting, with empty hands: food that nobody wants stays carried.
+    if (CarriedKind() != TrashType::None) {
         return std::nullopt;
     }
     std::vector<::FoodShop*> counters;
@@ -491,13 +546,32 @@ std::optional<ParkDriver::Goal> ParkDriver::FetchBoxes() const {
     if (CarriedKind() != TrashType::None) {
         return std::nullopt;
     }
-    for (auto* hub : ShownOfType<TALMERIX::Component::GoodsStorageTrigger>()) {
-        if (!hub->storageStack.empty() &&
-            TALMERIX::Component::GoodsStorageTrigger::GetNeedDeliveryCounts(*hub) > 0 &&
-            Reachable(Spot(*hub))) {
-            return Goal{Chore::FetchBoxes, "goods boxes from the storage hub", Spot(*hub),
-                        [] { return Carried() >= 3; }, 3.0f};
+    if (TALMERIX::Component::GoodsStorageTrigger* hub = HubNeedingCarrier(); hub && Reachable(Spot(*hub))) {
+        // The player waits on the pickup spot for the boxes the hub has still to make.
+        const int wanted = std::min(hub->maxStackSize,
+                                    TALMERIX::Component::GoodsStorageTrigger::GetNeedDeliveryCounts(*hub));
+        const int missing = std::max(0, wanted - static_cast<int>(hub->storageStack.size()));
+        const float stand = kBoxStand + static_cast<float>(missing * hub->createSpan) +
+                            hub->stackSpan * static_cast<float>(wanted);
+        return Goal{Chore::FetchBoxes, "goods boxes from the storage hub", Spot(*hub),
+                    [wanted] { return Carried() >= wanted; }, stand};
+    }
+    return std::nullopt;
+}
+
+std::optional<ParkDriver::Goal> ParkDriver::OfferFood() const {
+    if (!IsFood(CarriedKind()) || HubNeedingCarrier() == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<TALMERIX::SnackShopTable*> tables;
+    for (TALMERIX::SnackShopTable* table : ShownOfType<TALMERIX::SnackShopTable>()) {
+        if (!table->isDirty && !table->IsTableFullOfFoods() && Reachable(Spot(*table))) {
+            tables.push_back(table);
         }
+    }
+    if (TALMERIX::SnackShopTable* table = Nearest(tables)) {
+        return Goal{Chore::ServeFood, "a visitor at a snack table to order the carried food", Spot(*table),
+                    [] { return Carried() == 0; }, kOfferStand};
     }
     return std::nullopt;
 }
@@ -525,8 +599,10 @@ std::optional<ParkDriver::Goal> ParkDriver::PickLitter() const {
 }
 
 bool ParkDriver::Reachable(platform::Vector3 at) const {
-    return std::none_of(unreachable_.begin(), unreachable_.end(),
-                        [at](platform::Vector3 spot) { return FlatDistance(at, spot) < 0.5f; });
+    const float now = Now();
+    return std::none_of(unreachable_.begin(), unreachable_.end(), [at, now](const auto& missed) {
+        return FlatDistance(at, missed.first) < 0.5f && now - missed.second < kRetrySeconds;
+    });
 }
 
 bool ParkDriver::Approach(const Goal& goal) {
@@ -605,8 +681,7 @@ bool ParkDriver::WalkTo(const Goal& goal) {
 void ParkDriver::StandAt(const Goal& goal) {
     const float until = Now() + goal.standSeconds;
     while (Frame() && Now() < until && !goal.done()) {
-        if (std::any_of(windows_.begin(), windows_.end(),
-                        [](const Window& window) { return window.open(); })) {
+        if (AnyWindowOpen()) {
             return;
         }
     }
@@ -650,13 +725,18 @@ std::optional<ParkDriver::Outcome> ParkDriver::Verdict() const {
     if (frozenFrames_ > kLongestFreeze) {
         return Outcome::Frozen;
     }
+    if (blocked_) {
+        return Outcome::Blocked;
+    }
     return std::nullopt;
 }
 
 std::string ParkDriver::Situation() const {
     std::string armed;
     for (const std::string& key : armed_) {
-        armed += (armed.empty() ? "" : ", ") + key;
+        const auto* pad = TriggerManager::Instance().FindTrigger(key);
+        const std::string state = !pad ? "no pad" : Shown(*pad) ? "shown at " + Place(Spot(*pad)) : "hidden";
+        armed += (armed.empty() ? "" : ", ") + key + " (" + state + ")";
     }
     return waiting_ + "; the avatar at " + Place(AvatarAt()) + " with " + std::to_string(Carried()) +
            " carried, money " + std::to_string(static_cast<int>(Money())) + ", armed: " + armed;

@@ -5,10 +5,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/loop/Engine.h"
 #include "platform/runtime/maths/Vector3.h"
+
+namespace platform {
+class Button;
+}
 
 namespace testing_support {
 
@@ -23,11 +28,11 @@ public:
         std::string name;
         float at = 0.0f;
     };
-    // What one window looks like to the player: open or not, and the button they tap to get past it.
+    // What one window looks like to the player: the button they tap to get past it while it is open, null
+    // while it is closed.
     struct Window {
         std::string name;
-        std::function<bool()> open;
-        std::function<void()> tap;
+        std::function<platform::Button*()> button;
     };
     // What the player goes somewhere to do.
     enum class Chore {
@@ -43,7 +48,7 @@ public:
         EmptyStack,
     };
     // Why a play ended.
-    enum class Outcome { Ended, Stalled, OverCap, Frozen };
+    enum class Outcome { Ended, Stalled, OverCap, Frozen, Blocked };
 
 private:
     // Where the player goes next, what for, and when they are done there.
@@ -76,9 +81,12 @@ private:
     float lastPaid_ = 0.0f;
     // What the player was after at the last pick.
     std::string waiting_;
-    // Goals that could not be reached, by where they are, so that the next pick passes them by.
-    std::vector<platform::Vector3> unreachable_;
+    // Goals that could not be reached, by where they are and when, so that the picks of the next while pass
+    // them by.
+    std::vector<std::pair<platform::Vector3, float>> unreachable_;
     int frozenFrames_ = 0;
+    // An open window's button the player's finger could not press.
+    bool blocked_ = false;
 
 public:
     // `stallMinutes`: longest game time without a pad paid; `capMinutes`: longest play.
@@ -89,7 +97,8 @@ public:
     // Adds a milestone to watch for, in the order they are expected.
     void Watch(std::string name, std::function<bool()> seen);
 
-    // Plays until only "End" is armed, a stall, the cap or a freeze; says which.
+    // Plays until only "End" is armed, a stall, the cap, a freeze or a window's button that cannot be
+    // tapped; says which.
     Outcome PlayToEnd();
 
     const std::vector<Milestone>& milestones() const { return milestones_; }
@@ -105,8 +114,9 @@ public:
 
 private:
     void AddParkWindows();
-    // Taps the first open window's button; false when none is open.
+    // Taps the first open window's button where it shows, once it takes the finger; false when none is open.
     bool TapOpenWindow();
+    bool AnyWindowOpen() const;
     std::optional<Goal> NextGoal() const;
     std::optional<Goal> Deliver() const;
     std::optional<Goal> Repair() const;
@@ -115,6 +125,9 @@ private:
     std::optional<Goal> Serve() const;
     std::optional<Goal> FetchFood() const;
     std::optional<Goal> FetchBoxes() const;
+    // With food no table wants in the way of the boxes a goods shop needs, the player waits at a snack
+    // table for a visitor who orders.
+    std::optional<Goal> OfferFood() const;
     std::optional<Goal> PickLitter() const;
     bool Reachable(platform::Vector3 at) const;
 

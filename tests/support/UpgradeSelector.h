@@ -4,8 +4,8 @@
 #include "game/interface/upgrade/FacilityUpgradeUIContent.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/runtime/maths/Vector2.h"
-#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
+#include "tests/support/ScreenTap.h"
 
 namespace testing_support {
 
@@ -28,13 +28,7 @@ inline platform::Button* ConfirmButton(const TALMERIX::Component::UI::FacilityUp
 // (-1, -1) when the card has no confirm button.
 inline platform::Vector2 ConfirmButtonPoint(const TALMERIX::Component::UI::FacilityUpgradeUIContent& card) {
     const platform::Button* button = ConfirmButton(card);
-    const auto* rect =
-        button != nullptr ? button->gameObject().GetComponent<platform::RectTransform>() : nullptr;
-    if (rect == nullptr) {
-        return {-1.0f, -1.0f};
-    }
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    return button != nullptr ? ScreenPoint(*button) : platform::Vector2{-1.0f, -1.0f};
 }
 
 }  // namespace testing_support
