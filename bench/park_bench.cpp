@@ -1,59 +1,84 @@
 // A full Stage1 at its busiest: every facility built at its top level with its staff, the four workers
-// hired at level 3, the tutorial over, and as many visitors as the park holds plus the 30 the spawner lets
-// in beyond it. Each run boots the game in a process of its own over those saves, waits for the crowd and
-// then times a minute of game time frame by frame. Counters, each the median over the runs:
+// hired at level 3, the three areas open, the chain at its "End", the tutorial over, and as many visitors
+// as the park holds plus the 30 the spawner lets in beyond it. Each run boots the game in a process of its
+// own over those saves, waits for the crowd and then times a minute of game time frame by frame. Counters,
+// each the median over the runs:
 //   game_s_per_wall_s  game seconds simulated per wall second;
 //   median_frame_ms    the median frame's wall time, and frame_ratio that time against the 1/60 s frame;
 //   *_share            where the frames' time went: physics step, fixed-step behaviours, behaviours (Update,
 //                      routines, tasks), tweens, navigation, late update (the animators) and the rest;
-//   navmesh_load_ms    reading Stage1's baked navigation mesh, as a stage load does;
-//   visitors           the crowd that was timed, against capacity_plus_30.
+//   visitors_min, visitors_median  the visitors in the park (taken by the spawner, not yet back at the
+//                      exit) over the timed frames, against capacity_plus_30;
+//   ticket_line_median the visitors in the ticket office's line over the timed frames: the spawner waits
+//                      while it holds more than 14, so a line at 15 is what holds the crowd back.
+// A run whose timed frames had fewer visitors than capacity_plus_30 at any frame is reported and the
+// program then fails (exit 1): its figures are those of a smaller crowd than the one asked for.
+// Each stage's navigation mesh load is stage_nav_bench's.
 // Rerun with:
 //   cmake --build build -j4 --target park_bench && build/bench/park_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
-#include "game/characters/avatar/Player.h"
+#include "bench/StageBoot.h"
 #include "game/characters/visitors/VisitorSpawner.h"
-#include "game/data/loading/SceneChanger.h"
 #include "game/data/saves/LocalDatabase.h"
+#include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/FrameProfile.h"
 #include "platform/core/objects/Object.h"
-#include "platform/core/scenes/SceneManager.h"
-#include "platform/core/storage/Files.h"
 #include "platform/core/storage/Paths.h"
-#include "platform/nav/NavMeshCache.h"
-#include "platform/nav/NavMeshSystem.h"
-#include "platform/runtime/text/Base64.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 // The spawner lets this many in beyond the park's capacity.
 constexpr int kBeyondCapacity = 30;
-constexpr int kBootFrames = 60 * 30;
 // The crowd gathers for at most this long before the timing starts anyway.
 constexpr int kGatherFrames = 60 * 240;
 constexpr int kTimedFrames = 60 * 60;
 constexpr int kRuns = 5;
 
+// Every pad of the chain paid up to "End" and the three areas bought.
+constexpr const char* kChainAtEnd =
+    R"({"_savetriggerdata":{"End":0},"_remainingtriggerkeydata":{},)"
+    R"("_areatriggerdata":{"Area01_Unlock":"Unlock","Area02_Unlock":"Unlock","Area03_Unlock":"Unlock"}})";
+
+// Runs that did not boot, or whose timed frames held fewer visitors than capacity plus 30.
+int shortRuns = 0;
+
+// At the program's end, once every figure is out: a failure when a run's crowd fell short.
+void FailWhenShort() {
+    std::cout.flush();
+    std::fprintf(
+        stderr,
+        "park_bench: %d of %d runs did not hold capacity plus %d visitors through their timed frames "
+        "(see visitors_min against capacity_plus_30): the figures are a smaller crowd's\n",
+        shortRuns, kRuns, kBeyondCapacity);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
 // What one run measured.
 struct Run {
     double gameSecondsPerWallSecond = 0.0;
     double medianFrameMs = 0.0;
-    double navmeshLoadMs = 0.0;
-    int visitors = 0;
+    int visitorsMin = 0;
+    int visitorsMedian = 0;
+    int ticketLineMedian = 0;
     int wanted = 0;
     std::array<double, 7> shares{};
 };
@@ -84,35 +109,15 @@ std::string BusyStage1() {
     return R"({"workerdatas":{)" + workers + R"(},"buildingDatas":{)" + buildings + "}}";
 }
 
-void Plant(const std::string& key, const std::string& json) {
-    platform::Files::WriteAllText(LocalDatabase::PathReturn(LocalDatabase::FileName(key)),
-                                  platform::Base64::EncodeUtf8(json));
-}
-
+// The visitors in the park: taken by the spawner and not yet returned at the exit.
 int Crowd() {
     const auto* spawner = platform::Object::FindObjectOfType<TALMERIX::Component::Visitors::VisitorSpawner>();
-    return spawner ? static_cast<int>(spawner->visitorList.size()) : 0;
+    return spawner ? spawner->_curActiveCount : 0;
 }
 
-double Ms(Clock::duration span) {
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
-
-bool BootIntoStage1(platform::Engine& engine) {
-    using TALMERIX::Component::Players::Player;
-    engine.scenes().LoadNow("Loader");
-    return engine.RunUntil(kBootFrames, [] {
-        return platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove &&
-               !Player::isProcessing;
-    });
+int TicketLine() {
+    const auto* office = FacilityManager::Instance().GetBuilding(FacilityKeys::TicketOffice);
+    return office ? office->_currentPlayingVisitor : 0;
 }
 
 // Boots over the planted saves in this process, gathers the crowd and times the frames.
@@ -120,32 +125,35 @@ Run RunHere() {
     bench::PrepareGameProcess();
     Run run;
     platform::Engine engine;
-    if (!BootIntoStage1(engine)) {
+    if (!bench::BootInto(engine, "Stage1")) {
         return run;
     }
     run.wanted = FacilityManager::Instance().MaximumUserCount + kBeyondCapacity;
     engine.RunUntil(kGatherFrames, [&run] { return Crowd() >= run.wanted; });
-    run.visitors = Crowd();
-
-    platform::NavMeshCache::Clear();
-    const Clock::time_point loadStart = Clock::now();
-    platform::NavMeshSystem::Current().Rebuild(platform::SceneManager::GetActiveScene());
-    run.navmeshLoadMs = Ms(Clock::now() - loadStart);
 
     platform::FrameProfile profile;
     engine.SetProfile(&profile);
     std::vector<double> frames;
+    std::vector<double> crowd;
+    std::vector<double> ticketLine;
     frames.reserve(kTimedFrames);
+    crowd.reserve(kTimedFrames);
+    ticketLine.reserve(kTimedFrames);
     const Clock::time_point begin = Clock::now();
     for (int i = 0; i < kTimedFrames; ++i) {
         const Clock::time_point start = Clock::now();
         engine.Tick();
         frames.push_back(Ms(Clock::now() - start));
+        crowd.push_back(Crowd());
+        ticketLine.push_back(TicketLine());
     }
     const double wallSeconds = Ms(Clock::now() - begin) / 1000.0;
     engine.SetProfile(nullptr);
     run.gameSecondsPerWallSecond = kTimedFrames * engine.frameInterval() / wallSeconds;
     run.medianFrameMs = Median(frames);
+    run.visitorsMin = static_cast<int>(*std::min_element(crowd.begin(), crowd.end()));
+    run.visitorsMedian = static_cast<int>(Median(crowd));
+    run.ticketLineMedian = static_cast<int>(Median(ticketLine));
     const std::array<double, 7> parts = {profile.physics, profile.fixedBehaviours, profile.behaviours,
                                          profile.tweens,  profile.navigation,      profile.lateUpdate,
                                          profile.rest};
@@ -163,8 +171,10 @@ void BM_BusyStage1(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(LocalDatabase::SaveFolder());
-        Plant("Stage1", BusyStage1());
-        Plant("Tutorial", R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})");
+        bench::PlantRecord("Stage1", BusyStage1());
+        bench::PlantRecord("Stage1_Trigger", kChainAtEnd);
+        bench::PlantRecord("Tutorial",
+                           R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})");
         state.ResumeTiming();
         runs.push_back(bench::InChild(RunHere));
     }
@@ -178,12 +188,24 @@ void BM_BusyStage1(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = median([](const Run& run) { return run.gameSecondsPerWallSecond; });
     state.counters["median_frame_ms"] = median([](const Run& run) { return run.medianFrameMs; });
     state.counters["frame_ratio"] = state.counters["median_frame_ms"] / kFrameBudgetMs;
-    state.counters["navmesh_load_ms"] = median([](const Run& run) { return run.navmeshLoadMs; });
-    state.counters["visitors"] = median([](const Run& run) { return static_cast<double>(run.visitors); });
+    state.counters["visitors_min"] =
+        median([](const Run& run) { return static_cast<double>(run.visitorsMin); });
+    state.counters["visitors_median"] =
+        median([](const Run& run) { return static_cast<double>(run.visitorsMedian); });
+    state.counters["ticket_line_median"] =
+        median([](const Run& run) { return static_cast<double>(run.ticketLineMedian); });
     state.counters["capacity_plus_30"] =
         median([](const Run& run) { return static_cast<double>(run.wanted); });
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         state.counters[kParts[i]] = median([i](const Run& run) { return run.shares[i]; });
+    }
+    for (const Run& run : runs) {
+        if (run.wanted == 0 || run.visitorsMin < run.wanted) {
+            shortRuns += 1;
+        }
+    }
+    if (shortRuns > 0) {
+        std::atexit(FailWhenShort);
     }
     std::filesystem::remove_all(data);
 }
