@@ -10,7 +10,9 @@
 //   visitors_min, visitors_median  the visitors in the park (taken by the spawner, not yet back at the
 //                      exit) over the timed frames, against capacity_plus_30;
 //   ticket_line_median the visitors in the ticket office's line over the timed frames: the spawner waits
-//                      while it holds more than 14, so a line at 15 is what holds the crowd back.
+//                      while it holds more than 14, so a line at 15 is what holds the crowd back;
+//   path_wait_max_frames  the most frames a visitor's path stayed uncomputed after the frame it was asked
+//                      in (the navigation computes a budget of paths a frame; 0: each in its own frame).
 // A run whose timed frames had fewer visitors than capacity_plus_30 at any frame is reported and the
 // program then fails (exit 1): its figures are those of a smaller crowd than the one asked for.
 // Each stage's navigation mesh load is stage_nav_bench's.
@@ -31,6 +33,7 @@
 #include "bench/InChild.h"
 #include "bench/StageBoot.h"
 #include "game/characters/visitors/VisitorSpawner.h"
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/data/saves/LocalDatabase.h"
 #include "game/park/facilities/Building.h"
 #include "game/park/facilities/FacilityManager.h"
@@ -38,6 +41,7 @@
 #include "platform/core/loop/FrameProfile.h"
 #include "platform/core/objects/Object.h"
 #include "platform/core/storage/Paths.h"
+#include "platform/nav/NavMeshAgent.h"
 
 namespace {
 
@@ -79,6 +83,7 @@ struct Run {
     int visitorsMin = 0;
     int visitorsMedian = 0;
     int ticketLineMedian = 0;
+    int pathWaitMaxFrames = 0;
     int wanted = 0;
     std::array<double, 7> shares{};
 };
@@ -115,6 +120,29 @@ int Crowd() {
     return spawner ? spawner->_curActiveCount : 0;
 }
 
+// Frames each visitor of the spawner has been waiting for its path, by its place in the spawner's list.
+class PathWaits {
+public:
+    std::vector<int> waiting;
+    int longest = 0;
+
+    // One frame more for every visitor still waiting, and the longest wait so far.
+    void Count() {
+        const auto* spawner =
+            platform::Object::FindObjectOfType<TALMERIX::Component::Visitors::VisitorSpawner>();
+        if (spawner == nullptr) {
+            return;
+        }
+        waiting.resize(spawner->visitorList.size(), 0);
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            const VisitorUnit* visitor = spawner->visitorList[i].Get();
+            const platform::NavMeshAgent* agent = visitor ? visitor->navMeshAgent.Get() : nullptr;
+            waiting[i] = agent && agent->isActiveAndEnabled() && agent->pathPending() ? waiting[i] + 1 : 0;
+            longest = std::max(longest, waiting[i]);
+        }
+    }
+};
+
 int TicketLine() {
     const auto* office = FacilityManager::Instance().GetBuilding(FacilityKeys::TicketOffice);
     return office ? office->_currentPlayingVisitor : 0;
@@ -139,6 +167,7 @@ Run RunHere() {
     frames.reserve(kTimedFrames);
     crowd.reserve(kTimedFrames);
     ticketLine.reserve(kTimedFrames);
+    PathWaits pathWaits;
     const Clock::time_point begin = Clock::now();
     for (int i = 0; i < kTimedFrames; ++i) {
         const Clock::time_point start = Clock::now();
@@ -146,6 +175,7 @@ Run RunHere() {
         frames.push_back(Ms(Clock::now() - start));
         crowd.push_back(Crowd());
         ticketLine.push_back(TicketLine());
+        pathWaits.Count();
     }
     const double wallSeconds = Ms(Clock::now() - begin) / 1000.0;
     engine.SetProfile(nullptr);
@@ -154,6 +184,7 @@ Run RunHere() {
     run.visitorsMin = static_cast<int>(*std::min_element(crowd.begin(), crowd.end()));
     run.visitorsMedian = static_cast<int>(Median(crowd));
     run.ticketLineMedian = static_cast<int>(Median(ticketLine));
+    run.pathWaitMaxFrames = pathWaits.longest;
     const std::array<double, 7> parts = {profile.physics, profile.fixedBehaviours, profile.behaviours,
                                          profile.tweens,  profile.navigation,      profile.lateUpdate,
                                          profile.rest};
@@ -194,6 +225,8 @@ void BM_BusyStage1(benchmark::State& state) {
         median([](const Run& run) { return static_cast<double>(run.visitorsMedian); });
     state.counters["ticket_line_median"] =
         median([](const Run& run) { return static_cast<double>(run.ticketLineMedian); });
+    state.counters["path_wait_max_frames"] =
+        median([](const Run& run) { return static_cast<double>(run.pathWaitMaxFrames); });
     state.counters["capacity_plus_30"] =
         median([](const Run& run) { return static_cast<double>(run.wanted); });
     for (std::size_t i = 0; i < kParts.size(); ++i) {
