@@ -11,6 +11,8 @@
 //                      exit) over the timed frames, against capacity_plus_30;
 //   ticket_line_median the visitors in the ticket office's line over the timed frames: the spawner waits
 //                      while it holds more than 14, so a line at 15 is what holds the crowd back;
+//   arrivals_per_s     visitors the spawner let in per game second over the timed frames (it takes one a
+//                      second at most); the crowd over it is how long a visitor stays (Little's law);
 //   path_wait_max_frames  the most frames a visitor's path stayed uncomputed after the frame it was asked
 //                      in (the navigation computes a budget of paths a frame; 0: each in its own frame).
 // A run whose timed frames had fewer visitors than capacity_plus_30 at any frame is reported and the
@@ -84,6 +86,7 @@ struct Run {
     int visitorsMedian = 0;
     int ticketLineMedian = 0;
     int pathWaitMaxFrames = 0;
+    double arrivalsPerSecond = 0.0;
     int wanted = 0;
     std::array<double, 7> shares{};
 };
@@ -120,13 +123,16 @@ int Crowd() {
     return spawner ? spawner->_curActiveCount : 0;
 }
 
-// Frames each visitor of the spawner has been waiting for its path, by its place in the spawner's list.
-class PathWaits {
+// Per frame, over the spawner's visitors: how long each has been waiting for its path, and how many the
+// spawner let in. A visitor just let in is in the park and not yet through the ticket office; it is an
+// arrival on the frame it becomes so (a pooled visitor back at the exit may be taken again that frame).
+class VisitorWatch {
 public:
     std::vector<int> waiting;
-    int longest = 0;
+    std::vector<bool> beforeOffice;
+    int longestWait = 0;
+    int arrivals = 0;
 
-    // One frame more for every visitor still waiting, and the longest wait so far.
     void Count() {
         const auto* spawner =
             platform::Object::FindObjectOfType<TALMERIX::Component::Visitors::VisitorSpawner>();
@@ -134,11 +140,15 @@ public:
             return;
         }
         waiting.resize(spawner->visitorList.size(), 0);
+        beforeOffice.resize(spawner->visitorList.size(), false);
         for (std::size_t i = 0; i < waiting.size(); ++i) {
             const VisitorUnit* visitor = spawner->visitorList[i].Get();
             const platform::NavMeshAgent* agent = visitor ? visitor->navMeshAgent.Get() : nullptr;
             waiting[i] = agent && agent->isActiveAndEnabled() && agent->pathPending() ? waiting[i] + 1 : 0;
-            longest = std::max(longest, waiting[i]);
+            longestWait = std::max(longestWait, waiting[i]);
+            const bool fresh = visitor && visitor->gameObject().activeSelf() && visitor->visitLevel == 0;
+            arrivals += fresh && !beforeOffice[i] ? 1 : 0;
+            beforeOffice[i] = fresh;
         }
     }
 };
@@ -167,7 +177,10 @@ Run RunHere() {
     frames.reserve(kTimedFrames);
     crowd.reserve(kTimedFrames);
     ticketLine.reserve(kTimedFrames);
-    PathWaits pathWaits;
+    VisitorWatch watch;
+    // Who is already in the park before the timing is no arrival of it.
+    watch.Count();
+    watch.arrivals = 0;
     const Clock::time_point begin = Clock::now();
     for (int i = 0; i < kTimedFrames; ++i) {
         const Clock::time_point start = Clock::now();
@@ -175,7 +188,7 @@ Run RunHere() {
         frames.push_back(Ms(Clock::now() - start));
         crowd.push_back(Crowd());
         ticketLine.push_back(TicketLine());
-        pathWaits.Count();
+        watch.Count();
     }
     const double wallSeconds = Ms(Clock::now() - begin) / 1000.0;
     engine.SetProfile(nullptr);
@@ -184,7 +197,8 @@ Run RunHere() {
     run.visitorsMin = static_cast<int>(*std::min_element(crowd.begin(), crowd.end()));
     run.visitorsMedian = static_cast<int>(Median(crowd));
     run.ticketLineMedian = static_cast<int>(Median(ticketLine));
-    run.pathWaitMaxFrames = pathWaits.longest;
+    run.pathWaitMaxFrames = watch.longestWait;
+    run.arrivalsPerSecond = watch.arrivals / (kTimedFrames * engine.frameInterval());
     const std::array<double, 7> parts = {profile.physics, profile.fixedBehaviours, profile.behaviours,
                                          profile.tweens,  profile.navigation,      profile.lateUpdate,
                                          profile.rest};
@@ -227,6 +241,7 @@ void BM_BusyStage1(benchmark::State& state) {
         median([](const Run& run) { return static_cast<double>(run.ticketLineMedian); });
     state.counters["path_wait_max_frames"] =
         median([](const Run& run) { return static_cast<double>(run.pathWaitMaxFrames); });
+    state.counters["arrivals_per_s"] = median([](const Run& run) { return run.arrivalsPerSecond; });
     state.counters["capacity_plus_30"] =
         median([](const Run& run) { return static_cast<double>(run.wanted); });
     for (std::size_t i = 0; i < kParts.size(); ++i) {
