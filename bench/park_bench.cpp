@@ -1,25 +1,34 @@
 // A full Stage1 at its busiest: every facility built at its top level with its staff, the four workers
 // hired at level 3, the three areas open, the chain at its "End", the tutorial over, and as many visitors
-// as the park holds plus the 30 the spawner lets in beyond it. Each run boots the game in a process of its
-// own over those saves, waits for the crowd and then times a minute of game time frame by frame. Counters,
-// each the median over the runs:
+// as the park holds plus the 30 the spawner lets in beyond it. At one arrival a second the spawner's own
+// pace levels the crowd near 55 (most visitors leave after one ride), so the bench keeps it at the cap:
+// before every frame, while fewer than capacity plus 30 are in the park, it takes visitors in through the
+// spawner's own spawn call. Each is a real visitor that walks in, queues, rides and leaves; only the
+// spawner's one-a-second pace and its wait on the ticket office's line are skipped. Each run boots the game
+// in a process of its own over those saves, gathers the crowd and then times a minute of game time frame by
+// frame. The top-up is timed apart from the frames and left out of game_s_per_wall_s (what the visitors it
+// brings in cost is in the frames). Counters, each the median over the runs:
 //   game_s_per_wall_s  game seconds simulated per wall second;
 //   median_frame_ms    the median frame's wall time, and frame_ratio that time against the 1/60 s frame;
 //   *_share            where the frames' time went: physics step, fixed-step behaviours, behaviours (Update,
 //                      routines, tasks), tweens, navigation, late update (the animators) and the rest;
 //   visitors_min, visitors_median  the visitors in the park (taken by the spawner, not yet back at the
-//                      exit) over the timed frames, against capacity_plus_30;
-//   ticket_line_median the visitors in the ticket office's line over the timed frames: the spawner waits
-//                      while it holds more than 14, so a line at 15 is what holds the crowd back;
-//   arrivals_per_s     visitors the spawner let in per game second over the timed frames (it takes one a
-//                      second at most); the crowd over it is how long a visitor stays (Little's law);
+//                      exit) at the end of each timed frame, against capacity_plus_30;
+//   ticket_line_median the visitors in the ticket office's line over the timed frames;
+//   arrivals_per_s     visitors let in per game second over the timed frames, topped up or not; the
+//                      crowd over it is how long a visitor stays (Little's law);
+//   spawner_arrivals_per_s, top_ups_per_s  of those, the ones the spawner's own loop took and the ones
+//                      the bench's top-up took;
+//   top_up_ms          the wall time of all the timed frames' top-ups together;
 //   path_wait_max_frames  the most frames a visitor's path stayed uncomputed after the frame it was asked
-//                      in (the navigation computes a budget of paths a frame; 0: each in its own frame).
-// A run whose timed frames had fewer visitors than capacity_plus_30 at any frame is reported and the
-// program then fails (exit 1): its figures are those of a smaller crowd than the one asked for.
+//                      in, at the cap (the navigation computes a budget of paths a frame; 0: each in its
+//                      own frame).
+// A run that did not boot, whose median crowd over the timed frames is below capacity_plus_30, or whose
+// crowd fell more than kLeavesWithinFrame below it at a frame's end is reported and the program then
+// fails (exit 1): its figures are those of a smaller crowd than the one asked for.
 // Each stage's navigation mesh load is stage_nav_bench's.
 // Rerun with:
-//   cmake --build build -j4 --target park_bench && build/bench/park_bench
+//   cmake --build build -j3 --target park_bench && build/bench/park_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,10 +62,14 @@ using bench::Ms;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 // The spawner lets this many in beyond the park's capacity.
 constexpr int kBeyondCapacity = 30;
-// The crowd gathers for at most this long before the timing starts anyway.
+// The crowd gathers, topped up, this long before the timing starts: past a visitor's stay, so the timed
+// frames see visitors at every step of their visit, not a crowd just come in.
 constexpr int kGatherFrames = 60 * 240;
 constexpr int kTimedFrames = 60 * 60;
 constexpr int kRuns = 5;
+// The visitors that may reach the exit within one frame: the top-up before the next frame brings the
+// crowd back, so a frame may end this many short of the cap.
+constexpr int kLeavesWithinFrame = 3;
 
 // Every pad of the chain paid up to "End" and the three areas bought.
 constexpr const char* kChainAtEnd =
@@ -72,8 +85,9 @@ void FailWhenShort() {
     std::fprintf(
         stderr,
         "park_bench: %d of %d runs did not hold capacity plus %d visitors through their timed frames "
-        "(see visitors_min against capacity_plus_30): the figures are a smaller crowd's\n",
-        shortRuns, kRuns, kBeyondCapacity);
+        "(a median below capacity_plus_30, or visitors_min more than %d below it): the figures are a "
+        "smaller crowd's\n",
+        shortRuns, kRuns, kBeyondCapacity, kLeavesWithinFrame);
     std::fflush(nullptr);
     std::_Exit(1);
 }
@@ -87,6 +101,8 @@ struct Run {
     int ticketLineMedian = 0;
     int pathWaitMaxFrames = 0;
     double arrivalsPerSecond = 0.0;
+    double topUpsPerSecond = 0.0;
+    double topUpMs = 0.0;
     int wanted = 0;
     std::array<double, 7> shares{};
 };
@@ -117,10 +133,22 @@ std::string BusyStage1() {
     return R"({"workerdatas":{)" + workers + R"(},"buildingDatas":{)" + buildings + "}}";
 }
 
-// The visitors in the park: taken by the spawner and not yet returned at the exit.
-int Crowd() {
-    const auto* spawner = platform::Object::FindObjectOfType<TALMERIX::Component::Visitors::VisitorSpawner>();
-    return spawner ? spawner->_curActiveCount : 0;
+using TALMERIX::Component::Visitors::VisitorSpawner;
+
+// Takes visitors in through the spawner's own spawn call until `wanted` are in the park (taken by the
+// spawner and not yet returned at the exit); returns how many it took. It stops early when a spawn takes
+// nobody (the spawner logs why).
+int TopUp(VisitorSpawner& spawner, int wanted) {
+    int taken = 0;
+    while (spawner._curActiveCount < wanted) {
+        const int before = spawner._curActiveCount;
+        spawner.Spawn();
+        if (spawner._curActiveCount == before) {
+            break;
+        }
+        taken += 1;
+    }
+    return taken;
 }
 
 // Per frame, over the spawner's visitors: how long each has been waiting for its path, and how many the
@@ -133,16 +161,11 @@ public:
     int longestWait = 0;
     int arrivals = 0;
 
-    void Count() {
-        const auto* spawner =
-            platform::Object::FindObjectOfType<TALMERIX::Component::Visitors::VisitorSpawner>();
-        if (spawner == nullptr) {
-            return;
-        }
-        waiting.resize(spawner->visitorList.size(), 0);
-        beforeOffice.resize(spawner->visitorList.size(), false);
+    void Count(const VisitorSpawner& spawner) {
+        waiting.resize(spawner.visitorList.size(), 0);
+        beforeOffice.resize(spawner.visitorList.size(), false);
         for (std::size_t i = 0; i < waiting.size(); ++i) {
-            const VisitorUnit* visitor = spawner->visitorList[i].Get();
+            const VisitorUnit* visitor = spawner.visitorList[i].Get();
             const platform::NavMeshAgent* agent = visitor ? visitor->navMeshAgent.Get() : nullptr;
             waiting[i] = agent && agent->isActiveAndEnabled() && agent->pathPending() ? waiting[i] + 1 : 0;
             longestWait = std::max(longestWait, waiting[i]);
@@ -166,8 +189,17 @@ Run RunHere() {
     if (!bench::BootInto(engine, "Stage1")) {
         return run;
     }
+    // Looked up once: a lookup by type walks every object, as long as a frame of this park.
+    auto* spawner = platform::Object::FindObjectOfType<VisitorSpawner>();
+    if (spawner == nullptr) {
+        return run;
+    }
     run.wanted = FacilityManager::Instance().MaximumUserCount + kBeyondCapacity;
-    engine.RunUntil(kGatherFrames, [&run] { return Crowd() >= run.wanted; });
+    // The crowd spreads from the entrance through the park before the timing starts.
+    engine.RunUntil(kGatherFrames, [&run, spawner] {
+        TopUp(*spawner, run.wanted);
+        return false;
+    });
 
     platform::FrameProfile profile;
     engine.SetProfile(&profile);
@@ -179,18 +211,23 @@ Run RunHere() {
     ticketLine.reserve(kTimedFrames);
     VisitorWatch watch;
     // Who is already in the park before the timing is no arrival of it.
-    watch.Count();
+    watch.Count(*spawner);
     watch.arrivals = 0;
+    int topUps = 0;
+    double topUpMs = 0.0;
     const Clock::time_point begin = Clock::now();
     for (int i = 0; i < kTimedFrames; ++i) {
+        const Clock::time_point topUpStart = Clock::now();
+        topUps += TopUp(*spawner, run.wanted);
+        topUpMs += Ms(Clock::now() - topUpStart);
         const Clock::time_point start = Clock::now();
         engine.Tick();
         frames.push_back(Ms(Clock::now() - start));
-        crowd.push_back(Crowd());
+        crowd.push_back(spawner->_curActiveCount);
         ticketLine.push_back(TicketLine());
-        watch.Count();
+        watch.Count(*spawner);
     }
-    const double wallSeconds = Ms(Clock::now() - begin) / 1000.0;
+    const double wallSeconds = (Ms(Clock::now() - begin) - topUpMs) / 1000.0;
     engine.SetProfile(nullptr);
     run.gameSecondsPerWallSecond = kTimedFrames * engine.frameInterval() / wallSeconds;
     run.medianFrameMs = Median(frames);
@@ -198,7 +235,10 @@ Run RunHere() {
     run.visitorsMedian = static_cast<int>(Median(crowd));
     run.ticketLineMedian = static_cast<int>(Median(ticketLine));
     run.pathWaitMaxFrames = watch.longestWait;
-    run.arrivalsPerSecond = watch.arrivals / (kTimedFrames * engine.frameInterval());
+    const double gameSeconds = kTimedFrames * engine.frameInterval();
+    run.arrivalsPerSecond = watch.arrivals / gameSeconds;
+    run.topUpsPerSecond = topUps / gameSeconds;
+    run.topUpMs = topUpMs;
     const std::array<double, 7> parts = {profile.physics, profile.fixedBehaviours, profile.behaviours,
                                          profile.tweens,  profile.navigation,      profile.lateUpdate,
                                          profile.rest};
@@ -242,13 +282,18 @@ void BM_BusyStage1(benchmark::State& state) {
     state.counters["path_wait_max_frames"] =
         median([](const Run& run) { return static_cast<double>(run.pathWaitMaxFrames); });
     state.counters["arrivals_per_s"] = median([](const Run& run) { return run.arrivalsPerSecond; });
+    state.counters["top_ups_per_s"] = median([](const Run& run) { return run.topUpsPerSecond; });
+    state.counters["spawner_arrivals_per_s"] =
+        median([](const Run& run) { return run.arrivalsPerSecond - run.topUpsPerSecond; });
+    state.counters["top_up_ms"] = median([](const Run& run) { return run.topUpMs; });
     state.counters["capacity_plus_30"] =
         median([](const Run& run) { return static_cast<double>(run.wanted); });
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         state.counters[kParts[i]] = median([i](const Run& run) { return run.shares[i]; });
     }
     for (const Run& run : runs) {
-        if (run.wanted == 0 || run.visitorsMin < run.wanted) {
+        if (run.wanted == 0 || run.visitorsMedian < run.wanted ||
+            run.visitorsMin < run.wanted - kLeavesWithinFrame) {
             shortRuns += 1;
         }
     }
