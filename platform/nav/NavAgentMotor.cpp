@@ -12,6 +12,9 @@ namespace {
 // Corners looked ahead each step; a longer path adds the straight rest to its remaining distance.
 constexpr int kCorners = 16;
 
+// Path requests so far, over every agent of the process.
+std::uint64_t requests = 0;
+
 }  // namespace
 
 NavAgentMotor::NavAgentMotor() {
@@ -25,7 +28,7 @@ void NavAgentMotor::Configure(NavAgentSettings settings, const std::string& owne
     settings_ = settings;
     filter_ = NavMeshData::Filter(settings_.areaMask);
     if (newMask && hasPath_) {
-        pathPending_ = true;
+        Request();
     }
 }
 
@@ -78,8 +81,15 @@ bool NavAgentMotor::SetDestination(const NavMeshData* mesh, Vector3 target) {
         return false;
     }
     destination_ = nearest;
-    pathPending_ = true;
+    Request();
     return true;
+}
+
+void NavAgentMotor::Request() {
+    if (!pathPending_) {
+        requestedAt_ = ++requests;
+        pathPending_ = true;
+    }
 }
 
 void NavAgentMotor::ComputePath(const NavMeshData& mesh) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "DetourPathCorridor.h"
@@ -26,6 +27,9 @@ private:
     Vector3 destination_;
     Vector3 steeringTarget_;
     float remainingDistance_ = 0.0f;
+    // When the pending path was asked for, in the order of every agent's requests: the navigation step
+    // computes the oldest first. A request made while one is pending keeps its place.
+    std::uint64_t requestedAt_ = 0;
     NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
     bool onMesh_ = false;
     bool pathPending_ = false;
@@ -55,6 +59,8 @@ public:
     bool isOnNavMesh() const { return onMesh_; }
     // True from a destination request until its path is computed.
     bool pathPending() const { return pathPending_; }
+    // The place of the pending request among all agents' requests; lower is older.
+    std::uint64_t requestedAt() const { return requestedAt_; }
     // True while the agent has a path to follow.
     bool hasPath() const { return hasPath_; }
     // True while the agent holds still on its path.
@@ -81,6 +87,7 @@ public:
     Quaternion Turn(Quaternion current, float deltaTime) const;
 
 private:
+    void Request();
     void UpdateCorners(const NavMeshData& mesh);
     Vector3 Advance(float deltaTime) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/objects/Behaviour.h"
 #include "platform/nav/NavAgentMotor.h"
 #include "platform/nav/NavMeshPathStatus.h"
@@ -38,6 +40,8 @@ public:
     // True from SetDestination until the path is computed. Straight after SetDestination,
     // remainingDistance is 0 while this is true: check pathPending first.
     bool pathPending() const { return motor_.pathPending(); }
+    // Engine side: the place of the pending path request among every agent's; lower is older.
+    std::uint64_t requestedAt() const { return motor_.requestedAt(); }
     // True while the agent has a path to follow.
     bool hasPath() const { return motor_.hasPath(); }
     // Distance left along the path (0 without one).

@@ -87,15 +87,25 @@ void NavMeshSystem::Step(float deltaTime) {
     if (current == nullptr) {
         return;
     }
-    int budget = kPathsPerFrame;
-    for (const Ref<NavMeshAgent>& agent : agents_) {
-        if (budget > 0 && agent->pathPending()) {
-            agent->ComputePath(*current);
-            --budget;
-        }
-    }
+    ComputeOldestPaths(*current);
     for (const Ref<NavMeshAgent>& agent : agents_) {
         agent->Advance(*current, deltaTime);
+    }
+}
+
+void NavMeshSystem::ComputeOldestPaths(const NavMeshData& mesh) {
+    pending_.clear();
+    for (const Ref<NavMeshAgent>& agent : agents_) {
+        if (agent->pathPending()) {
+            pending_.push_back(agent.Get());
+        }
+    }
+    const auto served = pending_.begin() + std::min<std::ptrdiff_t>(std::ssize(pending_), kPathsPerFrame);
+    std::partial_sort(
+        pending_.begin(), served, pending_.end(),
+        [](const NavMeshAgent* a, const NavMeshAgent* b) { return a->requestedAt() < b->requestedAt(); });
+    for (auto agent = pending_.begin(); agent != served; ++agent) {
+        (*agent)->ComputePath(mesh);
     }
 }
 

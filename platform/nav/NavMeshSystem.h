@@ -26,11 +26,14 @@ private:
     const Scene* builtFor_ = nullptr;
     std::vector<Ref<NavMeshWalkable>> walkables_;
     std::vector<Ref<NavMeshAgent>> agents_;
+    // The agents waiting for a path this frame, oldest request first (kept to spare an allocation a frame).
+    std::vector<NavMeshAgent*> pending_;
     // The scene manager's listener that rebuilds the mesh after each load.
     int sceneLoaded_ = 0;
 
 public:
-    // Paths computed per frame at most; further requests stay pending to the next frame.
+    // Paths computed per frame at most, oldest request first; further requests stay pending to the next
+    // frame, ahead of any made later, so a request waits at most one frame per kPathsPerFrame older ones.
     static constexpr int kPathsPerFrame = 32;
 
     // A system hooked into `engine`'s frame and scene loads; the engine makes it (Engine::system).
@@ -59,8 +62,11 @@ public:
     // Makes the mesh for `scene` from the enabled surfaces (baked, cached or built) and stands every agent
     // on it again.
     void Rebuild(const Scene& scene);
-    // The frame step: pending paths (up to kPathsPerFrame), then every agent's move.
+    // The frame step: the oldest pending paths (up to kPathsPerFrame), then every agent's move.
     void Step(float deltaTime);
+
+private:
+    void ComputeOldestPaths(const NavMeshData& mesh);
 };
 
 }  // namespace platform

@@ -52,6 +52,8 @@ public:
 
     // Looks the ticket office up and starts the spawn loop.
     void StartSpawn();
+    // Takes one pooled visitor in at the entrance, as the spawn loop does each second; counted.
+    void Spawn();
     // A decorative visitor that stands where its user places it; not counted.
     platform::GameObject* NoActionVisitorSpawn();
     // A visitor reached the exit: back to the pool.
@@ -64,7 +66,6 @@ public:
 private:
     platform::Routine SpawnLoop();
     bool CanSpawn(float timer) const;
-    void Spawn();
 };
 
 }  // namespace TALMERIX::Component::Visitors

@@ -1,6 +1,7 @@
 #include "game/characters/workers/ServeWorker.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/game/characters/workers/WorkerFixture.h"
+#include "tests/support/SnackShopSite.h"
 
 namespace {
 
@@ -27,48 +29,24 @@ using TALMERIX::Component::Worker::ServeWorker;
 using TALMERIX::Component::Worker::ServingState;
 using TALMERIX::DB::DataManager;
 
+constexpr auto Ordered = testing_support::SnackShopSite::Ordered;
+
 // A built FoodA snack shop with its pick-up pad 6 m to the right of the origin, a server whose home is
 // 8 m behind the origin and whose work area covers the whole floor, and a trash box for food 10 m ahead.
 class ServeWorkerTest : public testing_support::WorkerTest {
 protected:
     void SetUp() override {
         WorkerTest::SetUp();
-        DataManager::stageData().buildingDatas[FacilityKeys::SnackShop].Level = 0;
-        platform::GameObject* object = platform::GameObject::Create("SnackShop");
-        building_ = object->AddComponent<Building>();
-        building_->_facilityKey = FacilityKeys::SnackShop;
-        building_->attractionUsingTimer = 30.0f;
-        shop_ = object->AddComponent<SnackShop>();
-        shop_->foodType = TrashType::FoodA;
-        platform::GameObject* pad = platform::GameObject::Create("FoodPickup");
-        pad->SetActive(false);
-        pad->transform().set_position({6, 0, 0});
-        auto* volume = pad->AddComponent<platform::BoxCollider>();
-        volume->set_isTrigger(true);
-        volume->set_size({1.5f, 2, 1.5f});
-        pad_ = pad->AddComponent<FoodShop>();
-        pad_->snackShop = shop_;
-        shop_->foodShop = pad_;
-        pad->SetActive(true);
+        site_.emplace(30.0f, platform::Vector3{1.5f, 2, 1.5f});
+        building_ = site_->building;
+        shop_ = site_->shop;
+        pad_ = site_->pad;
         FacilityManager::Instance().Add(FacilityKeys::SnackShop, *building_);
         Box("FoodBox", {0, 0, 10}, {TrashType::FoodA, TrashType::FoodB, TrashType::FoodTrash});
     }
 
     SnackShopTable& Table(platform::Vector3 position) {
-        platform::GameObject* object = platform::GameObject::Create("Table");
-        object->SetActive(false);
-        object->transform().SetParent(&shop_->transform(), false);
-        object->transform().set_position(position);
-        auto* volume = object->AddComponent<platform::BoxCollider>();
-        volume->set_isTrigger(true);
-        volume->set_size({2, 2, 2});
-        object->AddComponent<platform::Animator>();
-        for (const char* point : {"tablePoint0", "tablePoint1", "chairPoint0", "chairPoint1"}) {
-            platform::GameObject::Create(point)->transform().SetParent(&object->transform(), false);
-        }
-        auto* table = object->AddComponent<SnackShopTable>();
-        object->SetActive(true);
-        return *table;
+        return site_->AddTable("Table", position, {2, 2, 2});
     }
     // `count` seated orders of `kind`, two to a table, on tables 6 m to the left.
     void Orders(TrashType kind, int count) {
@@ -78,13 +56,6 @@ protected:
                 Ordered(table, seat, kind);
             }
         }
-    }
-    static void Ordered(SnackShopTable& table, int seat, TrashType kind) {
-        TALMERIX::Order& order = table.orderList[static_cast<std::size_t>(seat)];
-        order.isSitting = true;
-        order.orderFood = kind;
-        order.seatNum = seat;
-        order.table = &table;
     }
     // `count` foods waiting on the counter.
     void Cooked(int count) {
@@ -106,6 +77,7 @@ protected:
         return *server;
     }
 
+    std::optional<testing_support::SnackShopSite> site_;
     Building* building_ = nullptr;
     SnackShop* shop_ = nullptr;
     FoodShop* pad_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/park/shops/SnackShop.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/core/loop/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/support/AvatarFixture.h"
+#include "tests/support/SnackShopSite.h"
 
 namespace {
 
@@ -26,59 +28,33 @@ using TALMERIX::TrashType;
 using TALMERIX::Component::GameObjects::Buildings::Building;
 using TALMERIX::DB::DataManager;
 
+constexpr auto Ordered = testing_support::SnackShopSite::Ordered;
+
 // A built snack shop making FoodA on two creation points, its pick-up pad 6 m to the right of the avatar
 // and one or two tables (with their volume) 6 m to the left.
 class SnackShopTest : public testing_support::AvatarTest {
 protected:
     void SetUp() override {
         AvatarTest::SetUp();
-        DataManager::stageData().buildingDatas[FacilityKeys::SnackShop].Level = 0;
-        platform::GameObject* object = platform::GameObject::Create("SnackShop");
-        building_ = object->AddComponent<Building>();
-        building_->_facilityKey = FacilityKeys::SnackShop;
-        building_->attractionUsingTimer = 2.0f;
-        shop_ = object->AddComponent<SnackShop>();
-        shop_->foodType = TrashType::FoodA;
+        site_.emplace(2.0f, platform::Vector3::one());
+        building_ = site_->building;
+        shop_ = site_->shop;
+        pad_ = site_->pad;
         for (int i = 0; i < 2; ++i) {
             platform::GameObject* point = platform::GameObject::Create("CreatePoint" + std::to_string(i));
-            point->transform().SetParent(&object->transform(), false);
+            point->transform().SetParent(&shop_->transform(), false);
             shop_->foodsCreatePos.emplace_back(&point->transform());
         }
-        platform::GameObject* pad = platform::GameObject::Create("FoodPickup");
-        pad->SetActive(false);
-        pad->transform().set_position({6, 0, 0});
-        pad->AddComponent<platform::BoxCollider>()->set_isTrigger(true);
-        pad_ = pad->AddComponent<FoodShop>();
-        pad_->snackShop = shop_;
-        pad->SetActive(true);
         table_ = AddTable("Table0", {-6, 0, 0});
         engine().RunFrames(1);
     }
 
     SnackShopTable* AddTable(const std::string& name, platform::Vector3 position) {
-        platform::GameObject* object = platform::GameObject::Create(name);
-        object->SetActive(false);
-        object->transform().SetParent(&shop_->transform(), false);
-        object->transform().set_position(position);
-        object->AddComponent<platform::BoxCollider>()->set_isTrigger(true);
-        object->AddComponent<platform::Animator>();
-        for (const char* point : {"tablePoint0", "tablePoint1", "chairPoint0", "chairPoint1"}) {
-            platform::GameObject::Create(point)->transform().SetParent(&object->transform(), false);
-        }
-        auto* table = object->AddComponent<SnackShopTable>();
-        object->SetActive(true);
-        return table;
-    }
-    // Seat `seat` of `table` has ordered `kind`.
-    static void Ordered(SnackShopTable& table, int seat, TrashType kind) {
-        TALMERIX::Order& order = table.orderList[static_cast<std::size_t>(seat)];
-        order.isSitting = true;
-        order.orderFood = kind;
-        order.seatNum = seat;
-        order.table = &table;
+        return &site_->AddTable(name, position, platform::Vector3::one());
     }
     int Waiting() const { return static_cast<int>(shop_->storageStack.size()); }
 
+    std::optional<testing_support::SnackShopSite> site_;
     Building* building_ = nullptr;
     SnackShop* shop_ = nullptr;
     FoodShop* pad_ = nullptr;
