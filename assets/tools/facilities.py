@@ -103,9 +103,7 @@ def facility(ids, key, max_level, position):
     tree = levels(ids, max_level)
     line = [obj(ids, "Line1_0", position=(1.5, 0, -1)),
             obj(ids, "Line1_1", position=(1.5, 0, -1 - line_length(key)))]
-    # The entrance of the park past the ticket office: a queue spacing beyond the counter end of the line, so
-    # a served visitor is out of the line within a step and the next one steps up at once.
-    enter = obj(ids, "EnterPos", position=(1.5, 0, -1 + QUEUE_SPACING))
+    enter = obj(ids, "EnterPos", position=(1.5, 0, 1.5))
     leave = obj(ids, "LeavePos", position=(-1.5, 0, -5.5))
     notes = obj(ids, "Notes", children=[
         obj(ids, f"Note{i}", position=(0.35 * i - 0.35, 0, 0), scale=[1, 0, 1], components=[
