@@ -7,6 +7,7 @@
 
 #include "tests/support/TableText.h"
 
+#include "game/data/tables/LocalizedColumn.h"
 #include "game/data/tables/TableError.h"
 
 namespace CSVParse {
@@ -100,23 +101,25 @@ TEST(DataBaseTest, TheErrorTextNamesTableLineAndColumn) {
 }
 
 }  // namespace
-// Cells view the table's text: a copy keeps reading after the original is gone, a name asked for in two
-// parts is the joined column, and a name made again in the same buffer finds its own column.
-TEST(DataBaseTest, CopiesTwoPartNamesAndReusedNameBuffersReadTheRightCells) {
+// Cells view the table's text: a copy keeps reading after the original is gone, a language's column is
+// the base name joined with the language's suffix, and a name made again in the same buffer finds its own
+// column.
+TEST(DataBaseTest, CopiesLanguageColumnsAndReusedNameBuffersReadTheRightCells) {
     std::optional<DataBase> original = ParseTable("Id,Name_ENG,Name_KOR\n0,Ticket,Pyo\r x\n");
     const DataBase copy = *original;
     original.reset();
-    EXPECT_EQ(*copy.Get(0, "Name", "_KOR"), "Pyo  x");
-    EXPECT_EQ(*copy.Get(0, "Name", "_ENG"), *copy.Get(0, "Name_ENG"));
-    std::string name = "Name_ENG";
-    EXPECT_EQ(*copy.Get(0, name), "Ticket");
-    name.replace(5, 3, "KOR");
-    EXPECT_EQ(*copy.Get(0, name), "Pyo  x");
+    const LocalizedColumn name(copy, "Name");
+    EXPECT_EQ(*copy.Get(0, name[Language::_KOR]), "Pyo  x");
+    EXPECT_EQ(*copy.Get(0, name[Language::_ENG]), *copy.Get(0, "Name_ENG"));
+    std::string buffer = "Name_ENG";
+    EXPECT_EQ(*copy.Get(0, buffer), "Ticket");
+    buffer.replace(5, 3, "KOR");
+    EXPECT_EQ(*copy.Get(0, buffer), "Pyo  x");
     try {
-        copy.Get(0, "Name", "_JPN");
-        FAIL() << "an unknown two-part name must not read as anything";
+        copy.Get(0, LocalizedColumn(copy, "Title")[Language::_ENG]);
+        FAIL() << "an unknown language column must not read as anything";
     } catch (const TableError& error) {
-        EXPECT_EQ(error.column(), "Name_JPN");
+        EXPECT_EQ(error.column(), "Title_ENG");
     }
 }
 
