@@ -37,4 +37,8 @@ private:
     void Find() const;
 };
 
+const std::string_view* DataBase::Get(int id, const Column& column) const {
+    return CellAt(id, column.index(), column.name());
+}
+
 }  // namespace CSVParse

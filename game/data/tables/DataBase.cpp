@@ -1,10 +1,12 @@
 #include "game/data/tables/DataBase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
-#include "game/data/tables/Column.h"
 #include "game/data/tables/TableError.h"
 #include "platform/runtime/text/Number.h"
 
@@ -30,11 +32,29 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first);
 }
 
-// Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so a plain walk
-// beats a search call per cell.
+// Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so the line is
+// read eight letters at a time and a word's commas found at once: each byte that equals ',' gets its top
+// bit set (exact per byte, no carry between bytes), lowest address first on a little-endian machine.
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    static_assert(std::endian::native == std::endian::little,
+                  "the commas of a word are read from its low end");
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL;
     std::size_t start = 0;
-    for (std::size_t at = 0; at < line.size(); ++at) {
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= line.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + at, sizeof word);
+        word ^= kCommas;
+        std::uint64_t commas = ~(((word & kLow7) + kLow7) | word | kLow7);
+        while (commas != 0) {
+            const std::size_t comma = at + static_cast<std::size_t>(std::countr_zero(commas)) / 8;
+            cells.push_back(line.substr(start, comma - start));
+            start = comma + 1;
+            commas &= commas - 1;
+        }
+    }
+    for (; at < line.size(); ++at) {
         if (line[at] == ',') {
             cells.push_back(line.substr(start, at - start));
             start = at + 1;
@@ -48,11 +68,15 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
 DataBase::DataBase(std::string table) : table_(std::move(table)) {}
 
 void DataBase::Load(std::string_view text) {
+    Load(std::string(text));
+}
+
+void DataBase::Load(std::string&& text) {
     if (text.empty()) {
         throw TableError(table_, kHeaderLine, "", "the table has no header");
     }
     // A carriage return inside a line reads as a blank.
-    auto owned = std::make_shared<std::string>(text);
+    auto owned = std::make_shared<std::string>(std::move(text));
     if (owned->find('\r') != std::string::npos) {
         std::replace(owned->begin(), owned->end(), '\r', ' ');
     }
@@ -84,14 +108,12 @@ void DataBase::Load(std::string_view text) {
 void DataBase::ReadHeader(std::string_view line) {
     header_.clear();
     SplitCells(line, header_);
-    columns_.clear();
-    for (std::size_t index = 0; index < header_.size(); ++index) {
-        if (!columns_.emplace(header_[index], index).second) {
-            throw TableError(table_, kHeaderLine, std::string(header_[index]), "the column is named twice");
+    // A few dozen names, each looked up once per reader: a walk over them beats building an index.
+    for (auto name = header_.begin(); name != header_.end(); ++name) {
+        if (std::find(header_.begin(), name, *name) != name) {
+            throw TableError(table_, kHeaderLine, std::string(*name), "the column is named twice");
         }
     }
-    // The id column is read by Load alone.
-    columns_.erase(header_.front());
 }
 
 void DataBase::ReadRow(std::string_view line, int lineNumber) {
@@ -123,32 +145,22 @@ void DataBase::ReadRow(std::string_view line, int lineNumber) {
     lines_.push_back(lineNumber);
 }
 
-const std::string_view* DataBase::Get(int id, const Column& column) const {
-    return CellAt(id, column.index(), column.name());
-}
-
 const std::string_view* DataBase::Get(int id, std::string_view column) const {
     return CellAt(id, ColumnOf(column), column);
 }
 
-const std::string_view* DataBase::CellAt(int id, std::size_t index, std::string_view column) const {
-    if (id < 0 || id >= Count()) {
-        return nullptr;
-    }
-    const std::size_t start = rowStarts_[static_cast<std::size_t>(id)];
-    const std::size_t end = rowStarts_[static_cast<std::size_t>(id) + 1];
-    if (index >= end - start) {
-        throw TableError(table_, LineOf(id), std::string(column), "the row ends before this column");
-    }
-    return &cells_[start + index];
+void DataBase::RowEndsBefore(int id, std::string_view column) const {
+    throw TableError(table_, LineOf(id), std::string(column), "the row ends before this column");
 }
 
 std::size_t DataBase::ColumnOf(std::string_view column) const {
-    const auto found = columns_.find(column);
-    if (found == columns_.end()) {
+    // The id column is read by Load alone.
+    const auto found =
+        header_.empty() ? header_.end() : std::find(header_.begin() + 1, header_.end(), column);
+    if (found == header_.end()) {
         throw TableError(table_, kHeaderLine, std::string(column), "the header has no such column");
     }
-    return found->second;
+    return static_cast<std::size_t>(found - header_.begin());
 }
 
 int DataBase::LineOf(int id) const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace CSVParse {
@@ -19,9 +18,12 @@ public:
 
     // Parses the table text; throws TableError on the first fault.
     void Load(std::string_view text);
+    // The same, keeping `text` itself instead of a copy.
+    void Load(std::string&& text);
     // The cell of row `id` under `column`; nullptr when there is no such row. A column the header lacks,
     // or a row too short to reach it, is a TableError.
-    const std::string_view* Get(int id, const Column& column) const;
+    // (Defined with Column, which it reads.)
+    inline const std::string_view* Get(int id, const Column& column) const;
     // The same, by the column's name (the header searched at each call).
     const std::string_view* Get(int id, std::string_view column) const;
     // The header position of `column` (never the id column's); a name the header lacks is a TableError.
@@ -39,14 +41,22 @@ private:
     void ReadHeader(std::string_view line);
     void ReadRow(std::string_view line, int lineNumber);
     // The cell of row `id` at header position `index`, `column` naming it in errors.
-    const std::string_view* CellAt(int id, std::size_t index, std::string_view column) const;
+    const std::string_view* CellAt(int id, std::size_t index, std::string_view column) const {
+        if (id < 0 || id >= Count()) {
+            return nullptr;
+        }
+        const std::size_t start = rowStarts_[static_cast<std::size_t>(id)];
+        if (index >= rowStarts_[static_cast<std::size_t>(id) + 1] - start) {
+            RowEndsBefore(id, column);
+        }
+        return &cells_[start + index];
+    }
+    [[noreturn]] void RowEndsBefore(int id, std::string_view column) const;
 
     std::string table_;
     // The text the header and cells view, carriage returns made blanks.
     std::shared_ptr<const std::string> text_;
     std::vector<std::string_view> header_;
-    // Header name to its position, made once per table (without the id column).
-    std::unordered_map<std::string_view, std::size_t> columns_;
     // Every row's cells one after another, the id's own cell first; row id to where its cells start (row
     // id + 1 to where they end) and to its file line.
     std::vector<std::string_view> cells_;

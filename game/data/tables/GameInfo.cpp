@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/Column.h"
@@ -398,8 +397,9 @@ void ReadWorkerNeeds(const TableRow& row, const TriggerColumns& columns,
     }
 }
 
-// The keys of a stage's triggers, to find a key given twice without a walk over every trigger per row.
-using TriggerKeys = std::unordered_set<std::string_view>;
+// The keys of a stage's triggers in order, to find a key given twice without a walk over every trigger per
+// row: a stage has a few dozen, for which a search and an insertion in a sorted list beat hashing them.
+using TriggerKeys = std::vector<std::string_view>;
 
 // The keys the stage's triggers hold, once their list has room for `rows` more, so that the keys stay
 // where they lie while a table is read.
@@ -408,8 +408,9 @@ TriggerKeys HeldTriggerKeys(DB::StageSettingData& stage, int rows) {
     TriggerKeys keys;
     keys.reserve(stage.TriggerInfo.capacity());
     for (const auto& [key, info] : stage.TriggerInfo) {
-        keys.insert(key);
+        keys.push_back(key);
     }
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
@@ -425,11 +426,12 @@ void ReadTrigger(const TableRow& row, TriggerColumns& columns, DB::StageSettingD
     data.isOnlyArrow = row.BooleanOrFalse(columns.isOnlyArrow);
     data.needkey = NeedKeys(row, columns.needKeys);
     ReadWorkerNeeds(row, columns, data.needkey, stage);
-    if (keys.contains(data.triggerKeys)) {
+    const auto place = std::lower_bound(keys.begin(), keys.end(), std::string_view(data.triggerKeys));
+    if (place != keys.end() && *place == data.triggerKeys) {
         throw row.Error(columns.key, "this key is given twice");
     }
     stage.TriggerInfo.emplace_back(data.triggerKeys, std::move(data));
-    keys.insert(stage.TriggerInfo.back().first);
+    keys.insert(place, stage.TriggerInfo.back().first);
 }
 
 void ReadTriggers(const DataBase& table, DB::StageSettingData& stage) {

@@ -14,7 +14,13 @@ public:
     NumberedColumns(const DataBase& table, std::string before, std::string after);
 
     // The column `before` + `number` (from 0) + `after`; valid until a higher number is first asked for.
-    const Column& operator()(int number);
+    const Column& operator()(int number) {
+        const auto index = static_cast<std::size_t>(number);
+        if (index >= columns_.size()) {
+            NameUpTo(index);
+        }
+        return columns_[index];
+    }
 
 private:
     const DataBase& table_;
@@ -22,6 +28,8 @@ private:
     std::string after_;
     // By number.
     std::vector<Column> columns_;
+
+    void NameUpTo(std::size_t index);
 };
 
 }  // namespace CSVParse

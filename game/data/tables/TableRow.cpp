@@ -1,7 +1,6 @@
 #include "game/data/tables/TableRow.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "game/data/language/LanguageManager.h"
 #include "platform/core/log/Log.h"
@@ -37,13 +36,8 @@ std::optional<bool> ParseBoolean(std::string_view text) {
 
 }  // namespace
 
-std::string_view TableRow::Cell(const Column& column) const {
-    assert(&column.table() == &table_ && "a column reads the rows of its own table");
-    const std::string_view* cell = table_.Get(id_, column);
-    if (cell == nullptr) {
-        throw Error(column, "there is no row " + std::to_string(id_));
-    }
-    return *cell;
+void TableRow::NoSuchRow(const Column& column) const {
+    throw Error(column, "there is no row " + std::to_string(id_));
 }
 
 std::string TableRow::NullableText(const Column& column) const {

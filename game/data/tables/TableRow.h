@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,14 @@ public:
     // The cell as written.
     std::string Text(const Column& column) const { return std::string(Cell(column)); }
     // The cell as written, viewed in the table's text (valid while the table is).
-    std::string_view Cell(const Column& column) const;
+    std::string_view Cell(const Column& column) const {
+        assert(&column.table() == &table_ && "a column reads the rows of its own table");
+        const std::string_view* cell = table_.Get(id_, column);
+        if (cell == nullptr) {
+            NoSuchRow(column);
+        }
+        return *cell;
+    }
     // The cell, with "null" standing for an empty text.
     std::string NullableText(const Column& column) const;
     // An integer that must parse.
@@ -75,6 +83,7 @@ private:
     const DataBase& table_;
     int id_;
 
+    [[noreturn]] void NoSuchRow(const Column& column) const;
     void NoteNotANumber(const Column& column) const;
 };
 

@@ -67,12 +67,12 @@ TEST(ColumnTest, ARowTooShortForAColumnIsAFaultOfItsLine) {
 // A table read again from another text is searched again: its columns follow the new header.
 TEST(ColumnTest, ATableReadAgainIsSearchedAgain) {
     DataBase table("Sample");
-    table.Load("Id,Name,Cost\n0,Ticket,10\n");
+    table.Load(std::string("Id,Name,Cost\n0,Ticket,10\n"));
     const Column cost(table, "Cost");
     EXPECT_EQ(*table.Get(0, cost), "10");
-    table.Load("Id,Cost,Name\n0,12,Ride\n");
+    table.Load(std::string("Id,Cost,Name\n0,12,Ride\n"));
     EXPECT_EQ(*table.Get(0, cost), "12");
-    table.Load("Id,Name\n0,Ticket\n");
+    table.Load(std::string("Id,Name\n0,Ticket\n"));
     EXPECT_THROW(table.Get(0, cost), TableError);
 }
 

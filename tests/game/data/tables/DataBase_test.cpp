@@ -4,11 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/TableText.h"
 
 #include "game/data/tables/LocalizedColumn.h"
 #include "game/data/tables/TableError.h"
+#include "platform/runtime/text/Text.h"
 
 namespace CSVParse {
 namespace {
@@ -87,6 +90,34 @@ TEST(DataBaseTest, BrokenTablesNameTheirLineAndColumn) {
             EXPECT_EQ(error.table(), "Sample");
             EXPECT_EQ(error.line(), broken.line);
             EXPECT_EQ(error.column(), broken.column);
+        }
+    }
+}
+
+// Cells are cut at every comma wherever it falls in the line: empty cells, a minus after a comma, commas
+// side by side and long and short cells read as a plain split of the line gives them.
+TEST(DataBaseTest, EveryCellIsCutAtItsCommas) {
+    const std::vector<std::string> rows = {
+        "0,-1,,-,ab,cdefghij,,,x,-5,+,",
+        "1,,,,,,,,,,,",
+        "2,abcdefg,h,ijklmnopqrstuvwxyz,-,--,,+-,0,12345678,1,,",
+        "3,a,b,c,d,e,f,g,h,i,j,k",
+    };
+    std::string text = "Id";
+    for (int column = 1; column <= 12; ++column) {
+        text += ",C" + std::to_string(column);
+    }
+    text += "\n";
+    for (const std::string& row : rows) {
+        text += row + "\n";
+    }
+    const DataBase table = ParseTable(text);
+    for (int id = 0; id < table.Count(); ++id) {
+        const std::vector<std::string_view> cells =
+            platform::Text::Split(rows[static_cast<std::size_t>(id)], ',');
+        for (std::size_t column = 1; column < cells.size(); ++column) {
+            EXPECT_EQ(*table.Get(id, "C" + std::to_string(column)), cells[column])
+                << "row " << id << ", cell " << column;
         }
     }
 }
