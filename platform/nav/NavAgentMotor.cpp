@@ -165,13 +165,12 @@ void NavAgentMotor::UpdateCorners(const NavMeshData& mesh) {
     remainingDistance_ = remaining;
 }
 
-Quaternion NavAgentMotor::Turn(Quaternion current, float deltaTime) const {
+Quaternion NavAgentMotor::Turn(Quaternion current, float deltaTime) {
     const Vector3 heading(velocity_.x, 0.0f, velocity_.z);
     if (heading.sqrMagnitude() < 1e-6f) {
         return current;
     }
-    return Quaternion::RotateTowards(current, Quaternion::LookRotation(heading),
-                                     settings_.angularSpeed * deltaTime);
+    return Quaternion::RotateTowards(current, look_(heading), settings_.angularSpeed * deltaTime);
 }
 
 }  // namespace platform

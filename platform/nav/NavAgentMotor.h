@@ -6,6 +6,7 @@
 #include "DetourPathCorridor.h"
 #include "platform/nav/NavAgentSettings.h"
 #include "platform/nav/NavMeshPathStatus.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 #include "platform/runtime/maths/Quaternion.h"
 #include "platform/runtime/maths/Vector3.h"
 
@@ -35,6 +36,8 @@ private:
     bool pathPending_ = false;
     bool hasPath_ = false;
     bool isStopped_ = false;
+    // The rotation of the last walking direction, worked out again only when the direction changes.
+    LookRotationCache look_;
 
 public:
     NavAgentMotor();
@@ -84,7 +87,7 @@ public:
     // Moves the agent along its path for `deltaTime` seconds.
     void Step(const NavMeshData& mesh, float deltaTime);
     // `current` turned toward the walking direction by at most the angular speed over `deltaTime`.
-    Quaternion Turn(Quaternion current, float deltaTime) const;
+    Quaternion Turn(Quaternion current, float deltaTime);
 
 private:
     void Request();

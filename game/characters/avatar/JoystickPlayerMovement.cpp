@@ -66,7 +66,7 @@ void JoystickPlayerMovement::Update() {
     if (direction.sqrMagnitude() < 0.001f) {
         return;
     }
-    transform().set_rotation(platform::Quaternion::LookRotation(direction));
+    transform().set_rotation(look_(direction));
     if (_agent && _agent->isOnNavMesh()) {
         const float reach = platform::Time::deltaTime() * _agent->speed() * 3.0f;
         _agent->SetDestination(transform().position() + direction * reach);

@@ -5,6 +5,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/cameras/Camera.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 #include "platform/runtime/maths/Vector3.h"
 
 namespace TALMERIX::Component::Players {
@@ -36,6 +37,8 @@ public:
     void Update() override;
 
 private:
+    // The rotation of the last heading turned to, worked out again only when the heading changes.
+    platform::LookRotationCache look_;
     // Resets the agent's path and hides the dust.
     void StopMoving();
     // Switches the dust effect only when it changes.

@@ -24,7 +24,6 @@ void VisitorRotate::UpdateRotate() {
     if (direction.sqrMagnitude() < kMinSteerSqr) {
         return;
     }
-    transform().set_rotation(
-        platform::Quaternion::Slerp(transform().rotation(), platform::Quaternion::LookRotation(direction),
-                                    navMeshAgent->speed() * platform::Time::deltaTime()));
+    transform().set_rotation(platform::Quaternion::Slerp(
+        transform().rotation(), look_(direction), navMeshAgent->speed() * platform::Time::deltaTime()));
 }

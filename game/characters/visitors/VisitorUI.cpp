@@ -107,8 +107,7 @@ platform::Routine VisitorUI::FaceCamera() {
     while (iconImg && iconImg->gameObject().activeInHierarchy()) {
         const auto* director = TALMERIX::ProductionManager::Existing();
         if (director && director->mainCamera) {
-            canvas->transform().set_rotation(
-                platform::Quaternion::LookRotation(director->mainCamera->transform().forward()));
+            canvas->transform().set_rotation(look_(director->mainCamera->transform().forward()));
         }
         co_await platform::NextFrame{};
     }

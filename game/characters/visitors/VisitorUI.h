@@ -9,6 +9,7 @@
 #include "platform/core/routines/Routine.h"
 #include "platform/core/tasks/CancellationTokenSource.h"
 #include "platform/core/tasks/Task.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/widgets/Image.h"
 
@@ -62,6 +63,8 @@ public:
     void Serialize(platform::FieldVisitor& visitor) override;
 
 private:
+    // The rotation of the last heading turned to, worked out again only when the heading changes.
+    platform::LookRotationCache look_;
     platform::CancellationToken Token();
     platform::Routine FaceCamera();
     platform::Task<void> Waiting(platform::Ref<Building> building, platform::CancellationToken token);

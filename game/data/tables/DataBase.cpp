@@ -1,13 +1,14 @@
 #include "game/data/tables/DataBase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "game/data/tables/TableError.h"
 #include "platform/runtime/text/Number.h"
-#include "platform/runtime/text/Text.h"
 
 namespace CSVParse {
 namespace {
@@ -31,11 +32,29 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first);
 }
 
-// Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so a plain walk
-// beats a search call per cell.
+// Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so the line is
+// read eight letters at a time and a word's commas found at once: each byte that equals ',' gets its top
+// bit set (exact per byte, no carry between bytes), lowest address first on a little-endian machine.
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    static_assert(std::endian::native == std::endian::little,
+                  "the commas of a word are read from its low end");
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2CULL;
     std::size_t start = 0;
-    for (std::size_t at = 0; at < line.size(); ++at) {
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= line.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, line.data() + at, sizeof word);
+        word ^= kCommas;
+        std::uint64_t commas = ~(((word & kLow7) + kLow7) | word | kLow7);
+        while (commas != 0) {
+            const std::size_t comma = at + static_cast<std::size_t>(std::countr_zero(commas)) / 8;
+            cells.push_back(line.substr(start, comma - start));
+            start = comma + 1;
+            commas &= commas - 1;
+        }
+    }
+    for (; at < line.size(); ++at) {
         if (line[at] == ',') {
             cells.push_back(line.substr(start, at - start));
             start = at + 1;
@@ -44,66 +63,57 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.push_back(line.substr(start));
 }
 
-// The slot of a column asked for by these name texts: their places and lengths mixed, so that names
-// laid out a fixed distance apart (an array of names) spread over every slot.
-std::size_t SlotOf(std::string_view base, std::string_view suffix, std::size_t slots) {
-    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t key = reinterpret_cast<std::uintptr_t>(base.data());
-    key = (key ^ base.size()) * kMix;
-    key = (key ^ reinterpret_cast<std::uintptr_t>(suffix.data())) * kMix;
-    key = (key ^ suffix.size()) * kMix;
-    return static_cast<std::size_t>(key >> 32) % slots;
-}
-
 }  // namespace
 
-DataBase::DataBase(std::string table) : table_(std::move(table)) {
-    asked_.fill({{}, {}, kNotAsked});
-}
+DataBase::DataBase(std::string table) : table_(std::move(table)) {}
 
 void DataBase::Load(std::string_view text) {
+    Load(std::string(text));
+}
+
+void DataBase::Load(std::string&& text) {
+    if (text.empty()) {
+        throw TableError(table_, kHeaderLine, "", "the table has no header");
+    }
     // A carriage return inside a line reads as a blank.
-    auto owned = std::make_shared<std::string>(text);
+    auto owned = std::make_shared<std::string>(std::move(text));
     if (owned->find('\r') != std::string::npos) {
         std::replace(owned->begin(), owned->end(), '\r', ' ');
     }
     text_ = std::move(owned);
-    std::vector<std::string_view> lines = platform::Text::Split(*text_, '\n');
-    // A file that ends with a line feed leaves an empty piece after it; a last row without one is kept.
-    if (lines.back().empty()) {
-        lines.pop_back();
-    }
-    if (lines.empty()) {
-        throw TableError(table_, kHeaderLine, "", "the table has no header");
-    }
-    // A table read again forgets the columns asked of the text before.
-    if (!header_.empty()) {
-        asked_.fill({{}, {}, kNotAsked});
+    ++reading_;
+    // A file that ends with a line feed has no line after it; a last row without one is kept.
+    std::string_view lines = *text_;
+    if (lines.back() == '\n') {
+        lines.remove_suffix(1);
     }
     cells_.clear();
     rowStarts_.clear();
     lines_.clear();
-    rowStarts_.reserve(lines.size());
+    std::size_t end = lines.find('\n');
+    ReadHeader(Trimmed(lines.substr(0, end)));
+    // Rows run about as long as the header, which sizes the lists without a walk over the text.
+    const std::size_t rows = end == std::string_view::npos ? 0 : lines.size() / (end + 1);
+    rowStarts_.reserve(rows + 2);
     rowStarts_.push_back(0);
-    lines_.reserve(lines.size() - 1);
-    ReadHeader(Trimmed(lines.front()));
-    cells_.reserve(lines.size() * header_.size());
-    for (std::size_t index = 1; index < lines.size(); ++index) {
-        ReadRow(Trimmed(lines[index]), static_cast<int>(index) + 1);
+    lines_.reserve(rows + 1);
+    cells_.reserve((rows + 1) * header_.size());
+    for (int lineNumber = kHeaderLine + 1; end != std::string_view::npos; ++lineNumber) {
+        const std::size_t start = end + 1;
+        end = lines.find('\n', start);
+        ReadRow(Trimmed(lines.substr(start, end == std::string_view::npos ? end : end - start)), lineNumber);
     }
 }
 
 void DataBase::ReadHeader(std::string_view line) {
     header_.clear();
     SplitCells(line, header_);
-    columns_.clear();
-    for (std::size_t index = 0; index < header_.size(); ++index) {
-        if (!columns_.emplace(header_[index], index).second) {
-            throw TableError(table_, kHeaderLine, std::string(header_[index]), "the column is named twice");
+    // A few dozen names, each looked up once per reader: a walk over them beats building an index.
+    for (auto name = header_.begin(); name != header_.end(); ++name) {
+        if (std::find(header_.begin(), name, *name) != name) {
+            throw TableError(table_, kHeaderLine, std::string(*name), "the column is named twice");
         }
     }
-    // The id column is read by Load alone.
-    columns_.erase(header_.front());
 }
 
 void DataBase::ReadRow(std::string_view line, int lineNumber) {
@@ -135,41 +145,22 @@ void DataBase::ReadRow(std::string_view line, int lineNumber) {
     lines_.push_back(lineNumber);
 }
 
-const std::string_view* DataBase::Get(int id, std::string_view base, std::string_view suffix) const {
-    const std::size_t index = ColumnOf(base, suffix);
-    if (id < 0 || id >= Count()) {
-        return nullptr;
-    }
-    const std::size_t start = rowStarts_[static_cast<std::size_t>(id)];
-    const std::size_t end = rowStarts_[static_cast<std::size_t>(id) + 1];
-    if (index >= end - start) {
-        throw TableError(table_, LineOf(id), std::string(base).append(suffix),
-                         "the row ends before this column");
-    }
-    return &cells_[start + index];
+const std::string_view* DataBase::Get(int id, std::string_view column) const {
+    return CellAt(id, ColumnOf(column), column);
 }
 
-std::size_t DataBase::ColumnOf(std::string_view base, std::string_view suffix) const {
-    // Readers ask for a column by the same name texts row after row: the texts' places pick a slot, and a
-    // slot that holds them costs one comparison with the header name. The name is still compared: a name
-    // made on the fly may lie where another lay before, and then takes its place.
-    const std::size_t slot = SlotOf(base, suffix, kAskedSlots);
-    Asked& asked = asked_[slot];
-    if (asked.index != kNotAsked && asked.base.data() == base.data() && asked.base.size() == base.size() &&
-        asked.suffix.data() == suffix.data() && asked.suffix.size() == suffix.size()) {
-        const std::string_view header = header_[asked.index];
-        if (header.size() == base.size() + suffix.size() && header.starts_with(base) &&
-            header.ends_with(suffix)) {
-            return asked.index;
-        }
+void DataBase::RowEndsBefore(int id, std::string_view column) const {
+    throw TableError(table_, LineOf(id), std::string(column), "the row ends before this column");
+}
+
+std::size_t DataBase::ColumnOf(std::string_view column) const {
+    // The id column is read by Load alone.
+    const auto found =
+        header_.empty() ? header_.end() : std::find(header_.begin() + 1, header_.end(), column);
+    if (found == header_.end()) {
+        throw TableError(table_, kHeaderLine, std::string(column), "the header has no such column");
     }
-    joined_.assign(base).append(suffix);
-    const auto found = columns_.find(joined_);
-    if (found == columns_.end()) {
-        throw TableError(table_, kHeaderLine, joined_, "the header has no such column");
-    }
-    asked = {base, suffix, found->second};
-    return asked.index;
+    return static_cast<std::size_t>(found - header_.begin());
 }
 
 int DataBase::LineOf(int id) const {

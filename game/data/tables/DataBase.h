@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace CSVParse {
+
+class Column;
 
 // One parsed game table: rows of cells by row id (ids run from 0, the first column) and header name. The
 // cells are views of the table's text, which copies of the table share.
@@ -18,12 +18,18 @@ public:
 
     // Parses the table text; throws TableError on the first fault.
     void Load(std::string_view text);
+    // The same, keeping `text` itself instead of a copy.
+    void Load(std::string&& text);
     // The cell of row `id` under `column`; nullptr when there is no such row. A column the header lacks,
     // or a row too short to reach it, is a TableError.
-    const std::string_view* Get(int id, std::string_view column) const { return Get(id, column, {}); }
-    // The same, under the column named `base` followed by `suffix` (a language's column, say), without
-    // making the name.
-    const std::string_view* Get(int id, std::string_view base, std::string_view suffix) const;
+    // (Defined with Column, which it reads.)
+    inline const std::string_view* Get(int id, const Column& column) const;
+    // The same, by the column's name (the header searched at each call).
+    const std::string_view* Get(int id, std::string_view column) const;
+    // The header position of `column` (never the id column's); a name the header lacks is a TableError.
+    std::size_t ColumnOf(std::string_view column) const;
+    // How many times a text was read into this table: the places of its columns hold for one reading.
+    int reading() const { return reading_; }
     // How many rows were read.
     int Count() const { return static_cast<int>(lines_.size()); }
     // The file line of row `id`, for errors (the header's line for an unknown id).
@@ -32,37 +38,31 @@ public:
     const std::string& table() const { return table_; }
 
 private:
-    // A column a reader asked for, by where the texts of the name it asked with lie.
-    struct Asked {
-        std::string_view base;
-        std::string_view suffix;
-        std::size_t index;
-    };
-
     void ReadHeader(std::string_view line);
     void ReadRow(std::string_view line, int lineNumber);
-    // The header position of `base` + `suffix` (never the id column's); a name the header lacks is a
-    // TableError.
-    std::size_t ColumnOf(std::string_view base, std::string_view suffix) const;
+    // The cell of row `id` at header position `index`, `column` naming it in errors.
+    const std::string_view* CellAt(int id, std::size_t index, std::string_view column) const {
+        if (id < 0 || id >= Count()) {
+            return nullptr;
+        }
+        const std::size_t start = rowStarts_[static_cast<std::size_t>(id)];
+        if (index >= rowStarts_[static_cast<std::size_t>(id) + 1] - start) {
+            RowEndsBefore(id, column);
+        }
+        return &cells_[start + index];
+    }
+    [[noreturn]] void RowEndsBefore(int id, std::string_view column) const;
 
     std::string table_;
     // The text the header and cells view, carriage returns made blanks.
     std::shared_ptr<const std::string> text_;
     std::vector<std::string_view> header_;
-    // Header name to its position, made once per table (without the id column).
-    std::unordered_map<std::string_view, std::size_t> columns_;
     // Every row's cells one after another, the id's own cell first; row id to where its cells start (row
     // id + 1 to where they end) and to its file line.
     std::vector<std::string_view> cells_;
     std::vector<std::size_t> rowStarts_;
     std::vector<int> lines_;
-    // A name made of two parts, joined to look it up in the header index.
-    mutable std::string joined_;
-    // The columns asked for lately, by where the texts of their names lie (see ColumnOf); a few dozen
-    // columns are read per table, so slots seldom collide.
-    static constexpr std::size_t kAskedSlots = 256;
-    static constexpr std::size_t kNotAsked = ~std::size_t{0};
-    mutable std::array<Asked, kAskedSlots> asked_;
+    int reading_ = 0;
 };
 
 }  // namespace CSVParse

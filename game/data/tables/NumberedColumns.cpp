@@ -4,15 +4,13 @@
 
 namespace CSVParse {
 
-NumberedColumns::NumberedColumns(std::string before, std::string after)
-    : before_(std::move(before)), after_(std::move(after)) {}
+NumberedColumns::NumberedColumns(const DataBase& table, std::string before, std::string after)
+    : table_(table), before_(std::move(before)), after_(std::move(after)) {}
 
-const std::string& NumberedColumns::operator()(int number) {
-    const auto index = static_cast<std::size_t>(number);
-    while (names_.size() <= index) {
-        names_.push_back(before_ + std::to_string(names_.size()) + after_);
+void NumberedColumns::NameUpTo(std::size_t index) {
+    while (columns_.size() <= index) {
+        columns_.emplace_back(table_, before_ + std::to_string(columns_.size()) + after_);
     }
-    return names_[index];
 }
 
 }  // namespace CSVParse

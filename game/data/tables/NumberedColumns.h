@@ -1,25 +1,35 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
+
+#include "game/data/tables/Column.h"
 
 namespace CSVParse {
 
-// Column names that differ by a number ("Lv0_Income", "Lv1_Income", ...), each made once and kept where
-// it lies: a table finds a column quickest by name texts it was asked with before, so readers that walk
-// numbered columns row after row ask with these instead of names made on the fly.
+// The columns of one table whose names differ by a number ("Lv0_Income", "Lv1_Income", ...), each named
+// the first time it is asked for and kept for the rows after.
 class NumberedColumns {
 public:
-    NumberedColumns(std::string before, std::string after);
+    NumberedColumns(const DataBase& table, std::string before, std::string after);
 
-    // The name `before` + `number` (from 0) + `after`.
-    const std::string& operator()(int number);
+    // The column `before` + `number` (from 0) + `after`; valid until a higher number is first asked for.
+    const Column& operator()(int number) {
+        const auto index = static_cast<std::size_t>(number);
+        if (index >= columns_.size()) {
+            NameUpTo(index);
+        }
+        return columns_[index];
+    }
 
 private:
+    const DataBase& table_;
     std::string before_;
     std::string after_;
-    // By number; a deque keeps the names made earlier where they lie as it grows.
-    std::deque<std::string> names_;
+    // By number.
+    std::vector<Column> columns_;
+
+    void NameUpTo(std::size_t index);
 };
 
 }  // namespace CSVParse

@@ -33,15 +33,14 @@ CSVParse::DataBase ParsingManager::LoadData(CSV table) {
     const std::string name = platform::Enum<CSV>::Name(table);
     const auto path = platform::Paths::streamingAssetsPath() / KeyStore::STAGE_DATA_FOLDER /
                       (name + std::string(KeyStore::CSV_EXTENSION));
-    const std::optional<std::string> text = platform::Files::ReadAllText(path);
+    std::optional<std::string> text = platform::Files::ReadAllText(path);
     if (!text) {
         throw CSVParse::TableError(name, 0, "", "cannot read " + path.string());
     }
     // Blank lines after the last row (a file ending in two line feeds) end the table; blank lines between
     // rows stay faults.
-    std::string_view rows = *text;
-    rows = rows.substr(0, rows.find_last_not_of(" \t\r\n\v\f") + 1);
+    text->erase(text->find_last_not_of(" \t\r\n\v\f") + 1);
     CSVParse::DataBase data(name);
-    data.Load(rows);
+    data.Load(std::move(*text));
     return data;
 }

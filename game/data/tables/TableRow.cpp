@@ -36,27 +36,23 @@ std::optional<bool> ParseBoolean(std::string_view text) {
 
 }  // namespace
 
-std::string_view TableRow::Cell(std::string_view base, std::string_view suffix) const {
-    const std::string_view* cell = table_.Get(id_, base, suffix);
-    if (cell == nullptr) {
-        throw Error(std::string(base).append(suffix), "there is no row " + std::to_string(id_));
-    }
-    return *cell;
+void TableRow::NoSuchRow(const Column& column) const {
+    throw Error(column, "there is no row " + std::to_string(id_));
 }
 
-std::string TableRow::NullableText(std::string_view column) const {
+std::string TableRow::NullableText(const Column& column) const {
     const std::string_view text = Cell(column);
     return text == kNull ? std::string() : std::string(text);
 }
 
-int TableRow::Integer(std::string_view column) const {
+int TableRow::Integer(const Column& column) const {
     if (const std::optional<int> value = platform::Number::ParseInteger<int>(Cell(column))) {
         return *value;
     }
     throw Error(column, "\"" + Text(column) + "\" is not an integer");
 }
 
-int TableRow::IntegerOrZero(std::string_view column) const {
+int TableRow::IntegerOrZero(const Column& column) const {
     const std::optional<int> value = platform::Number::ParseInteger<int>(Cell(column));
     if (!value) {
         NoteNotANumber(column);
@@ -64,22 +60,22 @@ int TableRow::IntegerOrZero(std::string_view column) const {
     return value.value_or(0);
 }
 
-int TableRow::Positive(std::string_view column) const {
+int TableRow::Positive(const Column& column) const {
     return std::max(IntegerOrZero(column), 0);
 }
 
-float TableRow::Float(std::string_view column) const {
+float TableRow::Float(const Column& column) const {
     if (const std::optional<float> value = platform::Number::ParseFloat(Cell(column))) {
         return *value;
     }
     throw Error(column, "\"" + Text(column) + "\" is not a number");
 }
 
-float TableRow::PositiveFloat(std::string_view column) const {
+float TableRow::PositiveFloat(const Column& column) const {
     return std::max(FloatOrZero(column), 0.0f);
 }
 
-float TableRow::FloatOrZero(std::string_view column) const {
+float TableRow::FloatOrZero(const Column& column) const {
     const std::optional<float> value = platform::Number::ParseFloat(Cell(column));
     if (!value) {
         NoteNotANumber(column);
@@ -87,21 +83,21 @@ float TableRow::FloatOrZero(std::string_view column) const {
     return value.value_or(0.0f);
 }
 
-bool TableRow::Boolean(std::string_view column) const {
+bool TableRow::Boolean(const Column& column) const {
     if (const std::optional<bool> value = ParseBoolean(Cell(column))) {
         return *value;
     }
     throw Error(column, "\"" + Text(column) + "\" is neither True nor False");
 }
 
-bool TableRow::BooleanOrFalse(std::string_view column) const {
+bool TableRow::BooleanOrFalse(const Column& column) const {
     return ParseBoolean(Cell(column)).value_or(false);
 }
 
-LocalizedText TableRow::Localized(std::string_view base, bool nullIsEmpty) const {
+LocalizedText TableRow::Localized(const LocalizedColumn& columns, bool nullIsEmpty) const {
     LocalizedText texts;
     for (const auto& language : platform::Enum<Language>::Members()) {
-        std::string_view text = Cell(base, language.name);
+        std::string_view text = Cell(columns[language.value]);
         if (nullIsEmpty && text == kNull) {
             text = {};
         }
@@ -112,7 +108,7 @@ LocalizedText TableRow::Localized(std::string_view base, bool nullIsEmpty) const
 
 // An empty or "null" cell is how the tables leave a number out; anything else that is no number is a typo
 // that would otherwise pass for 0 unseen (a free pad, for one).
-void TableRow::NoteNotANumber(std::string_view column) const {
+void TableRow::NoteNotANumber(const Column& column) const {
     const std::string_view text = Cell(column);
     if (!text.empty() && text != kNull) {
         platform::Log::Error(std::string(
@@ -120,8 +116,8 @@ void TableRow::NoteNotANumber(std::string_view column) const {
     }
 }
 
-TableError TableRow::Error(std::string_view column, const std::string& reason) const {
-    return TableError(table_.table(), table_.LineOf(id_), std::string(column), reason);
+TableError TableRow::Error(const Column& column, const std::string& reason) const {
+    return TableError(table_.table(), table_.LineOf(id_), column.name(), reason);
 }
 
 }  // namespace CSVParse

@@ -64,7 +64,7 @@ void CanvasSetCam::UpdateIconTransform(const Vector3& offset) {
         transform().set_position(_followTargetTransform->position() + offset);
     }
     if (Vector3 forward; CameraForward(forward)) {
-        transform().set_rotation(platform::Quaternion::LookRotation(forward));
+        transform().set_rotation(look_(forward));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Sprite.h"
@@ -52,6 +53,8 @@ public:
 private:
     // The running follow routine.
     platform::RoutineHandle follow_;
+    // The rotation of the last heading turned to, worked out again only when the heading changes.
+    platform::LookRotationCache look_;
 
     bool IconShown() const;
     void Follow(bool dance);

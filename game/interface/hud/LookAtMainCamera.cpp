@@ -35,8 +35,7 @@ void LookAtMainCamera::Restart() {
 platform::Routine LookAtMainCamera::Face() {
     while (gameObject().activeInHierarchy()) {
         if (mainCamera && canvas) {
-            canvas->transform().set_rotation(
-                platform::Quaternion::LookRotation(mainCamera->transform().forward()));
+            canvas->transform().set_rotation(look_(mainCamera->transform().forward()));
         }
         co_await platform::NextFrame{};
     }

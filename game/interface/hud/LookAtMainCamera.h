@@ -4,6 +4,7 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
 #include "platform/render/cameras/Camera.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 #include "platform/ui/layout/Canvas.h"
 
 namespace TALMERIX {
@@ -28,6 +29,8 @@ public:
     void Serialize(platform::FieldVisitor& visitor) override;
 
 private:
+    // The rotation of the last heading turned to, worked out again only when the heading changes.
+    platform::LookRotationCache look_;
     void Restart();
     platform::Routine Face();
 };

@@ -105,8 +105,7 @@ platform::Routine UI2DArrow::PointAtTarget() {
 void UI2DArrow::Aim(const Vector3& from, const Vector3& to) {
     Vector3 direction(to.x - from.x, to.y - from.y, 0.0f);
     direction = direction.magnitude() > kTooShort ? direction.normalized() : Vector3::zero();
-    transform().set_rotation(platform::Quaternion::LookRotation(direction) *
-                             platform::Quaternion::Euler(0.0f, -90.0f, -90.0f));
+    transform().set_rotation(look_(direction) * platform::Quaternion::Euler(0.0f, -90.0f, -90.0f));
 }
 
 void UI2DArrow::Hide() {

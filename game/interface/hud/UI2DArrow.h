@@ -4,6 +4,7 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/core/routines/Routine.h"
 #include "platform/render/cameras/Camera.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Image.h"
 
@@ -52,6 +53,8 @@ public:
 
 private:
     platform::RoutineHandle routine_;
+    // The rotation of the last heading turned to, worked out again only when the heading changes.
+    platform::LookRotationCache look_;
     // The routine still waits for the camera director.
     bool waitingForCamera_ = false;
 

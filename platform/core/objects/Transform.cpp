@@ -147,7 +147,7 @@ Transform* Transform::GetChild(int index) const {
 }
 
 namespace {
-// The list a transform sits in: its parent's children or its scene's roots (or none when detached).
+// The place of a transform among its parent's children.
 template <typename List>
 int IndexIn(const List& list, const void* item) {
     const auto found = std::find(list.begin(), list.end(), item);
@@ -160,7 +160,7 @@ int Transform::GetSiblingIndex() const {
         return IndexIn(parent_->children_, this);
     }
     const Scene* scene = gameObject().scene();
-    return scene ? IndexIn(scene->roots_, &gameObject()) : 0;
+    return scene ? scene->IndexOfRoot(&gameObject()) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -212,22 +212,19 @@ void Transform::Unlink() {
         parent_ = nullptr;
         changedAt_ = reparentedAt_ = NextStamp();
     } else if (Scene* scene = gameObject().scene()) {
-        std::erase(scene->roots_, &gameObject());
+        scene->RemoveRoot(&gameObject());
     }
 }
 
 void Transform::Link(Transform* parent, int index) {
     parent_ = parent;
     changedAt_ = reparentedAt_ = NextStamp();
-    const auto insert = [index](auto& list, auto item) {
-        const auto size = static_cast<int>(list.size());
-        const int at = index < 0 || index > size ? size : index;
-        list.insert(list.begin() + at, item);
-    };
     if (parent != nullptr) {
-        insert(parent->children_, this);
+        const auto size = static_cast<int>(parent->children_.size());
+        const int at = index < 0 || index > size ? size : index;
+        parent->children_.insert(parent->children_.begin() + at, this);
     } else if (Scene* scene = gameObject().scene()) {
-        insert(scene->roots_, &gameObject());
+        scene->InsertRoot(&gameObject(), index);
     }
 }
 

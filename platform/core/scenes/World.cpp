@@ -1,6 +1,7 @@
 #include "platform/core/scenes/World.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/BehaviourLoop.h"
@@ -250,8 +251,11 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyScene(Scene& scene) {
-    const std::vector<GameObject*> roots = scene.GetRootGameObjects();
-    std::vector<Ref<GameObject>> handles(roots.begin(), roots.end());
+    // Front to back, each tree disabled, destroyed and unlinked before the next: a handler sees the roots
+    // not yet torn down. Taking the first root off the scene moves none of the others, so a teardown costs
+    // the same per root however many there are.
+    const std::span<GameObject* const> roots = scene.GetRootGameObjects();
+    const std::vector<Ref<GameObject>> handles(roots.begin(), roots.end());
     for (const Ref<GameObject>& root : handles) {
         if (root)
             DestroyImmediate(*root);

@@ -113,7 +113,7 @@ void RVItem::FaceMainCamera() {
     platform::Vector3 toward = camera->transform().position() - transform().position();
     toward.y = 0.0f;
     if (toward.sqrMagnitude() > 0.0f) {
-        transform().set_rotation(platform::Quaternion::LookRotation(toward));
+        transform().set_rotation(look_(toward));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/objects/Ref.h"
 #include "platform/core/tasks/Task.h"
 #include "platform/render/renderers/Material.h"
+#include "platform/runtime/maths/LookRotationCache.h"
 
 namespace TALMERIX::Ads {
 class RVCreatePoint;
@@ -73,6 +74,8 @@ public:
     void Serialize(platform::FieldVisitor& visitor) override;
 
 private:
+    // The rotation of the last heading turned to, worked out again only when the heading changes.
+    platform::LookRotationCache look_;
     void ShowModel(const std::vector<platform::Ref<platform::GameObject>>& set, int index);
     void SetBanknote(platform::GameObject& model, int slot);
     // The reward granted on confirmation, or none for a kind without one here.

@@ -4,10 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/TableText.h"
 
+#include "game/data/tables/LocalizedColumn.h"
 #include "game/data/tables/TableError.h"
+#include "platform/runtime/text/Text.h"
 
 namespace CSVParse {
 namespace {
@@ -90,6 +94,34 @@ TEST(DataBaseTest, BrokenTablesNameTheirLineAndColumn) {
     }
 }
 
+// Cells are cut at every comma wherever it falls in the line: empty cells, a minus after a comma, commas
+// side by side and long and short cells read as a plain split of the line gives them.
+TEST(DataBaseTest, EveryCellIsCutAtItsCommas) {
+    const std::vector<std::string> rows = {
+        "0,-1,,-,ab,cdefghij,,,x,-5,+,",
+        "1,,,,,,,,,,,",
+        "2,abcdefg,h,ijklmnopqrstuvwxyz,-,--,,+-,0,12345678,1,,",
+        "3,a,b,c,d,e,f,g,h,i,j,k",
+    };
+    std::string text = "Id";
+    for (int column = 1; column <= 12; ++column) {
+        text += ",C" + std::to_string(column);
+    }
+    text += "\n";
+    for (const std::string& row : rows) {
+        text += row + "\n";
+    }
+    const DataBase table = ParseTable(text);
+    for (int id = 0; id < table.Count(); ++id) {
+        const std::vector<std::string_view> cells =
+            platform::Text::Split(rows[static_cast<std::size_t>(id)], ',');
+        for (std::size_t column = 1; column < cells.size(); ++column) {
+            EXPECT_EQ(*table.Get(id, "C" + std::to_string(column)), cells[column])
+                << "row " << id << ", cell " << column;
+        }
+    }
+}
+
 TEST(DataBaseTest, TheErrorTextNamesTableLineAndColumn) {
     try {
         ParseTable("Id,Name\n0,Ticket\n0,Ride\n");
@@ -100,23 +132,25 @@ TEST(DataBaseTest, TheErrorTextNamesTableLineAndColumn) {
 }
 
 }  // namespace
-// Cells view the table's text: a copy keeps reading after the original is gone, a name asked for in two
-// parts is the joined column, and a name made again in the same buffer finds its own column.
-TEST(DataBaseTest, CopiesTwoPartNamesAndReusedNameBuffersReadTheRightCells) {
+// Cells view the table's text: a copy keeps reading after the original is gone, a language's column is
+// the base name joined with the language's suffix, and a name made again in the same buffer finds its own
+// column.
+TEST(DataBaseTest, CopiesLanguageColumnsAndReusedNameBuffersReadTheRightCells) {
     std::optional<DataBase> original = ParseTable("Id,Name_ENG,Name_KOR\n0,Ticket,Pyo\r x\n");
     const DataBase copy = *original;
     original.reset();
-    EXPECT_EQ(*copy.Get(0, "Name", "_KOR"), "Pyo  x");
-    EXPECT_EQ(*copy.Get(0, "Name", "_ENG"), *copy.Get(0, "Name_ENG"));
-    std::string name = "Name_ENG";
-    EXPECT_EQ(*copy.Get(0, name), "Ticket");
-    name.replace(5, 3, "KOR");
-    EXPECT_EQ(*copy.Get(0, name), "Pyo  x");
+    const LocalizedColumn name(copy, "Name");
+    EXPECT_EQ(*copy.Get(0, name[Language::_KOR]), "Pyo  x");
+    EXPECT_EQ(*copy.Get(0, name[Language::_ENG]), *copy.Get(0, "Name_ENG"));
+    std::string buffer = "Name_ENG";
+    EXPECT_EQ(*copy.Get(0, buffer), "Ticket");
+    buffer.replace(5, 3, "KOR");
+    EXPECT_EQ(*copy.Get(0, buffer), "Pyo  x");
     try {
-        copy.Get(0, "Name", "_JPN");
-        FAIL() << "an unknown two-part name must not read as anything";
+        copy.Get(0, LocalizedColumn(copy, "Title")[Language::_ENG]);
+        FAIL() << "an unknown language column must not read as anything";
     } catch (const TableError& error) {
-        EXPECT_EQ(error.column(), "Name_JPN");
+        EXPECT_EQ(error.column(), "Title_ENG");
     }
 }
 
