@@ -10,6 +10,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
@@ -39,11 +40,13 @@ double ProcessCpuMs() {
     return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
-// The processor time this thread has taken so far.
+// The processor time this thread has taken so far, as the kernel's scheduler counts it (the first figure of
+// its line, in nanoseconds).
 double ThreadCpuMs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+    std::ifstream line("/proc/thread-self/schedstat");
+    double nanoseconds = 0.0;
+    line >> nanoseconds;
+    return nanoseconds / 1.0e6;
 }
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
