@@ -1,14 +1,16 @@
 // A first start of the game, from the scene "Loader" to a playable Stage1, on the virtual clock: the
 // longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
 // the whole boot; beside each, the processor time it took, which a loaded machine does not stretch (what
-// is left of the wall time is waiting, for the disk mostly). Each boot runs in a process of its own, as a
-// start of the game does; the counters are those of the last one.
+// is left of the wall time is waiting, for the disk mostly). A frame's processor time is the main thread's,
+// the one a frame holds up; the boot's is the whole process's, worker threads included. Each boot runs in
+// a process of its own, as a start of the game does; the counters are those of the last one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
@@ -33,9 +35,18 @@ struct Boot {
     int frames = 0;
 };
 
-// The processor time the boot's process has taken so far (its own thread does nearly all the work).
+// The processor time the boot's process has taken so far, on every thread.
 double ProcessCpuMs() {
     return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+// The processor time this thread has taken so far, as the kernel's scheduler counts it (the first figure of
+// its line, in nanoseconds).
+double ThreadCpuMs() {
+    std::ifstream line("/proc/thread-self/schedstat");
+    double nanoseconds = 0.0;
+    line >> nanoseconds;
+    return nanoseconds / 1.0e6;
 }
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
@@ -49,9 +60,9 @@ Boot BootHere() {
     while (boot.frames < kBootFrames &&
            !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
         const Clock::time_point start = Clock::now();
-        const double startCpu = ProcessCpuMs();
+        const double startCpu = ThreadCpuMs();
         engine.Tick();
-        boot.longestFrameCpuMs = std::max(boot.longestFrameCpuMs, ProcessCpuMs() - startCpu);
+        boot.longestFrameCpuMs = std::max(boot.longestFrameCpuMs, ThreadCpuMs() - startCpu);
         boot.longestFrameMs = std::max(
             boot.longestFrameMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         ++boot.frames;

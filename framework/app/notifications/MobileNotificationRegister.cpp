@@ -48,9 +48,13 @@ void MobileNotificationRegister::Initilize() {
 
 void MobileNotificationRegister::RegistMobileNotification() {
     PrintLog("RegistMobileNotification", "Begin");
-    CancelAllNotifications();
-    for (const NotificationMessage& message : notificationMessageList) {
-        RegistNotification_Device(message.title, message.msg, message.tm);
+    {
+        // Kept as one save: a start stopped halfway leaves the last start's notifications, not a part.
+        const platform::Notifications::Batch batch(Notifications());
+        CancelAllNotifications();
+        for (const NotificationMessage& message : notificationMessageList) {
+            RegistNotification_Device(message.title, message.msg, message.tm);
+        }
     }
     if (BuildTools::BuildSetting::IS_DEV()) {
         platform::PlayerPrefs::SetInt(kPushTestKey, 1);

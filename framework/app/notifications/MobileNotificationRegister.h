@@ -30,7 +30,7 @@ public:
 
     // Asks for the permission unless it is granted or was asked for before; does not wait for the answer.
     static void Initilize();
-    // Cancels every notification, then schedules every message of the list in order.
+    // Cancels every notification, then schedules every message of the list in order, kept in one save.
     static void RegistMobileNotification();
     // Cancels the displayed, the scheduled and then all notifications.
     static void CancelAllNotifications();

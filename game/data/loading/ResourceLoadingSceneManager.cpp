@@ -47,6 +47,8 @@ platform::Task<void> ResourceLoadingSceneManager::LoadSceneAsync(std::string sce
     }
     _sceneName = sceneName;
     _stage = *stage;
+    // Read while the pools fill, so that the stage's own frame only builds it.
+    platform::SceneManager::PrepareScene(_sceneName);
     if (IsFirstLoad()) {
         co_await PrepareFirstLoad();
     }

@@ -1,5 +1,6 @@
 #include "game/data/pools/ObjectPool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -37,15 +38,18 @@ Task<void> ObjectPool::LoadPool() {
     try {
         if (templates.empty()) {
             CreateLoadingObj();
-            // A folder's templates in one frame and their copies in the next, so that no frame of the
-            // boot carries the whole pool; a pool destroyed meanwhile ends the load.
+            // A few templates a frame, each read and copied in its frame, folder after folder; a pool
+            // destroyed meanwhile ends the load.
             const platform::CancellationToken alive = GetCancellationTokenOnDestroy();
             for (const std::string& folder : addPath) {
-                const std::size_t first = templates.size();
-                LoadTemplates(folder);
-                co_await platform::Tasks::NextFrame(alive);
-                InitializeObjectPool(first);
-                co_await platform::Tasks::NextFrame(alive);
+                const std::vector<std::string> paths = platform::Resources::TemplatePaths(path + folder);
+                for (std::size_t start = 0; start < paths.size(); start += kTemplatesPerFrame) {
+                    const std::size_t first = templates.size();
+                    LoadTemplates(
+                        std::span(paths).subspan(start, std::min(kTemplatesPerFrame, paths.size() - start)));
+                    InitializeObjectPool(first);
+                    co_await platform::Tasks::NextFrame(alive);
+                }
             }
             co_return;
         }
@@ -67,9 +71,11 @@ void ObjectPool::CreateLoadingObj() {
     loadingObj = copy;
 }
 
-void ObjectPool::LoadTemplates(const std::string& folder) {
-    for (GameObject* loaded : platform::Resources::LoadAll(path + folder)) {
-        templates.emplace_back(loaded);
+void ObjectPool::LoadTemplates(std::span<const std::string> paths) {
+    for (const std::string& templatePath : paths) {
+        if (GameObject* loaded = platform::Resources::Load(templatePath)) {
+            templates.emplace_back(loaded);
+        }
     }
 }
 

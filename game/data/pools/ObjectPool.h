@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,6 +41,10 @@ private:
     platform::CancellationTokenSource takeBack;
 
 public:
+    // The first load reads and copies at most this many templates a frame, so that no frame of the boot
+    // carries a large share of the pool.
+    static constexpr std::size_t kTemplatesPerFrame = 6;
+
     // Registers the pool and keeps its object through scene loads from this moment on.
     void Awake() override;
 
@@ -78,8 +83,8 @@ public:
 
 private:
     void CreateLoadingObj();
-    // Adds the templates of one folder under the pool path.
-    void LoadTemplates(const std::string& folder);
+    // Adds the templates at `paths` that load.
+    void LoadTemplates(std::span<const std::string> paths);
     // Makes the first copies of the templates from `first` on.
     void InitializeObjectPool(std::size_t first);
     platform::GameObject* CreatePoolObj(std::string_view name);

@@ -88,6 +88,16 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
 }
 
 std::vector<GameObject*> Resources::LoadAll(const std::string& folder) {
+    std::vector<GameObject*> templates;
+    for (const std::string& path : TemplatePaths(folder)) {
+        if (GameObject* loaded = Load(path)) {
+            templates.push_back(loaded);
+        }
+    }
+    return templates;
+}
+
+std::vector<std::string> Resources::TemplatePaths(const std::string& folder) {
     std::vector<std::string> paths;
     const std::filesystem::path root = Paths::resourcesPath();
     std::error_code error;
@@ -100,13 +110,7 @@ std::vector<GameObject*> Resources::LoadAll(const std::string& folder) {
         }
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<GameObject*> templates;
-    for (const std::string& path : paths) {
-        if (GameObject* loaded = Load(path)) {
-            templates.push_back(loaded);
-        }
-    }
-    return templates;
+    return paths;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {

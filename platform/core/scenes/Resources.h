@@ -23,6 +23,8 @@ public:
     static GameObject* Load(const std::string& path);
     // Every template under a folder and its subfolders, by path order.
     static std::vector<GameObject*> LoadAll(const std::string& folder);
+    // The paths of the templates LoadAll(folder) loads, in its order, without loading them.
+    static std::vector<std::string> TemplatePaths(const std::string& folder);
     // The text of a text asset, or nothing.
     static std::optional<std::string> LoadText(const std::string& path);
     // The settings asset at `path` as T, or nullptr (missing, damaged or of another type).

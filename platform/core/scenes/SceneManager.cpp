@@ -1,6 +1,8 @@
 #include "platform/core/scenes/SceneManager.h"
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -147,14 +149,57 @@ void SceneManager::FinishPendingLoad() {
     operation->Complete();
 }
 
-bool SceneManager::LoadNow(const std::string& name) {
-    std::optional<std::string> text = Files::ReadAllText(ScenePath(name));
-    nlohmann::json file;
-    try {
-        file = text ? nlohmann::json::parse(*text) : nlohmann::json();
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("Scene '" + name + "' is not valid JSON: " + error.what());
+void SceneManager::PrepareScene(const std::string& name) {
+    SceneManager& manager = Current();
+    if (manager.prepared_.valid() && manager.preparedName_ == name) {
+        return;
     }
+    try {
+        manager.prepared_ =
+            std::async(std::launch::async, &SceneManager::ReadSceneFile, name, ScenePath(name).string());
+        manager.preparedName_ = name;
+    } catch (const std::system_error& error) {
+        manager.prepared_ = {};
+        Log::Warning("Scene '" + name + "' is read at its load: no thread to read it ahead (" + error.what() +
+                     ")");
+    }
+}
+
+SceneManager::SceneFile SceneManager::ReadSceneFile(const std::string& name, const std::string& path) {
+    SceneFile file;
+    const std::optional<std::string> text = Files::ReadAllText(path);
+    try {
+        file.document = text ? nlohmann::json::parse(*text) : nlohmann::json();
+    } catch (const nlohmann::json::exception& error) {
+        file.error = "Scene '" + name + "' is not valid JSON: " + error.what();
+    }
+    return file;
+}
+
+SceneManager::SceneFile SceneManager::TakeSceneFile(const std::string& name) {
+    if (prepared_.valid() && preparedName_ == name) {
+        std::future<SceneFile> prepared = std::move(prepared_);
+        preparedName_.clear();
+        return prepared.get();
+    }
+    return ReadSceneFile(name, ScenePath(name).string());
+}
+
+void SceneManager::Discard(nlohmann::json document) {
+    try {
+        discarded_ = std::async(std::launch::async,
+                                [document = std::move(document)]() mutable { document = nullptr; });
+    } catch (const std::system_error&) {
+        // Without a thread the document is freed here.
+    }
+}
+
+bool SceneManager::LoadNow(const std::string& name) {
+    SceneFile scene = TakeSceneFile(name);
+    if (!scene.error.empty()) {
+        Log::Error(scene.error);
+    }
+    const nlohmann::json& file = scene.document;
     if (!file.is_object()) {
         Log::Error("Scene '" + name + "' couldn't be loaded; the current scene stays");
         return false;
@@ -169,6 +214,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     const auto objects = file.find("objects");
     const std::vector<GameObject*> roots =
         SceneSerializer::Build(world_, objects != file.end() ? *objects : kNoObjects, "Scene " + name);
+    Discard(std::move(scene.document));
     for (GameObject* root : roots) {
         World::AssignScene(*root, active_.get());
         root->transform().Link(nullptr, -1);

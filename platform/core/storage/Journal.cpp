@@ -23,9 +23,22 @@ using nlohmann::json;
 
 constexpr const char* kFileName = "journal.jsonl";
 
+// The journal file, kept open from one record to the next; opened again when the persistent-data folder
+// moves or the file was removed or replaced under it.
+struct JournalFile {
+    std::filesystem::path path;
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    // The size the last whole append left; any other size means someone else wrote since, so the end is
+    // checked again.
+    off_t end = -1;
+};
+
 struct JournalState {
     std::mutex mutex;
     std::vector<json> entries;
+    JournalFile file;
     // Set after a failed append, so that a journal that cannot be written logs once, not on every record.
     bool appendFailing = false;
 };
@@ -39,33 +52,55 @@ std::string Dump(const json& value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// Whether the file ends inside a line, as a write cut short by a full disk leaves it.
-bool EndsTorn(int fd) {
-    struct stat info {};
-    char last = '\n';
-    return ::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 &&
-           last != '\n';
+// Whether `file` still names the open file; `info` is then the file's state.
+bool StillOpen(const JournalFile& file, const std::filesystem::path& path, struct stat& info) {
+    return file.fd >= 0 && file.path == path && ::stat(path.c_str(), &info) == 0 &&
+           info.st_dev == file.device && info.st_ino == file.inode;
 }
 
-// Appends the line with one write, first ending a torn last line so that the new entry stays whole; errno
-// on failure, else 0.
-int AppendLine(const std::filesystem::path& file, const std::string& line) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+// Opens the journal at `path` for appending, in place of the one open before; errno on failure, else 0.
+int Open(JournalFile& file, const std::filesystem::path& path, struct stat& info) {
+    if (file.fd >= 0) {
+        ::close(file.fd);
+    }
+    file = JournalFile{};
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         return errno;
     }
-    int error = 0;
-    const std::string text = EndsTorn(fd) ? "\n" + line : line;
-    const ssize_t put = ::write(fd, text.data(), text.size());
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    file = JournalFile{.path = path, .fd = fd, .device = info.st_dev, .inode = info.st_ino};
+    return 0;
+}
+
+// Whether the file ends inside a line, as a write cut short by a full disk leaves it.
+bool EndsTorn(const JournalFile& file, const struct stat& info) {
+    char last = '\n';
+    return info.st_size > 0 && info.st_size != file.end &&
+           ::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n';
+}
+
+// Appends the line with one write, first ending a torn last line so that the new entry stays whole; errno
+// on failure, else 0. Each line reaches the file before the call returns, as a reader of the file expects.
+int AppendLine(JournalFile& file, const std::filesystem::path& path, const std::string& line) {
+    struct stat info {};
+    if (!StillOpen(file, path, info)) {
+        if (const int error = Open(file, path, info); error != 0) {
+            return error;
+        }
+    }
+    const std::string text = EndsTorn(file, info) ? "\n" + line : line;
+    const ssize_t put = ::write(file.fd, text.data(), text.size());
+    const bool whole = put >= 0 && static_cast<std::size_t>(put) == text.size();
+    file.end = whole ? info.st_size + put : -1;
     if (put < 0) {
-        error = errno;
-    } else if (static_cast<std::size_t>(put) != text.size()) {
-        error = ENOSPC;
+        return errno;
     }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    return error;
+    return whole ? 0 : ENOSPC;
 }
 
 }  // namespace
@@ -97,7 +132,7 @@ void Journal::Record(std::string_view service, std::string_view call, json detai
         // One lock around both, so that the file and the memory list the entries in the same order.
         std::lock_guard lock(state.mutex);
         state.entries.push_back(std::move(entry));
-        error = AppendLine(file, line);
+        error = AppendLine(state.file, file, line);
         firstFailure = error != 0 && !state.appendFailing;
         state.appendFailing = error != 0;
     }

@@ -29,6 +29,24 @@ public:
     virtual std::vector<NotificationChannel> Channels() const = 0;
     // Every notification held, shown or to come, in scheduling order.
     virtual std::vector<LocalNotification> Scheduled() const = 0;
+    // Holds back the keeping of changes until the matching EndBatch (batches nest), so that a run of calls
+    // is kept at once: one save, and a stop midway keeps what there was before the run.
+    virtual void BeginBatch() = 0;
+    // Ends a batch; the outermost end keeps what the batch changed.
+    virtual void EndBatch() = 0;
+
+    // A batch for the life of the guard.
+    class Batch {
+        Notifications& notifications_;
+
+    public:
+        explicit Batch(Notifications& notifications) : notifications_(notifications) {
+            notifications_.BeginBatch();
+        }
+        ~Batch() { notifications_.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace platform

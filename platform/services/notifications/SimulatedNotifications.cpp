@@ -1,6 +1,7 @@
 #include "platform/services/notifications/SimulatedNotifications.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 
 #include "platform/core/storage/Paths.h"
@@ -33,7 +34,7 @@ void SimulatedNotifications::RegisterNotificationChannel(const NotificationChann
     } else {
         *same = channel;
     }
-    Save();
+    Changed();
 }
 
 int SimulatedNotifications::SendNotification(const std::string& title, const std::string& text,
@@ -42,7 +43,7 @@ int SimulatedNotifications::SendNotification(const std::string& title, const std
         .id = nextId_++, .channelId = channelId, .title = title, .text = text, .fireTime = fireTime};
     Record("SendNotification", notification);
     notifications_.push_back(notification);
-    Save();
+    Changed();
     return notification.id;
 }
 
@@ -62,6 +63,19 @@ void SimulatedNotifications::CancelAllNotifications() {
     Cancel("CancelAllNotifications", [](const LocalNotification&) { return true; });
 }
 
+void SimulatedNotifications::BeginBatch() {
+    ++batchDepth_;
+}
+
+void SimulatedNotifications::EndBatch() {
+    assert(batchDepth_ > 0);
+    --batchDepth_;
+    if (batchDepth_ == 0 && unsaved_) {
+        unsaved_ = false;
+        Save();
+    }
+}
+
 std::filesystem::path SimulatedNotifications::filePath() {
     return Paths::persistentDataPath() / "notifications.json";
 }
@@ -70,7 +84,7 @@ void SimulatedNotifications::Cancel(const char* call,
                                     const std::function<bool(const LocalNotification&)>& cancelled) {
     const auto removed = std::erase_if(notifications_, cancelled);
     Record(call, {{"removed", removed}});
-    Save();
+    Changed();
 }
 
 void SimulatedNotifications::Load() {
@@ -82,6 +96,14 @@ void SimulatedNotifications::Load() {
     if (!read) {
         channels_.clear();
         notifications_.clear();
+    }
+}
+
+void SimulatedNotifications::Changed() {
+    if (batchDepth_ > 0) {
+        unsaved_ = true;
+    } else {
+        Save();
     }
 }
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "framework/app/ShellTypes.h"
+#include "platform/core/storage/Files.h"
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/services/Services.h"
 #include "platform/services/notifications/Notifications.h"
+#include "platform/services/notifications/SimulatedNotifications.h"
 #include "tests/support/PinnedClock.h"
 #include "tests/support/ServicesFixture.h"
 
@@ -18,9 +20,26 @@ namespace {
 using platform::DateTime;
 using platform::DateTimeKind;
 using Message = MobileNotificationRegister::NotificationMessage;
+using platform::Files;
+using platform::SimulatedNotifications;
 
 // 2024-05-01 12:00 UTC in Unix seconds, the pinned clock's now.
 constexpr std::int64_t kNow = 1714564800;
+
+// The simulated notifications, noting at each scheduling whether the file still holds what it held when
+// they were made.
+class WatchedNotifications : public SimulatedNotifications {
+    std::optional<std::string> kept_ = Files::ReadAllText(filePath());
+
+public:
+    std::vector<bool> fileUnchanged;
+
+    int SendNotification(const std::string& title, const std::string& text, std::int64_t fireTime,
+                         const std::string& channelId) override {
+        fileUnchanged.push_back(Files::ReadAllText(filePath()) == kept_);
+        return SimulatedNotifications::SendNotification(title, text, fireTime, channelId);
+    }
+};
 
 class MobileNotificationRegisterTest : public testing_support::PinnedClock<testing_support::ServicesFixture> {
 protected:
@@ -98,6 +117,25 @@ TEST_F(MobileNotificationRegisterTest, ADevelopmentBuildsFirstSchedulingFiresInA
     EXPECT_EQ(platform::Services::Get<platform::Notifications>().Scheduled()[0].fireTime, kNow + 60);
     Start();
     EXPECT_EQ(platform::Services::Get<platform::Notifications>().Scheduled()[0].fireTime, kNow + 21 * 3600);
+}
+
+// A start's registration is kept in one save at its end: while it runs, the file still holds the last
+// start's notifications, so a start stopped halfway leaves those rather than a part of the new ones.
+TEST_F(MobileNotificationRegisterTest, ARegistrationIsKeptInOneSaveAtItsEnd) {
+    const DateTime tomorrow(2024, 5, 2, 9, 0, 0, 0, DateTimeKind::Local);
+    MobileNotificationRegister::notificationMessageList = {{"Park", "Visitors wait", tomorrow}};
+    Start();
+    auto watched = std::make_unique<WatchedNotifications>();
+    const WatchedNotifications& seen = *watched;
+    platform::Services::Install<platform::Notifications>(std::move(watched));
+
+    MobileNotificationRegister::notificationMessageList = {{"Rides", "A ride broke", tomorrow},
+                                                           {"Cleaners", "Trash piles up", tomorrow},
+                                                           {"Gifts", "Collect them", tomorrow}};
+    Start();
+    EXPECT_EQ(seen.fileUnchanged, (std::vector<bool>{true, true, true}));
+    platform::Services::Reset();
+    EXPECT_EQ(ScheduledTitles(), (std::vector<std::string>{"Rides", "Cleaners", "Gifts"}));
 }
 
 }  // namespace

@@ -41,6 +41,29 @@ TEST_F(ObjectPoolTest, TheFirstLoadTakesTheTemplateFoldersAFrameApart) {
     EXPECT_TRUE(made("Coin"));
 }
 
+// A folder of more templates than a frame takes is read and copied over several frames, and whole at the end.
+TEST_F(ObjectPoolTest, AFolderOfManyTemplatesIsCopiedAFewAFrame) {
+    const std::size_t count = ObjectPool::kTemplatesPerFrame + 1;
+    const auto name = [](std::size_t index) { return "Worker" + std::to_string(10 + index); };
+    for (std::size_t index = 0; index < count; ++index) {
+        WriteAsset("Resources/Pools/Skins_Worker/" + name(index) + ".json",
+                   R"({"object": {"name": ")" + name(index) + R"("}})");
+    }
+    const auto made = [](const std::string& name) { return GameObject::Find("[" + name + "]") != nullptr; };
+    ObjectPool& pool = ObjectPool::Instance();
+    const auto load = pool.LoadPool();
+    ASSERT_TRUE(engine().RunUntil(600, [&] { return made(name(0)); }))
+        << "waited for the folder's first copy";
+    EXPECT_TRUE(made(name(count - 2)));
+    EXPECT_FALSE(made(name(count - 1)));
+    Await(load);
+    for (std::size_t index = 0; index < count; ++index) {
+        GameObject* copy = pool.GetObjectFromPool(name(index));
+        ASSERT_NE(copy, nullptr) << name(index);
+        EXPECT_EQ(copy->transform().parent()->childCount(), 1);
+    }
+}
+
 TEST_F(ObjectPoolTest, ACopyHandedOutReturnedAndHandedOutAgainIsTheSameObject) {
     ObjectPool& pool = LoadedPool();
     GameObject* first = TakeInUse(pool, "Coin");

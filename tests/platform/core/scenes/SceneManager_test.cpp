@@ -13,6 +13,7 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 using platform::SceneManager;
+using platform::testing::LogRecorder;
 using testing::ElementsAre;
 using testing_support::HookCalls;
 using testing_support::Recorder;
@@ -143,6 +144,49 @@ TEST_F(SceneManagerTest, ABuildIndexNamesASceneOfTheBuildList) {
     engine().Tick();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Park");
     platform::Application::SetBuildScenes(shipped);
+}
+
+// A scene read ahead while the game goes on loads as the file stood when it was read, in the same frame a
+// load without reading ahead takes, with every Awake and OnEnable once and in file order before any Start.
+TEST_F(SceneManagerTest, APreparedSceneLoadsAsTheFileStoodWhenRead) {
+    ASSERT_TRUE(engine().scenes().LoadNow("Empty"));
+    SceneManager::PrepareScene("Park");
+    SceneManager::PrepareScene("Park");
+    engine().Tick();
+    WriteAsset("Scenes/Park.json", R"({"objects": [{"name": "Written later"}]})");
+
+    const auto operation = SceneManager::LoadSceneAsync("Park");
+    engine().Tick();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Park");
+    EXPECT_EQ(GameObject::Find("Written later"), nullptr);
+    engine().Tick();
+    EXPECT_THAT(HookCalls(),
+                ElementsAre("A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "B1:Awake", "B1:OnEnable",
+                            "A:Start", "B:Start", "B1:Start", "A:Update", "B:Update", "B1:Update"));
+
+    SceneManager::LoadSceneAsync("Empty");
+    engine().Tick();
+    HookCalls().clear();
+    SceneManager::LoadSceneAsync("Park");
+    engine().Tick();
+    EXPECT_NE(GameObject::Find("Written later"), nullptr) << "a reading serves one load only";
+}
+
+// A damaged scene read ahead is refused at its load as one read there is: logged, the current scene kept;
+// a scene read ahead but not the one asked for is no hindrance.
+TEST_F(SceneManagerTest, APreparedDamagedSceneIsRefusedAtItsLoad) {
+    WriteAsset("Scenes/Broken.json", "{\"objects\": [");
+    ASSERT_TRUE(engine().scenes().LoadNow("Empty"));
+    SceneManager::PrepareScene("Broken");
+    LogRecorder log;
+    EXPECT_FALSE(engine().scenes().LoadNow("Broken"));
+    EXPECT_EQ(log.count(platform::LogType::Error), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Empty");
+
+    SceneManager::PrepareScene("Broken");
+    EXPECT_TRUE(engine().scenes().LoadNow("Park"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Park");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/core/storage/Journal.h"
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/core/loop/Time.h"
 #include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "tests/support/CoreFixture.h"
 
 namespace platform {
@@ -31,9 +34,10 @@ protected:
         CoreTest::TearDown();
     }
     // The journal file's lines as written.
-    static std::vector<std::string> Lines() {
+    static std::vector<std::string> Lines() { return LinesOf(Journal::filePath()); }
+    static std::vector<std::string> LinesOf(const std::filesystem::path& file) {
         std::vector<std::string> lines;
-        const auto text = Files::ReadAllText(Journal::filePath());
+        const auto text = Files::ReadAllText(file);
         if (!text) {
             return lines;
         }
@@ -115,6 +119,51 @@ TEST_F(JournalTest, ATornLastLineIsEndedBeforeAppending) {
     EXPECT_EQ(lines[1], "{\"call\":\"Sh");
     EXPECT_EQ(json::parse(lines[2])["call"], "Load");
     EXPECT_EQ(json::parse(lines[3])["call"], "Show");
+}
+
+// The calls of the lines, in order.
+std::vector<std::string> Calls(const std::vector<std::string>& lines) {
+    std::vector<std::string> calls;
+    for (const auto& line : lines) {
+        const json entry = json::parse(line);
+        calls.push_back(entry.contains("call") ? entry["call"].get<std::string>() : entry.dump());
+    }
+    return calls;
+}
+
+// Each line is in the file once its record returns, nothing waits in a buffer: a start killed right after
+// two records leaves both lines whole, and the next record follows them.
+TEST_F(JournalTest, ALineIsInTheFileOnceItsRecordReturns) {
+    Journal::Record("Ads", "Load");
+    EXPECT_EQ(RunInChild([] {
+                  Journal::Record("Ads", "Show");
+                  Journal::Record("Ads", "Close");
+                  ::raise(SIGKILL);
+                  return 0;
+              }),
+              -1);
+    Journal::Record("Ads", "Reward");
+    EXPECT_EQ(Calls(Lines()), (std::vector<std::string>{"Load", "Show", "Close", "Reward"}));
+}
+
+// The next record goes to the file the path names, though the journal keeps a file open: one put in place
+// of it, one made afresh after it was removed, or one in the folder the persistent data moved to.
+TEST_F(JournalTest, TheNextRecordFollowsTheFileThePathNames) {
+    Journal::Record("Ads", "Load");
+    ASSERT_TRUE(Files::WriteAllText(Journal::filePath(), "{\"call\":\"put in place\"}\n"));
+    Journal::Record("Ads", "Show");
+    EXPECT_EQ(Calls(Lines()), (std::vector<std::string>{"put in place", "Show"}));
+
+    std::filesystem::remove(Journal::filePath());
+    Journal::Record("Ads", "Close");
+    EXPECT_EQ(Calls(Lines()), (std::vector<std::string>{"Close"}));
+
+    const auto before = Journal::filePath();
+    Paths::SetPersistentDataPath(folder() / "moved");
+    ASSERT_TRUE(Files::CreateDirectories(data()));
+    Journal::Record("Ads", "Reward");
+    EXPECT_EQ(Calls(LinesOf(before)), (std::vector<std::string>{"Close"}));
+    EXPECT_EQ(Calls(Lines()), (std::vector<std::string>{"Reward"}));
 }
 
 // Services on worker threads record at once: every line is whole, and file and memory agree on the order.

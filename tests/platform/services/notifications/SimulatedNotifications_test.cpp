@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/storage/Files.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
 
+using platform::Files;
 using platform::Notifications;
 using platform::Services;
+using platform::SimulatedNotifications;
 
 class SimulatedNotificationsTest : public testing_support::ServicesFixture {
 protected:
@@ -48,6 +51,42 @@ TEST_F(SimulatedNotificationsTest, CancelsByWhetherTheyWereShown) {
     Notes().CancelAllNotifications();
     Services::Reset();
     EXPECT_TRUE(Notes().Scheduled().empty());
+}
+
+// Calls inside a batch leave the file as it was until the outermost batch ends, and then one save keeps
+// them all: a start stopped midway finds what the last save kept, not a part of the run.
+TEST_F(SimulatedNotificationsTest, ABatchIsKeptAtItsOutermostEnd) {
+    Notes().SendNotification("Park", "Kept before", InHours(1), "game_channel0");
+    const auto before = Files::ReadAllText(SimulatedNotifications::filePath());
+    ASSERT_TRUE(before);
+    {
+        const Notifications::Batch outer(Notes());
+        Notes().CancelAllNotifications();
+        {
+            const Notifications::Batch inner(Notes());
+            Notes().RegisterNotificationChannel({"game_channel0", "Default Channel", "Generic", 3});
+            Notes().SendNotification("Park", "New", InHours(2), "game_channel0");
+        }
+        EXPECT_EQ(Files::ReadAllText(SimulatedNotifications::filePath()), before)
+            << "an inner batch's end keeps nothing";
+        const SimulatedNotifications stoppedHere;
+        ASSERT_EQ(stoppedHere.Scheduled().size(), 1u);
+        EXPECT_EQ(stoppedHere.Scheduled()[0].text, "Kept before");
+        EXPECT_TRUE(stoppedHere.Channels().empty());
+    }
+    Services::Reset();
+    ASSERT_EQ(Notes().Scheduled().size(), 1u);
+    EXPECT_EQ(Notes().Scheduled()[0].text, "New");
+    EXPECT_EQ(Notes().Channels().size(), 1u);
+}
+
+// A batch that changes nothing writes nothing.
+TEST_F(SimulatedNotificationsTest, ABatchWithoutChangesWritesNothing) {
+    {
+        const Notifications::Batch batch(Notes());
+        EXPECT_TRUE(Notes().Scheduled().empty());
+    }
+    EXPECT_FALSE(Files::Exists(SimulatedNotifications::filePath()));
 }
 
 }  // namespace
