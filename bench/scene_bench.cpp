@@ -1,5 +1,5 @@
 // Tearing down a scene of 100 to 3,000 roots, each with a behaviour, against creating them: the ratio and
-// the time per root should stay flat as the scene grows.
+// the time per root should stay flat as the scene grows, also when every behaviour runs a routine.
 #include <benchmark/benchmark.h>
 
 #include "bench/FloorRatio.h"
@@ -7,6 +7,7 @@
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/scenes/World.h"
 
@@ -20,31 +21,58 @@ public:
     void OnDestroy() override { ++calls; }
 };
 
-void CreateRoots(int count) {
-    for (int i = 0; i < count; ++i) {
-        platform::GameObject::Create("root")->AddComponent<Hooked>();
+platform::Routine Waiting() {
+    for (;;) {
+        co_await platform::NextFrame{};
     }
 }
 
-void BM_SceneTeardownAgainstCreatingTheRoots(benchmark::State& state) {
+// `running` gives each root's behaviour a routine that runs until the behaviour is torn down.
+void CreateRoots(int count, bool running) {
+    for (int i = 0; i < count; ++i) {
+        Hooked* hooked = platform::GameObject::Create("root")->AddComponent<Hooked>();
+        if (running) {
+            hooked->StartCoroutine(Waiting());
+        }
+    }
+}
+
+void Teardown(benchmark::State& state, bool running) {
     platform::Log::SetConsoleOutput(false);
     const auto roots = static_cast<int>(state.range(0));
     platform::Engine engine;
     platform::World& world = engine.world();
     // Each teardown takes the roots the floor made in the iteration before.
-    CreateRoots(roots);
+    CreateRoots(roots, running);
     bench::AgainstFloor(
         state,
         [&] {
             world.DestroyScene(platform::SceneManager::GetActiveScene());
             world.FlushDestroys();
+            // The frame after: the ended routines are let go.
+            engine.routines().ResumeFrame();
         },
-        [&] { CreateRoots(roots); });
+        [&] { CreateRoots(roots, running); });
     const double perRoot = state.counters["floor_us"] * state.counters["ratio"] * 1000.0 / roots;
     state.counters["teardown_ns_per_root"] = perRoot;
     state.counters["roots"] = roots;
 }
+
+void BM_SceneTeardownAgainstCreatingTheRoots(benchmark::State& state) {
+    Teardown(state, false);
+}
+
+void BM_SceneTeardownOfRunningRoutinesAgainstCreatingThem(benchmark::State& state) {
+    Teardown(state, true);
+}
+
 BENCHMARK(BM_SceneTeardownAgainstCreatingTheRoots)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneTeardownOfRunningRoutinesAgainstCreatingThem)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)

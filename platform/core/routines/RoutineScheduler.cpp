@@ -21,6 +21,9 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Ref<Object> host) {
     routine.frame().promise().state = state.get();
     state->root = std::move(routine);
     routines_.push_back(state);
+    if (state->hostAddress != nullptr) {
+        byHost_[state->hostAddress].push_back(state);
+    }
     Resume(*state);
     return RoutineHandle(state);
 }
@@ -32,13 +35,20 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllFor(const Object* host) {
-    // A copy: destructors of the stopped routines' locals may start or stop others.
-    const std::vector<std::shared_ptr<RoutineState>> all = routines_;
-    for (const std::shared_ptr<RoutineState>& state : all) {
-        if (state->hostAddress == host && host != nullptr) {
-            StopState(*state);
-        }
+    if (host == nullptr) {
+        return;
     }
+    const auto found = byHost_.find(host);
+    if (found == byHost_.end()) {
+        return;
+    }
+    // A copy: destructors of the stopped routines' locals may start or stop others.
+    const std::vector<std::shared_ptr<RoutineState>> hosted = found->second;
+    for (const std::shared_ptr<RoutineState>& state : hosted) {
+        StopState(*state);
+    }
+    // Looked up again: the routines' destructors may have started others, on this host or elsewhere.
+    DropEndedOf(host);
 }
 
 void RoutineScheduler::ResumeFrame() {
@@ -58,7 +68,9 @@ void RoutineScheduler::ResumeFixedStep() {
 void RoutineScheduler::Clear() {
     // Destroying a frame may run destructors that start routines; keep going until none is left.
     while (!routines_.empty()) {
-        for (const std::shared_ptr<RoutineState>& state : std::exchange(routines_, {})) {
+        const std::vector<std::shared_ptr<RoutineState>> stopping = std::exchange(routines_, {});
+        byHost_.clear();
+        for (const std::shared_ptr<RoutineState>& state : stopping) {
             StopState(*state);
         }
     }
@@ -142,7 +154,36 @@ void RoutineScheduler::ResumeDue(RoutineWait::Phase phase) {
             StopState(*state);
         }
     }
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& state) { return !state->running; });
+    DropEnded();
+}
+
+void RoutineScheduler::DropEnded() {
+    std::vector<const Object*> hosts;
+    std::erase_if(routines_, [&hosts](const std::shared_ptr<RoutineState>& state) {
+        if (state->running) {
+            return false;
+        }
+        if (state->hostAddress != nullptr) {
+            hosts.push_back(state->hostAddress);
+        }
+        return true;
+    });
+    std::sort(hosts.begin(), hosts.end());
+    hosts.erase(std::unique(hosts.begin(), hosts.end()), hosts.end());
+    for (const Object* host : hosts) {
+        DropEndedOf(host);
+    }
+}
+
+void RoutineScheduler::DropEndedOf(const Object* host) {
+    const auto found = byHost_.find(host);
+    if (found == byHost_.end()) {
+        return;
+    }
+    std::erase_if(found->second, [](const std::shared_ptr<RoutineState>& state) { return !state->running; });
+    if (found->second.empty()) {
+        byHost_.erase(found);
+    }
 }
 
 }  // namespace platform

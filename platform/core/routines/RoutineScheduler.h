@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/objects/Object.h"
@@ -18,6 +19,9 @@ struct RoutineState;
 class RoutineScheduler {
 private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // Each host's routines in start order, so that stopping a host's routines costs what that host owns.
+    // A routine that ended stays listed until its host's routines are stopped or the next pass.
+    std::unordered_map<const Object*, std::vector<std::shared_ptr<RoutineState>>> byHost_;
     int endPasses_ = 0;
     int fixedPasses_ = 0;
 
@@ -52,6 +56,10 @@ private:
     void StopState(RoutineState& state);
     bool IsDue(RoutineState& state, RoutineWait::Phase phase);
     void ResumeDue(RoutineWait::Phase phase);
+    // Takes the ended routines out of `routines_` and out of their hosts' lists.
+    void DropEnded();
+    // Takes the ended routines out of `host`'s list.
+    void DropEndedOf(const Object* host);
 };
 
 }  // namespace platform

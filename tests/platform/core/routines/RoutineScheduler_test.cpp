@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/core/routines/RoutineWaits.h"
@@ -172,6 +173,102 @@ TEST_F(RoutineSchedulerTest, StopAllForStopsOnlyThatHostsRoutines) {
     EXPECT_EQ(routines.Count(), 1);
     Step();
     EXPECT_EQ(c.resumed, 1);
+}
+
+Routine Logged(std::vector<std::string>& log, std::string name) {
+    for (;;) {
+        co_await NextFrame{};
+        log.push_back(name);
+    }
+}
+
+TEST_F(RoutineSchedulerTest, StopAllForFromAStepStopsTheHostsRoutinesOnBothSidesAndKeepsTheOrder) {
+    Host stopped;
+    Host stopping;
+    Host other;
+    std::vector<std::string> log;
+    auto stopper = [](RoutineScheduler& scheduler, Host& target, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        scheduler.StopAllFor(&target);
+        for (;;) {
+            out.push_back("stopper");
+            co_await NextFrame{};
+        }
+    };
+    routines.Start(Logged(log, "before"), Ref<Object>(&stopped));
+    routines.Start(stopper(routines, stopped, log), Ref<Object>(&stopping));
+    routines.Start(Logged(log, "other"), Ref<Object>(&other));
+    routines.Start(Logged(log, "after"), Ref<Object>(&stopped));
+    routines.Start(Logged(log, "free"), nullptr);
+    Step(2);
+    EXPECT_EQ(log,
+              std::vector<std::string>({"before", "stopper", "other", "free", "stopper", "other", "free"}));
+    EXPECT_EQ(routines.Count(), 3);
+}
+
+TEST_F(RoutineSchedulerTest, StopAllForOfItsOwnHostEndsTheCallerAtItsNextWaitAndTheHostsLaterRoutines) {
+    Host host;
+    std::vector<std::string> log;
+    auto stopper = [](RoutineScheduler& scheduler, Host& self, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        scheduler.StopAllFor(&self);
+        out.push_back("stopper");
+        co_await NextFrame{};
+        out.push_back("stopper again");
+    };
+    routines.Start(stopper(routines, host, log), Ref<Object>(&host));
+    routines.Start(Logged(log, "later"), Ref<Object>(&host));
+    routines.Start(Logged(log, "free"), nullptr);
+    Step(2);
+    EXPECT_EQ(log, std::vector<std::string>({"stopper", "free", "free"}));
+    EXPECT_EQ(routines.Count(), 1);
+}
+
+// Starts a routine on the same host when its frame is destroyed.
+struct Restarter {
+    RoutineScheduler& scheduler;
+    Host& host;
+    Probe& started;
+    ~Restarter() { scheduler.Start(Forever(started), Ref<Object>(&host)); }
+};
+
+TEST_F(RoutineSchedulerTest, RoutineStartedOnTheHostWhileItsRoutinesStopRunsUntilTheNextStopAllFor) {
+    Host host;
+    Probe& first = MakeProbe();
+    Probe& restarted = MakeProbe();
+    auto restarting = [](RoutineScheduler& scheduler, Host& owner, Probe& probe, Probe& next) -> Routine {
+        Guard guard{probe};
+        Restarter restarter{scheduler, owner, next};
+        for (;;) {
+            co_await NextFrame{};
+        }
+    };
+    routines.Start(restarting(routines, host, first, restarted), Ref<Object>(&host));
+    routines.StopAllFor(&host);
+    EXPECT_TRUE(first.destroyed);
+    EXPECT_FALSE(restarted.destroyed);
+    Step(2);
+    EXPECT_EQ(restarted.resumed, 2);
+    routines.StopAllFor(&host);
+    EXPECT_TRUE(restarted.destroyed);
+    EXPECT_EQ(routines.Count(), 0);
+}
+
+TEST_F(RoutineSchedulerTest, StopAllForReachesRoutinesStartedAfterTheHostsEarlierOnesEnded) {
+    Host host;
+    auto quick = []() -> Routine { co_return; };
+    Probe& ended = MakeProbe();
+    RoutineHandle stoppedByHandle = routines.Start(Forever(ended), Ref<Object>(&host));
+    routines.Start(quick(), Ref<Object>(&host));
+    routines.Stop(stoppedByHandle);
+    Step();
+    Probe& late = MakeProbe();
+    routines.Start(Forever(late), Ref<Object>(&host));
+    Step();
+    routines.StopAllFor(&host);
+    EXPECT_EQ(late.resumed, 1);
+    EXPECT_TRUE(late.destroyed);
+    EXPECT_EQ(routines.Count(), 0);
 }
 
 TEST_F(RoutineSchedulerTest, ClearDestroysEverySuspendedFrameIncludingNestedOnes) {
