@@ -172,18 +172,19 @@ def popup_template():
     confirm_label, confirm_text = label(ids, "ConfirmText")
     ticket_price, ticket_text = label(ids, "PassTicketCost", "0", (120, 50))
     ticket_icon, ticket_icon_image = picture(ids, "PassTicketIcon", (60, 60))
-    # The video and pass-ticket buttons side by side, the cancel button in the frame's top right corner.
+    # The video and pass-ticket buttons side by side; the cancel button in the frame's top right corner closes
+    # the paid and the free offer alike.
     video, _, video_press = button(ids, "ConfirmBTN", popup_id, "Confirm", children=[confirm_label],
                                    at=(-150, 0))
     ticket, ticket_image, ticket_press = button(ids, "PassTicketBTN", popup_id, "ConfirmPassTicket",
                                                 children=[ticket_price, ticket_icon], at=(150, 0))
     cancel, _, cancel_press = button(ids, "CancelBTN", popup_id, "Cancel", (100, 100), at=(380, 430))
     free, _, _ = button(ids, "FreeBTN", popup_id, "FreeConfirm")
-    origin = obj(ids, "OriginButtons", components=[rect(ids, (800, 120))], children=[video, ticket, cancel])
+    origin = obj(ids, "OriginButtons", components=[rect(ids, (800, 120))], children=[video, ticket])
     free_group = obj(ids, "FreeButtons", components=[rect(ids, (800, 120))], children=[free], active=False)
     frame, frame_image = picture(ids, "Frame", (900, 1000))
     popup_part = obj(ids, "PopUp", components=[rect(ids, (900, 1000))], children=[
-        frame, title, shadow, icon, duration, money, speed, doll, origin, free_group])
+        frame, title, shadow, icon, duration, money, speed, doll, origin, free_group, cancel])
     fields = {
         "_popUpTrf": {"ref": popup_part["id"]}, "_moneyTrf": {"ref": money["id"]},
         "_speedTrf": {"ref": speed["id"]}, "_dollTrf": {"ref": doll["id"]},
