@@ -46,11 +46,12 @@ def picture(ids, name, size=(96, 96)):
     return obj(ids, name, components=[rect(ids, size), image]), image
 
 
-def button(ids, name, target, method, size=(260, 100), children=(), layer=None):
+def button(ids, name, target, method, size=(260, 100), children=(), layer=None, at=None):
     image = comp(ids, "platform.Image")
     press = comp(ids, "platform.Button", onClick={"listeners": [{"target": {"ref": target}, "method": method}]})
     extra = {"layer": layer} if layer is not None else {}
-    return obj(ids, name, components=[rect(ids, size), image, press], children=children, **extra), image, press
+    placed = rect(ids, size, **({"anchoredPosition": list(at)} if at is not None else {}))
+    return obj(ids, name, components=[placed, image, press], children=children, **extra), image, press
 
 
 def spawn_points(ids):
@@ -171,16 +172,19 @@ def popup_template():
     confirm_label, confirm_text = label(ids, "ConfirmText")
     ticket_price, ticket_text = label(ids, "PassTicketCost", "0", (120, 50))
     ticket_icon, ticket_icon_image = picture(ids, "PassTicketIcon", (60, 60))
-    video, _, video_press = button(ids, "ConfirmBTN", popup_id, "Confirm", children=[confirm_label])
+    # The video and pass-ticket buttons side by side; the cancel button in the frame's top right corner closes
+    # the paid and the free offer alike.
+    video, _, video_press = button(ids, "ConfirmBTN", popup_id, "Confirm", children=[confirm_label],
+                                   at=(-150, 0))
     ticket, ticket_image, ticket_press = button(ids, "PassTicketBTN", popup_id, "ConfirmPassTicket",
-                                                children=[ticket_price, ticket_icon])
-    cancel, _, cancel_press = button(ids, "CancelBTN", popup_id, "Cancel", (100, 100))
+                                                children=[ticket_price, ticket_icon], at=(150, 0))
+    cancel, _, cancel_press = button(ids, "CancelBTN", popup_id, "Cancel", (100, 100), at=(380, 430))
     free, _, _ = button(ids, "FreeBTN", popup_id, "FreeConfirm")
-    origin = obj(ids, "OriginButtons", components=[rect(ids, (800, 120))], children=[video, ticket, cancel])
+    origin = obj(ids, "OriginButtons", components=[rect(ids, (800, 120))], children=[video, ticket])
     free_group = obj(ids, "FreeButtons", components=[rect(ids, (800, 120))], children=[free], active=False)
     frame, frame_image = picture(ids, "Frame", (900, 1000))
     popup_part = obj(ids, "PopUp", components=[rect(ids, (900, 1000))], children=[
-        frame, title, shadow, icon, duration, money, speed, doll, origin, free_group])
+        frame, title, shadow, icon, duration, money, speed, doll, origin, free_group, cancel])
     fields = {
         "_popUpTrf": {"ref": popup_part["id"]}, "_moneyTrf": {"ref": money["id"]},
         "_speedTrf": {"ref": speed["id"]}, "_dollTrf": {"ref": doll["id"]},
@@ -197,7 +201,9 @@ def popup_template():
     pads.write("Resources/Pools/UI/UI_RVPopUp.json", {"object": {
         "id": 1, "name": "UI_RVPopUp", "tag": "ObjectPool", "components": [
             {"id": ids(), "type": "platform.RectTransform", "fields": {"sizeDelta": [1080, 1920]}},
-            {"id": popup_id, "type": "TALMERIX.Component.UI.ConfirmUI", "fields": fields}],
+            {"id": popup_id, "type": "TALMERIX.Component.UI.ConfirmUI", "fields": fields},
+            comp(ids, "platform.Canvas", sortingOrder=upgrades.POPUP_SORTING_ORDER),
+            comp(ids, "platform.GraphicRaycaster")],
         "children": [popup_part]}})
 
 

@@ -38,9 +38,20 @@ def vertical(component_id, spacing=12):
 
 
 def text(base, name, content, size=36, at=(0, 0), width=400):
-    """A label object: ids base..base+2."""
+    """A label object, which lets taps through to what lies under it: ids base..base+2."""
     return node(base, name, rect(base + 1, sizeDelta=[width, 60], anchoredPosition=list(at)),
-                label(base + 2, content, size))
+                label(base + 2, content, size, raycastTarget=False))
+
+
+# The sorting order of a window drawn over the HUD.
+WINDOW_SORTING_ORDER = 30
+
+
+def own_canvas(first_id):
+    """The canvas of a window that comes out of the pool on its own, drawn over the HUD and taking taps: ids
+    first_id and the one after it."""
+    return [{"id": first_id, "type": "platform.Canvas", "fields": {"sortingOrder": WINDOW_SORTING_ORDER}},
+            {"id": first_id + 1, "type": "platform.GraphicRaycaster"}]
 
 
 def press(base, name, sprite, target, method, at=(0, 0), size=(240, 90), children=()):
@@ -54,7 +65,7 @@ def item_shop():
               "subSpecialSoldOutText": {"ref": 57}, "subSpecialContentsTrf": {"ref": 40},
               "subPieceContentsTrf": {"ref": 60}, "subSpecialSoldOutTrf": {"ref": 50}}
     return template(node(1, "UIItemShop", rect(2, sizeDelta=[1000, 1800]),
-                         {"id": 3, "type": "UIItemShop", "fields": fields}, image(4, "Popup_Bg"),
+                         {"id": 3, "type": "UIItemShop", "fields": fields}, image(4, "Popup_Bg"), *own_canvas(5),
                          children=[text(10, "Title", "SHOP", 56, (0, 820)),
                                    text(20, "OffersTitle", "", 40, (0, 720)),
                                    node(40, "Offers", rect(41, sizeDelta=[900, 700], anchoredPosition=[0, 340]),
@@ -101,7 +112,8 @@ def card(name, kind):
 
 
 def package_line():
-    return template(node(1, "UIItemShopPackageContent", rect(2, sizeDelta=[600, 56]), image(4, "Popup_Bg"),
+    return template(node(1, "UIItemShopPackageContent", rect(2, sizeDelta=[600, 56]),
+                         image(4, "Popup_Bg", raycastTarget=False),
                          {"id": 3, "type": "UIItemShopPackageContents",
                           "fields": {"bg": {"ref": 4}, "icon": {"ref": 12}, "text": {"ref": 22}}},
                          children=[node(10, "Icon", rect(11, sizeDelta=[48, 48], anchoredPosition=[-250, 0]),
@@ -163,7 +175,7 @@ def settings_popup():
              text(80, "Version", "", 28, (0, -520)),
              press(150, "Close", "Close_Btn", 3, "PushCancelBTN", (380, 520), (100, 100))])
     return template(node(1, "UI_Settings", rect(2, sizeDelta=[900, 1200]), {"id": 3, "type": "UISetting",
-                                                                            "fields": fields},
+                                                                            "fields": fields}, *own_canvas(4),
                          children=[node(10, "Panel", rect(11, sizeDelta=[900, 1200]), image(12, "Popup_Bg"),
                                         children=rows)]))
 

@@ -66,6 +66,7 @@ def ui_map():
               "stageSprites": [MAP_SPRITES + s for s in OPEN], "stageLockSprites": [MAP_SPRITES + s for s in LOCKED]}
     return template(node(1, "UI_Map", rect(2, anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                          {"id": 3, "type": "platform.Canvas", "fields": {"sortingOrder": 30}},
+                         {"id": 6, "type": "platform.GraphicRaycaster"},
                          {"id": 4, "type": "UIMap", "fields": fields}, image(5, "Map_Bg"),
                          children=[
         node(10, "ScrollGroup", rect(11, sizeDelta=[1000, 1500]), children=[

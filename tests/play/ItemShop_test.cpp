@@ -21,6 +21,7 @@
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/services/ServiceSettings.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 
 namespace {
@@ -61,12 +62,11 @@ constexpr std::array<const char*, 12> kWaitedFor = {
 // The index of the no-ads pack's card: product value minus one.
 constexpr std::size_t kPackCard = 8;
 
-void Press(const char* name) {
-    if (platform::GameObject* object = platform::GameObject::Find(name)) {
-        if (auto* button = object->GetComponent<platform::Button>()) {
-            button->onClick().Invoke();
-        }
-    }
+// The player taps the button called `name`; false when there is none or their finger could not press it.
+bool Press(platform::Engine& engine, const char* name) {
+    platform::GameObject* object = platform::GameObject::Find(name);
+    return testing_support::TapOrSayWhy(
+        engine, object != nullptr ? object->GetComponent<platform::Button>() : nullptr);
 }
 
 UIItemShopContents* PackCard() {
@@ -93,7 +93,9 @@ int FifteenNotifications(platform::Engine&) {
 }
 
 int OpenShop(platform::Engine& engine) {
-    Press("ItemShopBtn");
+    if (!Press(engine, "ItemShopBtn")) {
+        return kShopOpen;
+    }
     return engine.RunUntil(60 * 3,
                            [] { return PackCard() != nullptr && PackCard()->costText->text() == "$ 6.99"; })
                ? kPlayed
@@ -133,17 +135,21 @@ int BuyNoAdsPack(platform::Engine& engine) {
 int MuteAndRelabelInSettings(platform::Engine& engine) {
     // The shop keeps the effects quiet while it is open; closing it brings them back.
     if (platform::Transform* close = UIIndicator::Instance().uiItemShop->transform().Find("Close")) {
-        close->gameObject().GetComponent<platform::Button>()->onClick().Invoke();
+        if (!testing_support::TapOrSayWhy(engine, close->gameObject().GetComponent<platform::Button>())) {
+            return kSettingsOpen;
+        }
     }
-    engine.RunFrames(1);
-    Press("SettingsBtn");
+    if (!Press(engine, "SettingsBtn")) {
+        return kSettingsOpen;
+    }
     engine.RunFrames(30);
     UISetting* setting = UISetting::Existing();
     if (setting == nullptr || !setting->gameObject().activeInHierarchy()) {
         return kSettingsOpen;
     }
-    if (auto* effects = setting->_sfxFuncBTNImg->gameObject().GetComponent<platform::Button>()) {
-        effects->onClick().Invoke();
+    if (!testing_support::TapOrSayWhy(
+            engine, setting->_sfxFuncBTNImg->gameObject().GetComponent<platform::Button>())) {
+        return kMuted;
     }
     if (platform::PlayerPrefs::GetInt("SFXMute", 0) != 1) {
         return kMuted;

@@ -21,6 +21,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Object.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
@@ -160,7 +161,9 @@ TEST_F(MascotPlay, TheDanceRunsToItsEndAndItsPilesPayTheLevelsMascotShare) {
                 !engine.RunUntil(60 * 2, [] { return ConfirmPopup() != nullptr; })) {
                 return 4;
             }
-            ConfirmPopup()->_confirmBTN->onClick().Invoke();
+            if (!testing_support::TapOrSayWhy(engine, ConfirmPopup()->_confirmBTN.Get(), 60 * 2)) {
+                return 4;
+            }
             const bool on = engine.RunUntil(60 * 40, [] { return Mascot().isOn; });
             return on && MascotPickup() == nullptr && Mascot().pairs.size() == 1 &&
                            static_cast<int>(Spots().rvItemPoints.size()) == kSpots - 1 &&
@@ -190,12 +193,16 @@ TEST_F(MascotPlay, TheDanceRunsToItsEndAndItsPilesPayTheLevelsMascotShare) {
                 return 9;
             }
             auto* button = platform::Object::FindObjectOfType<PlayerUpgradePopUpBtn>();
-            button->gameObject().GetComponent<platform::Button>()->onClick().Invoke();
-            engine.RunFrames(30);
-            if (ShownPopup() == nullptr) {
+            if (button == nullptr ||
+                !testing_support::TapOrSayWhy(engine, button->gameObject().GetComponent<platform::Button>(),
+                                              60 * 2)) {
                 return 9;
             }
-            ShownPopup()->moveSpeed->button->onClick().Invoke();
+            engine.RunFrames(30);
+            if (ShownPopup() == nullptr ||
+                !testing_support::TapOrSayWhy(engine, ShownPopup()->moveSpeed->button.Get(), 60 * 2)) {
+                return 9;
+            }
             engine.RunFrames(5);
             return DataManager::user.Candy() == 0.0f && !DotShown() ? 0 : 10;
         },

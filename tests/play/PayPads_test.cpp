@@ -15,6 +15,7 @@
 #include "platform/core/loop/Application.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/NearLevel2Park.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
@@ -174,7 +175,9 @@ int PayOnToLevel2(platform::Engine& engine) {
     const auto& level2 = TALMERIX::GameInfo::StageSettingInfo[Enums::Stage::Stage1].LevelInfo[2];
     const float money = Money();
     const float candy = TALMERIX::DB::DataManager::user.Candy();
-    ShownPopup()->continueButton->onClick().Invoke();
+    if (!testing_support::TapOrSayWhy(engine, ShownPopup()->continueButton.Get())) {
+        return kRewarded;
+    }
     const bool closed = engine.RunUntil(60 * 5, [] { return ShownPopup() == nullptr; });
     return closed && Money() == money + static_cast<float>(level2.RewardMoney) &&
                    TALMERIX::DB::DataManager::user.Candy() == candy + static_cast<float>(level2.RewardCandy)

@@ -13,6 +13,7 @@
 #include "platform/core/objects/Object.h"
 #include "platform/runtime/records/Enum.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
@@ -84,12 +85,17 @@ TEST_F(PlayerUpgradePlay, BuyingMoveSpeedWalksFasterAtOnceAndPutsTheRedDotOut) {
             return before > 1.0f ? 0 : 3;
         },
         [](platform::Engine& engine) {
-            Button()->gameObject().GetComponent<platform::Button>()->onClick().Invoke();
+            if (!testing_support::TapOrSayWhy(engine,
+                                              Button()->gameObject().GetComponent<platform::Button>())) {
+                return 4;
+            }
             engine.RunFrames(30);
             return ShownPopup() != nullptr && !DotShown() ? 0 : 4;
         },
         [](platform::Engine& engine) {
-            ShownPopup()->moveSpeed->button->onClick().Invoke();
+            if (!testing_support::TapOrSayWhy(engine, ShownPopup()->moveSpeed->button.Get())) {
+                return 5;
+            }
             engine.RunFrames(5);
             const PlayerUpgradeUI& popup = *ShownPopup();
             return DataManager::user.Candy() == 0.0f && popup.candyText->text() == "0" &&
@@ -101,10 +107,10 @@ TEST_F(PlayerUpgradePlay, BuyingMoveSpeedWalksFasterAtOnceAndPutsTheRedDotOut) {
             platform::GameObject* close = platform::GameObject::FindFirst([](platform::GameObject& object) {
                 return object.name() == "CloseButton" && object.activeInHierarchy();
             });
-            if (close == nullptr) {
+            if (close == nullptr ||
+                !testing_support::TapOrSayWhy(engine, close->GetComponent<platform::Button>())) {
                 return 6;
             }
-            close->GetComponent<platform::Button>()->onClick().Invoke();
             engine.RunFrames(30);
             return ShownPopup() == nullptr && !DotShown() ? 0 : 6;
         },

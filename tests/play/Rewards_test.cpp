@@ -28,6 +28,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
@@ -144,7 +145,9 @@ int TakeTheMoneyPickup(platform::Engine& engine) {
     const std::string shown = OpenPopup()->_moneyValueText->text();
     const float amount = std::stof(shown.substr(1));
     const float before = Money();
-    OpenPopup()->_confirmBTN->onClick().Invoke();
+    if (!testing_support::TapOrSayWhy(engine, OpenPopup()->_confirmBTN.Get())) {
+        return kOnIt;
+    }
     UIIndicator& hub = *UIIndicator::Existing();
     bool flew = false;
     const bool paid = engine.RunUntil(60 * 15, [&] {
@@ -191,7 +194,9 @@ int TapTheSidePanel(platform::Engine& engine) {
     }
     const float candy = DataManager::user.Candy();
     const float grant = side->GrantCost();
-    side->gameObject().GetComponent<platform::Button>()->onClick().Invoke();
+    if (!testing_support::TapOrSayWhy(engine, side->gameObject().GetComponent<platform::Button>())) {
+        return kCandy;
+    }
     const bool added =
         engine.RunUntil(60 * 10, [candy, grant] { return DataManager::user.Candy() == candy + grant; });
     return added && grant > 0.0f ? kSidePlayed : kCandy;

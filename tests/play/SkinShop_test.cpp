@@ -14,6 +14,7 @@
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 
 namespace {
@@ -56,14 +57,6 @@ int SaveAReturningPlayer(platform::Engine& engine) {
     return kPlayed;
 }
 
-bool Press(platform::Button* button) {
-    if (!button || !button->gameObject().activeInHierarchy() || !button->interactable()) {
-        return false;
-    }
-    button->onClick().Invoke();
-    return true;
-}
-
 UIShop* OpenShop() {
     UIIndicator* hub = UIIndicator::Existing();
     return hub != nullptr && hub->uiShop && hub->uiShop->gameObject().activeInHierarchy() ? hub->uiShop.Get()
@@ -75,7 +68,8 @@ int OpenTheShop(platform::Engine& engine) {
     if (hub == nullptr || !hub->uiSkinShop) {
         return kButton;
     }
-    if (!Press(hub->uiSkinShop->gameObject().GetComponent<platform::Button>())) {
+    if (!testing_support::TapOrSayWhy(engine,
+                                      hub->uiSkinShop->gameObject().GetComponent<platform::Button>())) {
         return kButton;
     }
     if (!engine.RunUntil(60, [] { return OpenShop() != nullptr; })) {
@@ -130,11 +124,11 @@ int CardsFitTheCarousel(platform::Engine& /*engine*/) {
 int TurnWithTheArrows(platform::Engine& engine) {
     UIShop& shop = *OpenShop();
     const int first = shop.center;
-    if (!Press(ButtonNamed(shop, "Next")) ||
+    if (!testing_support::TapOrSayWhy(engine, ButtonNamed(shop, "Next")) ||
         !engine.RunUntil(120, [first] { return OpenShop() != nullptr && OpenShop()->center == first + 1; })) {
         return kArrows;
     }
-    if (!Press(ButtonNamed(shop, "Prev")) ||
+    if (!testing_support::TapOrSayWhy(engine, ButtonNamed(shop, "Prev")) ||
         !engine.RunUntil(120, [first] { return OpenShop() != nullptr && OpenShop()->center == first; })) {
         return kArrows;
     }
@@ -144,11 +138,11 @@ int TurnWithTheArrows(platform::Engine& engine) {
 // The first press on the buy button of a card off the centre brings it to the middle, the second buys.
 int BuyWithPassTickets(platform::Engine& engine) {
     UIShopContents& card = *OpenShop()->uiShopContentsDic.at(kMagician);
-    if (!Press(card.buyPassTicketBTN.Get()) ||
+    if (!testing_support::TapOrSayWhy(engine, card.buyPassTicketBTN.Get()) ||
         !engine.RunUntil(120, [] { return OpenShop() != nullptr && OpenShop()->center == kMagician; })) {
         return kCentred;
     }
-    if (!Press(card.buyPassTicketBTN.Get())) {
+    if (!testing_support::TapOrSayWhy(engine, card.buyPassTicketBTN.Get())) {
         return kBought;
     }
     engine.RunFrames(1);
@@ -164,7 +158,7 @@ int WearIt(platform::Engine& engine) {
     if (!card->selectBTNTrf) {
         return kWorn;
     }
-    if (!Press(card->selectBTNTrf->GetComponent<platform::Button>())) {
+    if (!testing_support::TapOrSayWhy(engine, card->selectBTNTrf->GetComponent<platform::Button>())) {
         return kWorn;
     }
     engine.RunFrames(2);
@@ -183,7 +177,7 @@ int CloseTheShop(platform::Engine& engine) {
             close = &button->gameObject();
         }
     }
-    if (close == nullptr || !Press(close->GetComponent<platform::Button>())) {
+    if (close == nullptr || !testing_support::TapOrSayWhy(engine, close->GetComponent<platform::Button>())) {
         return kClosed;
     }
     return engine.RunUntil(120, [] { return OpenShop() == nullptr && UIJoystick::Instance().isjoyStickMove; })

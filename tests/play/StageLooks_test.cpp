@@ -36,6 +36,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Sprite.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StickSteering.h"
 
 namespace {
@@ -211,14 +212,15 @@ nlohmann::json MoneyIcons(int stage) {
                             "UI_Money_Icon_st" + std::to_string(next)))}};
 }
 
-// Taps the button of a notice shown over the park, if one is.
-void CloseNotice() {
+// Taps the button of a notice shown over the park, if one is; false when the finger could not press it.
+bool CloseNotice(platform::Engine& engine) {
     for (platform::Button* button : platform::Object::FindObjectsOfType<platform::Button>()) {
-        if (std::ranges::find(kNoticeButtons, button->gameObject().name()) != kNoticeButtons.end()) {
-            button->onClick().Invoke();
-            return;
+        if (button->isActiveAndEnabled() &&
+            std::ranges::find(kNoticeButtons, button->gameObject().name()) != kNoticeButtons.end()) {
+            return testing_support::TapOrSayWhy(engine, button);
         }
     }
+    return true;
 }
 
 bool Playable(const std::string& scene) {
@@ -298,7 +300,9 @@ protected:
             // walks onto the pickup again.
             ConfirmUI* popup = nullptr;
             for (int attempt = 0; attempt < kWalkAttempts && popup == nullptr; ++attempt) {
-                CloseNotice();
+                if (!CloseNotice(engine)) {
+                    return static_cast<int>(kConfirm);
+                }
                 if (RVItem* pickup = MascotPickupShown()) {
                     testing_support::WalkTo(
                         engine, pickup->transform().position(), [&] { sightings.Look(); }, 60 * 12);
@@ -309,7 +313,9 @@ protected:
                 });
                 // Another pickup on the way opened its own popup: the player declines it.
                 if (popup != nullptr && popup->_rvItemType != RVItemType::Mascot) {
-                    popup->_cancelBTN->onClick().Invoke();
+                    if (!testing_support::TapOrSayWhy(engine, popup->_cancelBTN.Get())) {
+                        return static_cast<int>(kConfirm);
+                    }
                     popup = nullptr;
                     engine.RunFrames(30);
                 }
@@ -317,12 +323,21 @@ protected:
             if (popup == nullptr) {
                 return static_cast<int>(kConfirm);
             }
-            popup->_confirmBTN->onClick().Invoke();
-            const bool danced = engine.RunUntil(60 * 60, [&sightings] {
-                CloseNotice();
+            if (!testing_support::TapOrSayWhy(engine, popup->_confirmBTN.Get())) {
+                return static_cast<int>(kConfirm);
+            }
+            // A notice that opens meanwhile is tapped away within the second it shows.
+            const auto dancing = [&sightings] {
                 sightings.Look();
                 return DancingMascotManager::Instance().isOn && sightings.Seen("mascot");
-            });
+            };
+            bool danced = false;
+            for (int second = 0; second < 60 && !danced; ++second) {
+                if (!CloseNotice(engine)) {
+                    return static_cast<int>(kDance);
+                }
+                danced = engine.RunUntil(60, dancing);
+            }
             write();
             return danced ? static_cast<int>(kPlayed) : static_cast<int>(kDance);
         });

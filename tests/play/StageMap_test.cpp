@@ -19,6 +19,7 @@
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 
 namespace {
@@ -45,14 +46,6 @@ constexpr const char* kNothingToPay =
     R"({"_savetriggerdata":{},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})";
 constexpr const char* kTutorialDone =
     R"({"TutorialCount":8,"GoodsShopTutorial":true,"SnackShopTutorial":true})";
-
-bool Press(const platform::Ref<platform::Button>& button) {
-    if (!button || !button->gameObject().activeInHierarchy() || !button->interactable()) {
-        return false;
-    }
-    button->onClick().Invoke();
-    return true;
-}
 
 platform::Button* ButtonNamed(const std::string& name) {
     platform::GameObject* object = platform::GameObject::Find(name);
@@ -109,7 +102,7 @@ TEST_F(StageMapPlay, TheMapTakesAFinishedParkToStage2) {
         const UIIndicator& hub = UIIndicator::Instance();
         if (!hub._mapBtn ||
             !engine.RunUntil(120, [&hub] { return hub._mapBtn->gameObject().activeInHierarchy(); }) ||
-            !Press(hub._mapBtn->mapbtn)) {
+            !testing_support::TapOrSayWhy(engine, hub._mapBtn->mapbtn.Get())) {
             return static_cast<int>(kMapButton);
         }
         UIMap* map = ShownMap();
@@ -122,7 +115,7 @@ TEST_F(StageMapPlay, TheMapTakesAFinishedParkToStage2) {
             !stage3->lockObj->activeSelf()) {
             return static_cast<int>(kUnlocked);
         }
-        if (!Press(stage2->stageMoveButton) || ShownMap() != nullptr) {
+        if (!testing_support::TapOrSayWhy(engine, stage2->stageMoveButton.Get()) || ShownMap() != nullptr) {
             return static_cast<int>(kPressed);
         }
         if (!Stage2Playable(engine)) {
@@ -150,7 +143,7 @@ TEST_F(StageMapPlay, TheCheatStageJumpFinishesStage1AndReachesStage2) {
             return static_cast<int>(kBoot);
         }
         for (int click = 0; click < 3; ++click) {
-            if (!Press(ButtonNamed("DevelopCheat"))) {
+            if (!testing_support::TapOrSayWhy(engine, ButtonNamed("DevelopCheat"))) {
                 return static_cast<int>(kOpener);
             }
         }
@@ -158,7 +151,7 @@ TEST_F(StageMapPlay, TheCheatStageJumpFinishesStage1AndReachesStage2) {
         if (!hub.cheat || !hub.cheat->gameObject().activeInHierarchy()) {
             return static_cast<int>(kPanel);
         }
-        if (!Press(ButtonNamed("StageJumpNext"))) {
+        if (!testing_support::TapOrSayWhy(engine, ButtonNamed("StageJumpNext"))) {
             return static_cast<int>(kJump);
         }
         if (!Stage2Playable(engine)) {

@@ -29,6 +29,7 @@
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/NearLevel2Park.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 #include "tests/support/StickSteering.h"
 
@@ -303,7 +304,9 @@ int UpgradeLesson(platform::Engine& engine) {
     if (!PayPad(engine, kRidePad) || !engine.RunUntil(60 * 8, [] { return ShownLevelUp() != nullptr; })) {
         return kLevelUp;
     }
-    ShownLevelUp()->continueButton->onClick().Invoke();
+    if (!testing_support::TapOrSayWhy(engine, ShownLevelUp()->continueButton.Get())) {
+        return kLevelUp;
+    }
     ProductionManager& director = ProductionManager::Instance();
     if (!engine.RunUntil(60 * 10,
                          [&director] {
@@ -313,18 +316,18 @@ int UpgradeLesson(platform::Engine& engine) {
         return kWindow;
     }
     platform::Button* window = ButtonOf(*director._tutorialWindow, "TutorialWindow");
-    if (window == nullptr) {
+    if (!testing_support::TapOrSayWhy(engine, window)) {
         return kWindow;
     }
-    window->onClick().Invoke();
     if (!engine.RunUntil(60 * 3, [] { return ShownUpgradePopup() != nullptr; })) {
         return kPopup;
     }
+    // The player lets the popup finish opening before they close it.
+    engine.RunFrames(30);
     platform::Button* close = ButtonOf(ShownUpgradePopup()->gameObject(), "CloseButton");
-    if (close == nullptr) {
+    if (!testing_support::TapOrSayWhy(engine, close)) {
         return kLessonEnd;
     }
-    close->onClick().Invoke();
     const bool ended = engine.RunUntil(
         60 * 3, [&director] { return !director._tutorialWindow && director.tutorialPlay && Steerable(); });
     return ended ? 0 : kLessonEnd;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,23 @@ inline bool TapButtonWhenReady(platform::Engine& engine, platform::Button& butto
         return false;
     }
     return !held || TapButton(engine, *held);
+}
+
+// The player taps `button` as `TapButtonWhenReady` does, waiting two seconds unless told. When their finger
+// could not press it (or there was no such button), says why on the error stream, which a whole-game run in
+// its own process still shows, and answers false.
+inline bool TapOrSayWhy(platform::Engine& engine, platform::Button* button, int maxFrames = 120) {
+    if (button == nullptr) {
+        std::fprintf(stderr, "a button the player looked for is not there\n");
+        return false;
+    }
+    const platform::Ref<platform::Button> held(button);
+    if (TapButtonWhenReady(engine, *button, maxFrames)) {
+        return true;
+    }
+    std::fprintf(stderr, "the player's finger cannot press a button: %s\n",
+                 held ? WhyNotTappable(*held).c_str() : "it went away");
+    return false;
 }
 
 }  // namespace testing_support
