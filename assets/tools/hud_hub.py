@@ -59,7 +59,7 @@ def hud_children(stage):
         {"id": 540, "name": "MoneyFlight", "components": [rect(541, anchorMin=[0, 0], anchorMax=[1, 1],
                                                                sizeDelta=[0, 0])]},
         {"id": 560, "name": "SkinShopBTN", "components": [
-            rect(561, sizeDelta=[140, 140], anchoredPosition=[440, 600]),
+            rect(561, sizeDelta=[140, 140], anchoredPosition=[440, 40]),
             image(562, "Orange_Btn"),
             {"id": 563, "type": "platform.Button", "fields": {"onClick": {"listeners": [
                 {"target": {"ref": 54}, "method": "PushUIShopBTN"}]}}}],

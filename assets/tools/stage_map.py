@@ -102,7 +102,7 @@ def controllers():
 
 
 def map_button():
-    return node(42000, "MapBTN", rect(42001, sizeDelta=[140, 140], anchoredPosition=[440, 440]),
+    return node(42000, "MapBTN", rect(42001, sizeDelta=[140, 140], anchoredPosition=[440, -120]),
                 image(42002, "Map_Btn"), button(42003, 42004, "MoveMap"),
                 {"id": 42004, "type": "TALMERIX.Component.UI.UI_MapBTN",
                  "fields": {"mapbtn": {"ref": 42003}, "bangMark": {"ref": 42007}}},
