@@ -31,8 +31,7 @@ struct FieldIO {
     // Reads `json` into `value`; throws a JSON error for a value of the wrong kind, which the visitor logs.
     static void Read(const nlohmann::json& json, T& value, FieldVisitor& visitor) {
         if constexpr (requires { value.Serialize(visitor); }) {
-            nlohmann::json fields = json;
-            FieldVisitor nested(fields, visitor.references(), true, visitor.owner());
+            FieldVisitor nested = FieldVisitor::Reading(json, visitor.references(), visitor.owner());
             value.Serialize(nested);
         } else {
             JsonValue::Read(json, value);
@@ -44,7 +43,7 @@ struct FieldIO {
             return static_cast<std::underlying_type_t<T>>(value);
         } else if constexpr (requires(T & v) { v.Serialize(visitor); }) {
             nlohmann::json fields = nlohmann::json::object();
-            FieldVisitor nested(fields, visitor.references(), false, visitor.owner());
+            FieldVisitor nested = FieldVisitor::Writing(fields, visitor.references(), visitor.owner());
             // One non-const `Serialize` serves both directions; a writing visitor only reads the fields.
             const_cast<T&>(value).Serialize(nested);
             return fields;
@@ -110,13 +109,12 @@ template <>
 struct FieldIO<AnimationCurve> {
     static constexpr bool kNullable = false;
     static void Read(const nlohmann::json& json, AnimationCurve& value, FieldVisitor& visitor) {
-        nlohmann::json fields = json;
-        FieldVisitor nested(fields, visitor.references(), true, visitor.owner());
+        FieldVisitor nested = FieldVisitor::Reading(json, visitor.references(), visitor.owner());
         Visit(nested, value);
     }
     static nlohmann::json Write(const AnimationCurve& value, FieldVisitor& visitor) {
         nlohmann::json fields = nlohmann::json::object();
-        FieldVisitor nested(fields, visitor.references(), false, visitor.owner());
+        FieldVisitor nested = FieldVisitor::Writing(fields, visitor.references(), visitor.owner());
         AnimationCurve copy = value;
         Visit(nested, copy);
         return fields;

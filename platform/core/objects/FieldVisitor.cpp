@@ -4,9 +4,19 @@
 
 namespace platform {
 
-FieldVisitor::FieldVisitor(nlohmann::json& fields, const ReferenceTable& references, bool reading,
-                           std::string owner)
-    : fields_(fields), references_(references), reading_(reading), owner_(std::move(owner)) {}
+FieldVisitor::FieldVisitor(const nlohmann::json* read, nlohmann::json* written,
+                           const ReferenceTable& references, std::string owner)
+    : read_(read), written_(written), references_(references), owner_(std::move(owner)) {}
+
+FieldVisitor FieldVisitor::Reading(const nlohmann::json& fields, const ReferenceTable& references,
+                                   std::string owner) {
+    return FieldVisitor(&fields, nullptr, references, std::move(owner));
+}
+
+FieldVisitor FieldVisitor::Writing(nlohmann::json& fields, const ReferenceTable& references,
+                                   std::string owner) {
+    return FieldVisitor(nullptr, &fields, references, std::move(owner));
+}
 
 void FieldVisitor::ReportBadField(const char* name, const char* what) const {
     Log::Warning(owner_ + ": field \"" + name + "\" has the wrong kind of value and keeps its default (" +

@@ -21,26 +21,32 @@ struct FieldIO;
 // event's listeners, and a bad field is logged with its owner. The save files use the other form, a
 // record's `Describe` (see JsonRecord): plain values only, in the exact text the save files hold.
 class FieldVisitor {
-    nlohmann::json& fields_;
+    // The fields read from, where they stand in the file (nothing is copied); null when writing.
+    const nlohmann::json* read_;
+    // The fields written into; null when reading.
+    nlohmann::json* written_;
     const ReferenceTable& references_;
-    bool reading_;
     std::string owner_;
 
 public:
-    FieldVisitor(nlohmann::json& fields, const ReferenceTable& references, bool reading, std::string owner);
+    // A visitor that reads `fields` into the object.
+    static FieldVisitor Reading(const nlohmann::json& fields, const ReferenceTable& references,
+                                std::string owner);
+    // A visitor that writes the object's fields into `fields`.
+    static FieldVisitor Writing(nlohmann::json& fields, const ReferenceTable& references, std::string owner);
 
     // True when the fields are being read into the object.
-    bool reading() const { return reading_; }
+    bool reading() const { return read_ != nullptr; }
     // Reads or writes one field. A missing field keeps the value the object had; one of the wrong kind is
     // logged with its owner and also keeps it.
     template <typename T>
     void Field(const char* name, T& value) {
-        if (!reading_) {
-            fields_[name] = FieldIO<T>::Write(value, *this);
+        if (written_ != nullptr) {
+            (*written_)[name] = FieldIO<T>::Write(value, *this);
             return;
         }
-        const auto found = fields_.find(name);
-        if (found == fields_.end() || (found->is_null() && !FieldIO<T>::kNullable)) {
+        const auto found = read_->find(name);
+        if (found == read_->end() || (found->is_null() && !FieldIO<T>::kNullable)) {
             return;
         }
         try {
@@ -55,6 +61,8 @@ public:
     const std::string& owner() const { return owner_; }
 
 private:
+    FieldVisitor(const nlohmann::json* read, nlohmann::json* written, const ReferenceTable& references,
+                 std::string owner);
     void ReportBadField(const char* name, const char* what) const;
 };
 

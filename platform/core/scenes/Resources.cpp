@@ -147,10 +147,11 @@ ScriptableObject* Resources::LoadSettings(const std::string& path) {
     made.release();
     settings->set_name(std::filesystem::path(path).filename().string());
     const auto fieldsMember = file->find("fields");
-    nlohmann::json fields =
-        fieldsMember != file->end() && fieldsMember->is_object() ? *fieldsMember : nlohmann::json::object();
+    static const nlohmann::json kNoFields = nlohmann::json::object();
     const NoReferences references;
-    FieldVisitor visitor(fields, references, true, path);
+    FieldVisitor visitor = FieldVisitor::Reading(
+        fieldsMember != file->end() && fieldsMember->is_object() ? *fieldsMember : kNoFields, references,
+        path);
     settings->Serialize(visitor);
     cache.settings[path].reset(settings);
     return settings;

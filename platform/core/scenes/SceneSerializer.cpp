@@ -230,10 +230,10 @@ public:
 
     void ReadFields() {
         for (const PendingFields& pending : pending_) {
-            nlohmann::json fields = *pending.fields;
-            FieldVisitor visitor(fields, references_, true,
-                                 source_ + ": " + TypeRegistry::NameOf(*pending.component) + " on " +
-                                     pending.component->name());
+            FieldVisitor visitor =
+                FieldVisitor::Reading(*pending.fields, references_,
+                                      source_ + ": " + TypeRegistry::NameOf(*pending.component) + " on " +
+                                          pending.component->name());
             pending.component->Serialize(visitor);
         }
     }
@@ -323,7 +323,7 @@ private:
             Log::Error("Component of an unregistered type on " + component.name() + " cannot be copied");
         }
         nlohmann::json fields = nlohmann::json::object();
-        FieldVisitor visitor(fields, references_, false, component.name());
+        FieldVisitor visitor = FieldVisitor::Writing(fields, references_, component.name());
         component.Serialize(visitor);
         nlohmann::json entry = {{"id", references_.idOf.at(&component)}, {"type", type}, {"fields", fields}};
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) {

@@ -26,9 +26,9 @@ struct CurveRecord {
     }
 };
 
-CurveRecord Read(nlohmann::json fields) {
+CurveRecord Read(const nlohmann::json& fields) {
     NoReferences references;
-    FieldVisitor visitor(fields, references, true, "test");
+    FieldVisitor visitor = FieldVisitor::Reading(fields, references, "test");
     CurveRecord record;
     record.Serialize(visitor);
     return record;
@@ -59,7 +59,7 @@ TEST(FieldIOTest, AMissingOptionalKeepsItsValueAndCurvesWriteBackWhatTheyRead) {
     copy.maybe.reset();
     nlohmann::json written = nlohmann::json::object();
     NoReferences references;
-    FieldVisitor writer(written, references, false, "test");
+    FieldVisitor writer = FieldVisitor::Writing(written, references, "test");
     copy.Serialize(writer);
     EXPECT_TRUE(written["maybe"].is_null());
     const CurveRecord again = Read(written);
