@@ -120,6 +120,37 @@ std::optional<std::array<float, 4>> ReadFloats(const nlohmann::json& entry, cons
     return bad ? std::nullopt : std::optional(values);
 }
 
+struct EntryCount {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+};
+
+// How many objects and components a list of entries holds, children included (walked without recursion,
+// so a file nested too deep to build is still only counted).
+EntryCount CountEntries(const nlohmann::json& entries) {
+    EntryCount count;
+    std::vector<const nlohmann::json*> lists{&entries};
+    while (!lists.empty()) {
+        const nlohmann::json& list = *lists.back();
+        lists.pop_back();
+        for (const nlohmann::json& entry : list) {
+            if (!entry.is_object()) {
+                continue;
+            }
+            ++count.objects;
+            if (const auto components = entry.find("components");
+                components != entry.end() && components->is_array()) {
+                count.components += components->size();
+            }
+            if (const auto children = entry.find("children");
+                children != entry.end() && children->is_array()) {
+                lists.push_back(&*children);
+            }
+        }
+    }
+    return count;
+}
+
 class TreeBuilder {
 public:
     TreeBuilder(World& world, const std::string& source) : world_(world), source_(source) {
@@ -345,6 +376,8 @@ std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::js
         Log::Error(source + ": expected a list of objects");
         return roots;
     }
+    const EntryCount count = CountEntries(entries);
+    world.Reserve(count.objects, count.components);
     TreeBuilder builder(world, source);
     for (const nlohmann::json& entry : entries) {
         if (!entry.is_object()) {

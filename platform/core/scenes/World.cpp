@@ -26,6 +26,16 @@ std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object) {
     return children;
 }
 
+// Grows a map to hold `more` entries beyond its own at once. Only ever grows it: the standard library's
+// reserve also shrinks a map that has room to spare, rehashing it whole.
+template <typename Map>
+void MakeRoom(Map& map, std::size_t more) {
+    const std::size_t wanted = map.size() + more;
+    if (static_cast<float>(wanted) > static_cast<float>(map.bucket_count()) * map.max_load_factor()) {
+        map.reserve(wanted);
+    }
+}
+
 }  // namespace
 
 World::World(BehaviourLoop& loop, RoutineScheduler& routines) : loop_(loop), routines_(routines) {}
@@ -45,6 +55,12 @@ GameObject& World::CreateDetached(std::string name) {
     Register(*transform);
     raw.components_.push_back(std::move(transform));
     return raw;
+}
+
+void World::Reserve(std::size_t objects, std::size_t components) {
+    MakeRoom(objects_, objects);
+    // Every object registers itself and its transform.
+    MakeRoom(byInstanceId_, 2 * objects + components);
 }
 
 void World::Place(GameObject& root, Scene& scene, Transform* parent) {

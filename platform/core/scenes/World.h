@@ -26,6 +26,9 @@ public:
 
     // A new object with a transform, linked nowhere and in no scene, so that it gets no hooks until placed.
     GameObject& CreateDetached(std::string name);
+    // Makes room for `objects` more objects holding `components` more components between them (besides
+    // their transforms), so that building a whole file grows the maps once.
+    void Reserve(std::size_t objects, std::size_t components);
     // Links a detached tree into a scene (under `parent`, or as a root) and runs the hooks it is owed.
     void Place(GameObject& root, Scene& scene, Transform* parent);
     // Moves a tree to another scene (reparenting across scenes, surviving scene loads).
