@@ -154,6 +154,10 @@ void DeviceInfoManager::Save() {
     }
     const std::string json = nlohmann::ordered_json::parse(platform::JsonRecord::Write(stored))
                                  .dump(4, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A start over a complete record changes nothing: the file, and its flushes, are left alone.
+    if (platform::Files::ReadAllText(FilePath()) == json) {
+        return;
+    }
     if (!platform::Files::WriteAllText(FilePath(), json)) {
         platform::Log::Error("Failed to save device info: " + FilePath().string() + " could not be written");
     }

@@ -114,6 +114,23 @@ TEST_F(DeviceInfoManagerTest, AStoredCountryAsksNothingAndCallsBackAtOnce) {
     EXPECT_EQ(Stored()["deviceId"], "sim-device");
 }
 
+// The second start finds the record the first one completed and writes no file; a change is written.
+TEST_F(DeviceInfoManagerTest, AStartOverACompleteRecordWritesNoFile) {
+    Store("KR");
+    Initialize();
+    const std::string first = platform::Files::ReadAllText(DeviceInfoManager::FilePath()).value();
+    int steps = 0;
+    platform::Files::SetDurableStepHook([&steps](std::string_view) { ++steps; });
+    Initialize();
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(platform::Files::ReadAllText(DeviceInfoManager::FilePath()), first);
+
+    DeviceInfoManager::SetGoogleAdId("ad-1");
+    platform::Files::SetDurableStepHook({});
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(Stored()["googleAdId"], "ad-1");
+}
+
 TEST_F(DeviceInfoManagerTest, WithoutACountryServiceTheCountryStaysUnknown) {
     ShipCountryService("");
     EXPECT_TRUE(Initialize());
