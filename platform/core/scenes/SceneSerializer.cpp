@@ -153,8 +153,13 @@ EntryCount CountEntries(const nlohmann::json& entries) {
 
 class TreeBuilder {
 public:
-    TreeBuilder(World& world, const std::string& source) : world_(world), source_(source) {
+    // `count` is what the file holds, so that the builder's lists and the world's maps grow once.
+    TreeBuilder(World& world, const std::string& source, EntryCount count) : world_(world), source_(source) {
         references_.source = source;
+        references_.byId.reserve(count.objects + count.components);
+        made_.reserve(count.objects);
+        pending_.reserve(count.components);
+        world_.Reserve(count.objects, count.components);
     }
 
     // Objects nest at most this deep; a deeper file is damaged or hostile, and building it would run the
@@ -376,9 +381,7 @@ std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::js
         Log::Error(source + ": expected a list of objects");
         return roots;
     }
-    const EntryCount count = CountEntries(entries);
-    world.Reserve(count.objects, count.components);
-    TreeBuilder builder(world, source);
+    TreeBuilder builder(world, source, CountEntries(entries));
     for (const nlohmann::json& entry : entries) {
         if (!entry.is_object()) {
             Log::Error(source + ": an object entry is not an object; skipped");
