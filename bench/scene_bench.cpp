@@ -1,15 +1,23 @@
 // Tearing down a scene of 100 to 3,000 roots, each with a behaviour, against creating them: the ratio and
-// the time per root should stay flat as the scene grows, also when every behaviour runs a routine.
+// the time per root should stay flat as the scene grows, also when every behaviour runs a routine. And the
+// build of Stage1's objects from its parsed file, against parsing that file (the load's longest frame).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <vector>
+
 #include "bench/FloorRatio.h"
+#include "bench/GameProcess.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
 #include "platform/core/scenes/SceneManager.h"
+#include "platform/core/scenes/SceneSerializer.h"
 #include "platform/core/scenes/World.h"
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 
 namespace {
 
@@ -66,6 +74,39 @@ void BM_SceneTeardownOfRunningRoutinesAgainstCreatingThem(benchmark::State& stat
     Teardown(state, true);
 }
 
+// Building Stage1's objects (detached: no hooks run) from the parsed file, against parsing the file's text;
+// the objects are torn down between iterations, untimed.
+void BM_StageSceneBuildAgainstParsingIt(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    bench::PrepareGameProcess();
+    platform::Engine engine;
+    const std::string text =
+        platform::Files::ReadAllText(platform::Paths::assetsPath() / "Scenes" / "Stage1.json").value_or("");
+    const nlohmann::json file = nlohmann::json::parse(text);
+    Clock::duration buildTime{};
+    Clock::duration parseTime{};
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const std::vector<platform::GameObject*> roots =
+            platform::SceneSerializer::Build(engine.world(), file.at("objects"), "Stage1");
+        const Clock::time_point built = Clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        parseTime += Clock::now() - built;
+        buildTime += built - start;
+        objects = roots.size();
+        for (platform::GameObject* root : roots) {
+            engine.world().DestroyImmediate(*root);
+        }
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(buildTime) / std::chrono::duration<double>(parseTime);
+    state.counters["build_ms"] = std::chrono::duration<double, std::milli>(buildTime).count() /
+                                 static_cast<double>(state.iterations());
+    state.counters["roots"] = static_cast<double>(objects);
+}
+
+BENCHMARK(BM_StageSceneBuildAgainstParsingIt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneTeardownAgainstCreatingTheRoots)
     ->Arg(100)
     ->Arg(300)
