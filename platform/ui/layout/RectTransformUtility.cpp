@@ -28,6 +28,12 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               Vector2& localPoint, const Camera* camera) {
+    // A rectangle shrunk to nothing across the screen (a zero scale on it or an object above it) has no
+    // inside; its world-to-local mapping would send every point to its middle.
+    const Vector3 scale = rect.transform().lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return false;
+    }
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world, camera)) {
         return false;

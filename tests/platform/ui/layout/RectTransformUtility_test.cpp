@@ -34,6 +34,20 @@ TEST_F(RectTransformUtilityTest, ATurnedRectangleContainsWhatLiesInsideItsTurned
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(bar, {540 + 150, 960}));
 }
 
+// A window inside an entry that grows in from scale 0 is not there to tap until the entry has a size.
+TEST_F(RectTransformUtilityTest, ARectangleShrunkToNothingContainsNoPoint) {
+    RectTransform& entry = RectTransform::Of(Widget("Entry", canvas(), {0, 0}, {100, 100}));
+    RectTransform& window = RectTransform::Of(Widget("Window", entry.gameObject(), {0, 0}, {180, 180}));
+    entry.transform().set_localScale({0, 0, 0});
+    Vector2 local;
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(window, {540 + 300, 960}, local));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(window, {540 + 300, 960}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(window, {540, 960}));
+
+    entry.transform().set_localScale({1, 1, 1});
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(window, {540 + 80, 960}));
+}
+
 TEST_F(RectTransformUtilityTest, ARectangleSeenEdgeOnContainsNothing) {
     RectTransform& card = RectTransform::Of(Widget("Card", canvas(), {0, 0}, {100, 100}));
     card.transform().set_localEulerAngles({0, 90, 0});
