@@ -14,6 +14,7 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/pools/ObjectPool.h"
 #include "game/data/pools/ResourcesPoolingManager.h"
+#include "game/data/tables/GameInfo.h"
 #include "game/data/tables/ParsingManager.h"
 #include "game/interface/hud/CanvasSetCam.h"
 #include "game/interface/skins/UserSkinStat.h"
@@ -62,6 +63,8 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
+        // The tables go with the test, so that a later test can set its own.
+        TALMERIX::GameInfo::Clear();
         SaveTest::TearDown();
     }
 
