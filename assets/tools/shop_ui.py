@@ -129,10 +129,11 @@ def card(name, kind):
     button lies inside the card, so that the card above or below never covers it."""
     package = kind == "package"
     top = 190 if package else 120
+    icon_place = {"anchoredPosition": [-300, -20]} if package else {}
     fields = {"titleText": {"ref": 12}, "costText": {"ref": 22}, "icon": {"ref": 52}, "btnImg": {"ref": 62},
               "buyBtn": {"ref": 63}}
     children = [text(10, "Title", "", 36, (0, top)),
-                node(50, "Icon", rect(51, sizeDelta=[160, 160], **({"anchoredPosition": [-300, -20]} if package else {})),
+                node(50, "Icon", rect(51, sizeDelta=[160, 160], **icon_place),
                      image(52, "Shop_Btn", raycastTarget=False)),
                 press(60, "Buy", "Buy_Btn", 3, "PushBuyingBTN", (0, -180 if package else -130),
                       children=[text(20, "Cost", "", 36)])]
