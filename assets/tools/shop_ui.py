@@ -43,6 +43,13 @@ def text(base, name, content, size=36, at=(0, 0), width=400):
                 label(base + 2, content, size, raycastTarget=False))
 
 
+# The shop's list fills the window below its title: a card keeps its size and the list scrolls.
+LIST_HEIGHT = 1620
+LIST_Y = -80
+# Layout values by number: a child alignment, a size fit and a scroll view's edge behaviour.
+UPPER_CENTER = 1
+PREFERRED_SIZE = 2
+CLAMPED = 2
 # The sorting order of a window drawn over the HUD.
 WINDOW_SORTING_ORDER = 30
 
@@ -60,40 +67,87 @@ def press(base, name, sprite, target, method, at=(0, 0), size=(240, 90), childre
                 button(base + 3, target, method), children=children)
 
 
+def column(component_id, spacing=12):
+    """A layout group that stacks its children top down, centred, each keeping its own size."""
+    return {"id": component_id, "type": "platform.VerticalLayoutGroup",
+            "fields": {"spacing": spacing, "childAlignment": UPPER_CENTER, "childControlWidth": False,
+                       "childControlHeight": False, "childForceExpandWidth": False,
+                       "childForceExpandHeight": False}}
+
+
+def tall(component_id, height):
+    """The height a part of the shop's list takes in it."""
+    return {"id": component_id, "type": "platform.LayoutElement", "fields": {"preferredHeight": height}}
+
+
+def shop_list(sections):
+    """The shop's scrolling list under its title: both sections one after the other, each as tall as its
+    cards, dragged up and down inside a window that hides what lies outside it: ids 80-90."""
+    body = node(87, "Body", rect(88, anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[900, 0]),
+                {"id": 89, "type": "platform.VerticalLayoutGroup",
+                 "fields": {"spacing": 24, "padding": {"bottom": 24}, "childAlignment": UPPER_CENTER,
+                            "childControlWidth": False, "childControlHeight": True,
+                            "childForceExpandWidth": False, "childForceExpandHeight": False}},
+                {"id": 90, "type": "platform.ContentSizeFitter", "fields": {"verticalFit": PREFERRED_SIZE}},
+                children=sections)
+    # The window's clear picture lets a drag that starts between the cards reach the list.
+    viewport = node(83, "Viewport", rect(84, anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                    image(85, "Popup_Bg", color=[0, 0, 0, 0]), {"id": 86, "type": "platform.RectMask2D"},
+                    children=[body])
+    return node(80, "List", rect(81, sizeDelta=[900, LIST_HEIGHT], anchoredPosition=[0, LIST_Y]),
+                {"id": 82, "type": "platform.ScrollRect",
+                 "fields": {"content": {"ref": 88}, "viewport": {"ref": 84}, "horizontal": False, "vertical": True,
+                            "movementType": CLAMPED}},
+                children=[viewport])
+
+
+def section_title(base, name):
+    entry = text(base, name, "", 40)
+    entry["components"].append(tall(base + 3, 60))
+    return entry
+
+
 def item_shop():
     fields = {"shopTitleText": {"ref": 12}, "subTitleSpecialText": {"ref": 22}, "subTitlePieceText": {"ref": 32},
               "subSpecialSoldOutText": {"ref": 57}, "subSpecialContentsTrf": {"ref": 40},
               "subPieceContentsTrf": {"ref": 60}, "subSpecialSoldOutTrf": {"ref": 50}}
+    sections = [section_title(20, "OffersTitle"),
+                node(40, "Offers", rect(41, sizeDelta=[900, 0]), column(42)),
+                node(50, "SoldOut", rect(51, sizeDelta=[900, 300]), image(52, "Popup_Bg"), tall(53, 300),
+                     children=[text(55, "Text", "", 40)], active=False),
+                section_title(30, "PieceTitle"),
+                node(60, "Piece", rect(61, sizeDelta=[900, 0]), column(62))]
     return template(node(1, "UIItemShop", rect(2, sizeDelta=[1000, 1800]),
                          {"id": 3, "type": "UIItemShop", "fields": fields}, image(4, "Popup_Bg"), *own_canvas(5),
-                         children=[text(10, "Title", "SHOP", 56, (0, 820)),
-                                   text(20, "OffersTitle", "", 40, (0, 720)),
-                                   node(40, "Offers", rect(41, sizeDelta=[900, 700], anchoredPosition=[0, 340]),
-                                        vertical(42)),
-                                   node(50, "SoldOut", rect(51, sizeDelta=[900, 300], anchoredPosition=[0, 340]),
-                                        image(52, "Popup_Bg"), children=[text(55, "Text", "", 40)], active=False),
-                                   text(30, "PieceTitle", "", 40, (0, -60)),
-                                   node(60, "Piece", rect(61, sizeDelta=[900, 700], anchoredPosition=[0, -440]),
-                                        vertical(62)),
+                         children=[text(10, "Title", "SHOP", 56, (0, 820)), shop_list(sections),
                                    press(70, "Close", "Close_Btn", 3, "Cancel", (440, 840), (100, 100))]))
 
 
 def card(name, kind):
-    """A shop card: "piece" (a ticket tier), "set" (an ad-removal offer, with its discount badge) or "package"."""
+    """A shop card: "piece" (a ticket tier), "set" (an ad-removal offer, with its discount badge) or "package",
+    taller than the others for its content lines, which sit beside its icon above its buy button. The buy
+    button lies inside the card, so that the card above or below never covers it."""
+    package = kind == "package"
+    top = 190 if package else 120
+    icon_place = {"anchoredPosition": [-300, -20]} if package else {}
     fields = {"titleText": {"ref": 12}, "costText": {"ref": 22}, "icon": {"ref": 52}, "btnImg": {"ref": 62},
               "buyBtn": {"ref": 63}}
-    children = [text(10, "Title", "", 36, (0, 120)), node(50, "Icon", rect(51, sizeDelta=[160, 160]),
-                                                          image(52, "Shop_Btn", raycastTarget=False)),
-                press(60, "Buy", "Buy_Btn", 3, "PushBuyingBTN", (0, -130), children=[text(20, "Cost", "", 36)])]
-    components = [rect(2, sizeDelta=[880, 320]), {"id": 3, "type": "UIItemShopContents", "fields": fields}]
+    children = [text(10, "Title", "", 36, (0, top)),
+                node(50, "Icon", rect(51, sizeDelta=[160, 160], **icon_place),
+                     image(52, "Shop_Btn", raycastTarget=False)),
+                press(60, "Buy", "Buy_Btn", 3, "PushBuyingBTN", (0, -180 if package else -130),
+                      children=[text(20, "Cost", "", 36)])]
+    components = [rect(2, sizeDelta=[880, 480 if package else 360]),
+                  {"id": 3, "type": "UIItemShopContents", "fields": fields}]
     if kind == "piece":
         fields.update({"percentText": {"ref": 42}, "lightTrf": {"ref": 70},
                        "ticket_6": "Pools/Sprites/Global/Shop_Ticket_6"})
         children += [text(40, "Percent", "", 28, (300, 120), 240),
-                     node(70, "Light", rect(71, sizeDelta=[220, 220]), image(72, "Sale_Badge"), active=False)]
+                     node(70, "Light", rect(71, sizeDelta=[220, 220]), image(72, "Sale_Badge", raycastTarget=False),
+                          active=False)]
     else:
         fields["contextText"] = {"ref": 32}
-        children.append(text(30, "Context", "", 28, (0, 60), 700))
+        children.append(text(30, "Context", "", 28, (0, top - 60), 700))
     if kind == "set":
         children.append(node(95, "Discount", rect(96, sizeDelta=[200, 120], anchoredPosition=[340, 100]),
                              {"id": 97, "type": "UIItemShopDiscount", "fields": {
@@ -102,12 +156,14 @@ def card(name, kind):
                              children=[text(100, "OriginPrice", "", 28, (0, 30), 200),
                                        text(105, "Percent", "", 32, (0, -20), 200),
                                        node(110, "Badge", rect(111, sizeDelta=[200, 120]), image(112, "Sale_Badge"))]))
-    if kind == "package":
+    if package:
         fields.update({"packageContentsTrf": {"ref": 80}, "bgImage": {"ref": 4}, "titleBgImage": {"ref": 92}})
         components.append(image(4, "Popup_Bg"))
-        children += [node(80, "Contents", rect(81, sizeDelta=[600, 200], anchoredPosition=[120, 0]), vertical(82, 4)),
-                     node(90, "TitleBg", rect(91, sizeDelta=[500, 70], anchoredPosition=[0, 120]),
-                          image(92, "Popup_Bg", raycastTarget=False))]
+        # The title's background goes first, so that the title shows over it.
+        children = [node(90, "TitleBg", rect(91, sizeDelta=[500, 70], anchoredPosition=[0, top]),
+                         image(92, "Popup_Bg", raycastTarget=False))] + children
+        children.append(node(80, "Contents", rect(81, sizeDelta=[600, 240], anchoredPosition=[120, -20]),
+                             vertical(82, 4)))
     return template(node(1, name, *components, children=children))
 
 

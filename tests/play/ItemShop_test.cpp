@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +23,7 @@
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/PlayerPrefs.h"
 #include "platform/services/ServiceSettings.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
@@ -35,6 +39,7 @@ enum Step {
     kBoot,
     kNotifications,
     kShopOpen,
+    kCardsTappable,
     kBought,
     kGranted,
     kSaved,
@@ -44,11 +49,12 @@ enum Step {
     kCancelAnswered,
     kNothingGranted,
 };
-constexpr std::array<const char*, 12> kWaitedFor = {
+constexpr std::array<const char*, 13> kWaitedFor = {
     "",
     "Stage1 to become playable",
     "fifteen notifications in the shell's list after the start",
     "the item shop to open with the store's price on the no-ads pack",
+    "every card's buy button to take a tap once the shop's list is swiped to it",
     "the no-ads pack's purchase to end and the overlay to go",
     "300 tickets, 20000 money, ads removed, the no-ads entry hidden and the card sold out",
     "the player record and the profile saved with the pack's grants",
@@ -102,10 +108,100 @@ int OpenShop(platform::Engine& engine) {
                : kShopOpen;
 }
 
+// The furthest a single swipe of the shop's list goes, in screen pixels, and the room a button is brought to
+// from the list's edge.
+constexpr float kLongestSwipe = 600.0f;
+constexpr float kEdgeRoom = 40.0f;
+constexpr int kMostSwipes = 12;
+
+// The bottom and top screen heights of `rect`.
+std::pair<float, float> Heights(const platform::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return {corners[0].y, corners[2].y};
+}
+
+// The player drags the list `rise` pixels up (down when negative) from the middle of its window, slowly, and
+// holds their finger still a moment before they lift it, so that the list stays where they left it.
+void DragList(platform::Engine& engine, const platform::RectTransform& window, float rise) {
+    const auto corners = window.GetWorldCorners();
+    const platform::Vector2 middle{(corners[0].x + corners[2].x) / 2.0f,
+                                   (corners[0].y + corners[2].y) / 2.0f};
+    const platform::Vector2 from{middle.x, middle.y - rise / 2.0f};
+    constexpr int kSteps = 20;
+    platform::Input::PointerDown(from);
+    engine.RunFrames(1);
+    for (int step = 1; step <= kSteps; ++step) {
+        platform::Input::PointerMove({from.x, from.y + rise * static_cast<float>(step) / kSteps});
+        engine.RunFrames(1);
+    }
+    engine.RunFrames(30);
+    platform::Input::PointerUp({from.x, from.y + rise});
+    engine.RunFrames(10);
+}
+
+// The player swipes the list `button` lies in until it shows whole inside the list's window; false when it
+// never does. A button in no list is left where it shows.
+bool SwipeIntoView(platform::Engine& engine, const platform::Button& button) {
+    const auto* list = button.gameObject().GetComponentInParent<platform::ScrollRect>();
+    const auto* place = button.gameObject().GetComponent<platform::RectTransform>();
+    if (list == nullptr || !list->viewport() || place == nullptr) {
+        return true;
+    }
+    const platform::RectTransform& window = *list->viewport();
+    for (int swipe = 0; swipe <= kMostSwipes; ++swipe) {
+        const auto [bottom, top] = Heights(*place);
+        const auto [windowBottom, windowTop] = Heights(window);
+        float rise = 0.0f;
+        if (bottom < windowBottom) {
+            rise = windowBottom + kEdgeRoom - bottom;
+        } else if (top > windowTop) {
+            rise = windowTop - kEdgeRoom - top;
+        } else {
+            return true;
+        }
+        DragList(engine, window, std::clamp(rise, -kLongestSwipe, kLongestSwipe));
+    }
+    return false;
+}
+
+// The player swipes the shop's list to `button` and taps it; false, saying why, when they cannot.
+bool SwipeToAndTap(platform::Engine& engine, platform::Button& button) {
+    if (!SwipeIntoView(engine, button)) {
+        std::fprintf(stderr, "%s stays outside the shop's list window\n", button.gameObject().name().c_str());
+        return false;
+    }
+    return testing_support::TapOrSayWhy(engine, &button);
+}
+
+// Every card the shop shows, offers and ticket tiers alike, has a buy button the player's finger can press
+// once they have swiped the list to it.
+int EveryCardTappable(platform::Engine& engine) {
+    UIItemShop* shop = UIIndicator::Instance().uiItemShop.Get();
+    int shown = 0;
+    for (const auto& card : shop->contents) {
+        if (!card || !card->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const platform::Button* buy = card->buyBtn.Get();
+        const std::string why = buy == nullptr                 ? "there is none"
+                                : !SwipeIntoView(engine, *buy) ? "it stays outside the list's window"
+                                                               : testing_support::WhyNotTappable(*buy);
+        if (!why.empty()) {
+            std::fprintf(stderr, "the buy button of %s cannot be tapped: %s\n",
+                         card->gameObject().name().c_str(), why.c_str());
+            return kCardsTappable;
+        }
+    }
+    // The no-ads pack and its fellow offers, and the six ticket tiers.
+    return shown == 10 ? kPlayed : kCardsTappable;
+}
+
 // Buys the pack from its card and waits for the answer.
 bool BuyPack(platform::Engine& engine) {
-    PackCard()->buyBtn->onClick().Invoke();
-    engine.RunFrames(1);
+    if (!SwipeToAndTap(engine, *PackCard()->buyBtn)) {
+        return false;
+    }
     if (!Orrivane::Util::SimpleLoading::IsVisiblePartsOfScreen()) {
         return false;
     }
@@ -180,11 +276,13 @@ int CancelNoAdsPack(platform::Engine& engine) {
 
 class ItemShopPlay : public testing_support::GameTest {};
 
-// On Stage1 the player opens the item shop, buys the no-ads pack with the simulated store's success and
-// gets its tickets, money and ad removal, all saved; the settings popup mutes the effects and switches
-// the language; the start left fifteen notifications in the shell's list.
+// On Stage1 the player opens the item shop, finds every card's buy button within reach of a swipe and a tap,
+// buys the no-ads pack with the simulated store's success and gets its tickets, money and ad removal, all
+// saved; the settings popup mutes the effects and switches the language; the start left fifteen notifications
+// in the shell's list.
 TEST_F(ItemShopPlay, BuyingTheNoAdsPackGrantsAndSavesAndTheSettingsApply) {
-    const int step = RunSteps({Boot, FifteenNotifications, OpenShop, BuyNoAdsPack, MuteAndRelabelInSettings});
+    const int step = RunSteps(
+        {Boot, FifteenNotifications, OpenShop, EveryCardTappable, BuyNoAdsPack, MuteAndRelabelInSettings});
     ASSERT_GE(step, 0) << "the boot failed";
     EXPECT_EQ(step, kPlayed) << "waited for " << kWaitedFor.at(static_cast<std::size_t>(step));
 }

@@ -278,10 +278,7 @@ private:
         if (asked == nullptr) {
             return Answered::Nothing;
         }
-        const platform::Ref<platform::Button> held(asked);
-        if (!testing_support::TapButtonWhenReady(engine_, *asked, kTapFrames)) {
-            std::fprintf(stderr, "a popup's button cannot be tapped: %s\n",
-                         held ? testing_support::WhyNotTappable(*held).c_str() : "it went away");
+        if (!testing_support::TapOrSayWhy(engine_, asked, kTapFrames)) {
             return Answered::Blocked;
         }
         engine_.RunFrames(30);

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@
 #include "game/park/stars/LevelUp.h"
 #include "game/park/trash/TrashBox.h"
 #include "platform/core/loop/Application.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/NearLevel2Park.h"
@@ -264,6 +267,7 @@ enum UpgradeWait {
     kUpgradeBoot = 1,
     kLevelUp,
     kWindow,
+    kWindowSize,
     kPopup,
     kLessonEnd,
 };
@@ -271,6 +275,7 @@ const std::initializer_list<const char*> kUpgradeWaits = {
     "Stage1 to become playable",
     "the level-up popup at level 2 after paying the first ride, and its continue tap",
     "the tutorial window on the upgrade entry, with the avatar held",
+    "the window on the entry to keep the size it was made with, so that a tap beside it misses it",
     "the window's button to open the candy-upgrade popup",
     "the popup's close button to end the lesson and free the avatar",
 };
@@ -293,8 +298,34 @@ platform::Button* ButtonOf(const platform::GameObject& object, std::string_view 
     return nullptr;
 }
 
+// The window hung on the upgrade entry is as large as its pooled template, so that a tap just beside it, one
+// window's width towards the middle of the screen, does not land on it.
+bool WindowKeepsItsOwnSize(const platform::GameObject& window) {
+    const auto* made = platform::Resources::Load<platform::RectTransform>("Pools/UI/TutorialWindow");
+    const auto* shown = window.GetComponent<platform::RectTransform>();
+    if (made == nullptr || shown == nullptr) {
+        std::fprintf(stderr, "the tutorial window or its template has no rectangle\n");
+        return false;
+    }
+    if (shown->sizeDelta() != made->sizeDelta()) {
+        std::fprintf(stderr, "the tutorial window is %.0f x %.0f on the entry, made %.0f x %.0f\n",
+                     shown->sizeDelta().x, shown->sizeDelta().y, made->sizeDelta().x, made->sizeDelta().y);
+        return false;
+    }
+    const platform::Vector2 middle = testing_support::ScreenPoint(*shown);
+    const float towardsMiddle = middle.x < 540.0f ? 1.0f : -1.0f;
+    const platform::Vector2 beside{middle.x + towardsMiddle * shown->rect().width, middle.y};
+    if (testing_support::PressedAt(beside) == &window) {
+        std::fprintf(stderr, "a tap at (%.0f, %.0f), beside the tutorial window, lands on it\n", beside.x,
+                     beside.y);
+        return false;
+    }
+    return true;
+}
+
 // The first level-up of the first stage: once its popup is closed the upgrade entry shows with the tutorial
-// window; its button opens the candy-upgrade popup, and closing that ends the lesson.
+// window, as large as it was made; its button opens the candy-upgrade popup, and closing that ends the
+// lesson.
 int UpgradeLesson(platform::Engine& engine) {
     // After the tutorial the armed pad is still shown with a camera visit, which holds the avatar a moment.
     if (!testing_support::BootIntoStage1(engine) || !engine.RunUntil(60 * 3, [] { return !Steerable(); }) ||
@@ -314,6 +345,9 @@ int UpgradeLesson(platform::Engine& engine) {
                          }) ||
         Steerable() || director.tutorialPlay) {
         return kWindow;
+    }
+    if (!WindowKeepsItsOwnSize(*director._tutorialWindow)) {
+        return kWindowSize;
     }
     platform::Button* window = ButtonOf(*director._tutorialWindow, "TutorialWindow");
     if (!testing_support::TapOrSayWhy(engine, window)) {

@@ -216,7 +216,9 @@ platform::Routine TutorialScenes::UpgradeWindow(ProductionManager& director) {
         Player::PlayerMove(true);
         co_return;
     }
-    window->transform().SetParent(&entry->transform());
+    // Hung by its own size and scale: the entry is still growing in from nothing, so keeping the window's
+    // size in the world would shrink it to nothing inside the entry.
+    window->transform().SetParent(&entry->transform(), false);
     window->transform().set_localPosition(platform::Vector3::zero());
     window->SetActive(true);
     director._tutorialWindow = window;

@@ -60,23 +60,59 @@ int Canvas::effectiveSortingOrder() const {
     return parent == nullptr || overrideSorting_ ? sortingOrder_ : parent->effectiveSortingOrder();
 }
 
+Canvas::Placement Canvas::placement() const {
+    const RectTransform& rect = RectTransform::Of(gameObject());
+    return {rect.sizeDelta(), rect.pivot(), transform().localScale(), transform().localPosition()};
+}
+
 void Canvas::Fit() {
-    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) {
+    if (renderMode_ == RenderMode::WorldSpace) {
+        return;
+    }
+    if (!isRootCanvas()) {
+        GiveBackOwnPlacement();
         return;
     }
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    RectTransform& rect = RectTransform::Of(gameObject());
-    const Vector3 scale(scaleFactor_, scaleFactor_, scaleFactor_);
-    const Vector3 centre(screen.x / 2.0f, screen.y / 2.0f, 0.0f);
-    if (rect.sizeDelta() == screen / scaleFactor_ && transform().localScale() == scale &&
-        transform().localPosition() == centre && rect.pivot() == Vector2(0.5f, 0.5f)) {
+    const Placement covering{screen / scaleFactor_, Vector2(0.5f, 0.5f),
+                             Vector3(scaleFactor_, scaleFactor_, scaleFactor_),
+                             Vector3(screen.x / 2.0f, screen.y / 2.0f, 0.0f)};
+    const Placement now = placement();
+    if (now.sizeDelta == covering.sizeDelta && now.localScale == covering.localScale &&
+        now.localPosition == covering.localPosition && now.pivot == covering.pivot) {
         return;
     }
-    rect.set_pivot({0.5f, 0.5f});
-    rect.set_sizeDelta(screen / scaleFactor_);
-    transform().set_localScale(scale);
-    transform().set_localPosition(centre);
+    if (!own_) {
+        own_ = now;
+    }
+    fitted_ = covering;
+    RectTransform& rect = RectTransform::Of(gameObject());
+    rect.set_pivot(covering.pivot);
+    rect.set_sizeDelta(covering.sizeDelta);
+    transform().set_localScale(covering.localScale);
+    transform().set_localPosition(covering.localPosition);
     transform().set_localRotation(Quaternion::identity());
+}
+
+void Canvas::GiveBackOwnPlacement() {
+    if (!own_) {
+        return;
+    }
+    const Placement now = placement();
+    RectTransform& rect = RectTransform::Of(gameObject());
+    if (now.pivot == fitted_.pivot) {
+        rect.set_pivot(own_->pivot);
+    }
+    if (now.sizeDelta == fitted_.sizeDelta) {
+        rect.set_sizeDelta(own_->sizeDelta);
+    }
+    if (now.localScale == fitted_.localScale) {
+        transform().set_localScale(own_->localScale);
+    }
+    if (now.localPosition == fitted_.localPosition) {
+        transform().set_localPosition(own_->localPosition);
+    }
+    own_.reset();
 }
 
 void Canvas::Serialize(FieldVisitor& visitor) {

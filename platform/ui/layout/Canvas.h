@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/runtime/maths/Vector2.h"
+#include "platform/runtime/maths/Vector3.h"
 
 namespace platform {
 
@@ -43,7 +47,9 @@ public:
     Canvas& rootCanvas();
     // The order hits sort by: its own when root or overriding, else its parent canvas's.
     int effectiveSortingOrder() const;
-    // Makes a screen-space root cover the screen at the current scale factor.
+    // Makes a screen-space root cover the screen at the current scale factor. A canvas that covered the
+    // screen and is no root any more (hung in another canvas) takes back the rectangle it had before,
+    // except where someone changed it since.
     void Fit();
 
     void OnEnable() override { Fit(); }
@@ -51,7 +57,17 @@ public:
     void Serialize(FieldVisitor& visitor) override;
 
 private:
+    // What a fit drives: the rectangle's size and pivot, and the object's scale and place.
+    struct Placement {
+        Vector2 sizeDelta;
+        Vector2 pivot;
+        Vector3 localScale;
+        Vector3 localPosition;
+    };
+
     Canvas* parentCanvas() const;
+    Placement placement() const;
+    void GiveBackOwnPlacement();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
@@ -59,6 +75,10 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     Ref<Component> worldCamera_;
+    // The placement before the canvas first covered the screen, and the one it covered it with; unset while
+    // the canvas does not cover the screen.
+    std::optional<Placement> own_;
+    Placement fitted_;
 };
 
 }  // namespace platform

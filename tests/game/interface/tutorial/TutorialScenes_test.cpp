@@ -15,6 +15,9 @@
 #include "game/interface/camera/CameraManager.h"
 #include "game/interface/hud/UI2DArrow.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/scenes/Resources.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
 #include "tests/game/interface/tutorial/TutorialFixture.h"
 
@@ -190,6 +193,27 @@ TEST_F(UpgradeLessonTest, AtTheFirstStagesLevelTwoTheWindowSitsOnTheEntryUntilTh
     EXPECT_FALSE(director()._tutorialWindow);
     EXPECT_FALSE(window->activeSelf()) << "back in the pool";
     EXPECT_TRUE(director().tutorialPlay);
+}
+
+// The entry, in the HUD's canvas, grows in from nothing as it shows; the window hung on it keeps the scale
+// and the size it was made with, instead of the screen's size it took as a root canvas in the pool.
+TEST_F(UpgradeLessonTest, TheWindowOnTheGrowingEntryKeepsItsOwnSizeAndScale) {
+    hud_->gameObject().AddComponent<platform::Canvas>();
+    platform::GameObject& entry = *hud_->upgradePopUp;
+    entry.transform().SetParent(&hud_->transform(), false);
+    platform::RectTransform::Of(entry).set_sizeDelta({120, 120});
+    entry.transform().set_localScale(platform::Vector3::zero());
+    AtLevel(Enums::Stage::Stage1, 2);
+    director().tutorialPlay = false;
+    director().UpgradeTutorial();
+    ASSERT_TRUE(engine().RunUntil(40, [this] { return EntryShown() && director()._tutorialWindow; }));
+    platform::GameObject& window = *director()._tutorialWindow;
+    const auto* made = platform::Resources::Load<platform::RectTransform>("Pools/UI/TutorialWindow");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(window.transform().localScale(), platform::Vector3::one());
+    EXPECT_EQ(platform::RectTransform::Of(window).sizeDelta(), made->sizeDelta());
+    engine().RunFrames(2);
+    EXPECT_EQ(platform::RectTransform::Of(window).sizeDelta(), made->sizeDelta()) << "and keeps it";
 }
 
 TEST_F(UpgradeLessonTest, ClosingTheUpgradePopupOutsideTheLessonChangesNothing) {
