@@ -7,10 +7,6 @@ namespace platform {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Removes one leading sign and tells which it was.
 std::string_view TakeSign(std::string_view text, bool& negative) {
     negative = false;
@@ -21,15 +17,15 @@ std::string_view TakeSign(std::string_view text, bool& negative) {
     return text;
 }
 
-std::size_t CountDigits(std::string_view text, std::size_t from) {
+}  // namespace
+
+std::size_t Number::CountDigits(std::string_view text, std::size_t from) {
     std::size_t end = from;
     while (end < text.size() && IsDigit(text[end])) {
         ++end;
     }
     return end - from;
 }
-
-}  // namespace
 
 bool Number::IsFloatShape(std::string_view text) {
     const std::size_t whole = CountDigits(text, 0);
