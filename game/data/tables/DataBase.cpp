@@ -32,6 +32,18 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(first, last - first);
 }
 
+// How many times `c` occurs in `text` (memchr runs through a table's text many letters at a time).
+std::size_t CountOf(std::string_view text, char c) {
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (const void* found = std::memchr(at, c, static_cast<std::size_t>(end - at))) {
+        ++count;
+        at = static_cast<const char*>(found) + 1;
+    }
+    return count;
+}
+
 // Appends the comma-separated cells of `line` to `cells`. Cells are a few letters long, so the line is
 // read eight letters at a time and a word's commas found at once: each byte that equals ',' gets its top
 // bit set (exact per byte, no carry between bytes), lowest address first on a little-endian machine.
@@ -49,18 +61,18 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
         std::uint64_t commas = ~(((word & kLow7) + kLow7) | word | kLow7);
         while (commas != 0) {
             const std::size_t comma = at + static_cast<std::size_t>(std::countr_zero(commas)) / 8;
-            cells.push_back(line.substr(start, comma - start));
+            cells.emplace_back(line.data() + start, comma - start);
             start = comma + 1;
             commas &= commas - 1;
         }
     }
     for (; at < line.size(); ++at) {
         if (line[at] == ',') {
-            cells.push_back(line.substr(start, at - start));
+            cells.emplace_back(line.data() + start, at - start);
             start = at + 1;
         }
     }
-    cells.push_back(line.substr(start));
+    cells.emplace_back(line.data() + start, line.size() - start);
 }
 
 }  // namespace
@@ -92,12 +104,13 @@ void DataBase::Load(std::string&& text) {
     lines_.clear();
     std::size_t end = lines.find('\n');
     ReadHeader(Trimmed(lines.substr(0, end)));
-    // Rows run about as long as the header, which sizes the lists without a walk over the text.
-    const std::size_t rows = end == std::string_view::npos ? 0 : lines.size() / (end + 1);
-    rowStarts_.reserve(rows + 2);
+    // Each line feed left starts a row, and no row may have more cells than the header: the lists are
+    // sized once.
+    const std::size_t rows = CountOf(lines, '\n');
+    rowStarts_.reserve(rows + 1);
     rowStarts_.push_back(0);
-    lines_.reserve(rows + 1);
-    cells_.reserve((rows + 1) * header_.size());
+    lines_.reserve(rows);
+    cells_.reserve(rows * header_.size());
     for (int lineNumber = kHeaderLine + 1; end != std::string_view::npos; ++lineNumber) {
         const std::size_t start = end + 1;
         end = lines.find('\n', start);
@@ -107,6 +120,7 @@ void DataBase::Load(std::string&& text) {
 
 void DataBase::ReadHeader(std::string_view line) {
     header_.clear();
+    header_.reserve(CountOf(line, ',') + 1);
     SplitCells(line, header_);
     // A few dozen names, each looked up once per reader: a walk over them beats building an index.
     for (auto name = header_.begin(); name != header_.end(); ++name) {

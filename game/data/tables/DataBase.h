@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ public:
     inline const std::string_view* Get(int id, const Column& column) const;
     // The same, by the column's name (the header searched at each call).
     const std::string_view* Get(int id, std::string_view column) const;
+    // The cells of row `id` in header order, the id's own first; none for an unknown id.
+    std::span<const std::string_view> Cells(int id) const {
+        if (id < 0 || id >= Count()) {
+            return {};
+        }
+        const std::size_t start = rowStarts_[static_cast<std::size_t>(id)];
+        return {cells_.data() + start, rowStarts_[static_cast<std::size_t>(id) + 1] - start};
+    }
+    // Throws the fault of row `id`, which ends before `column`.
+    [[noreturn]] void RowEndsBefore(int id, std::string_view column) const;
     // The header position of `column` (never the id column's); a name the header lacks is a TableError.
     std::size_t ColumnOf(std::string_view column) const;
     // How many times a text was read into this table: the places of its columns hold for one reading.
@@ -51,7 +62,6 @@ private:
         }
         return &cells_[start + index];
     }
-    [[noreturn]] void RowEndsBefore(int id, std::string_view column) const;
 
     std::string table_;
     // The text the header and cells view, carriage returns made blanks.

@@ -7,6 +7,7 @@
 
 #include "game/data/boot/DataManager.h"
 #include "game/data/tables/Column.h"
+#include "game/data/tables/KeySet.h"
 #include "game/data/tables/LocalizedColumn.h"
 #include "game/data/tables/NumberedColumns.h"
 #include "game/data/tables/TableRow.h"
@@ -27,6 +28,7 @@ using CSVParse::TableRow;
 using Orrivane::LaunchOps::IAP_v2::EProductName;
 
 constexpr int kWorkerLevels = 5;
+constexpr int kModeledStages = 7;
 constexpr int kNeedKeyColumns = 8;
 
 // Each reader names its table's columns once, before the rows, and reads every row by them.
@@ -102,7 +104,8 @@ void ReadWorkerSettings(const DataBase& table) {
         stat.name = row.Localized(name);
         stat.context = row.Localized(context);
         stat.icon = row.Text(icon);
-        for (int stage = 1; stage <= 7; ++stage) {
+        stat.modelings.reserve(kModeledStages);
+        for (int stage = 1; stage <= kModeledStages; ++stage) {
             stat.modelings.push_back(row.Text(modelings(stage)));
         }
         stat.category_On_Spr = row.Text(categoryOn);
@@ -114,6 +117,7 @@ void ReadWorkerSettings(const DataBase& table) {
 // Level values that do not parse, or are 0, are left out, so the lists hold the levels a worker can reach.
 std::vector<int> WorkerLevels(const TableRow& row, NumberedColumns& columns, int levels) {
     std::vector<int> values;
+    values.reserve(static_cast<std::size_t>(levels));
     for (int level = 0; level < levels; ++level) {
         if (const int value = row.IntegerOrZero(columns(level)); value != 0) {
             values.push_back(value);
@@ -259,7 +263,8 @@ void ReadIAPs(const DataBase& table) {
         data.getPassTicket = row.Integer(getPassTicket);
         data.ride = row.Boolean(ride);
         data.adsRemove = row.Boolean(adsOff);
-        AddOnce(GameInfo::IAPSetting, data.productKey, data, row, productKey);
+        const EProductName product = data.productKey;
+        AddOnce(GameInfo::IAPSetting, product, std::move(data), row, productKey);
     });
 }
 
@@ -292,7 +297,8 @@ void ReadRVItems(const DataBase& table) {
         data.GetCandyPercent = row.PositiveFloat(getCandyPercent);
         data.SpecialChance = row.PositiveFloat(rareChance);
         data.RVCountDown = row.PositiveFloat(rvCountDown);
-        AddOnce(GameInfo::RvItemSetting, data.nameKey, data, row, name);
+        std::string key = data.nameKey;
+        AddOnce(GameInfo::RvItemSetting, key, std::move(data), row, name);
     });
 }
 
@@ -397,25 +403,19 @@ void ReadWorkerNeeds(const TableRow& row, const TriggerColumns& columns,
     }
 }
 
-// The keys of a stage's triggers in order, to find a key given twice without a walk over every trigger per
-// row: a stage has a few dozen, for which a search and an insertion in a sorted list beat hashing them.
-using TriggerKeys = std::vector<std::string_view>;
-
 // The keys the stage's triggers hold, once their list has room for `rows` more, so that the keys stay
 // where they lie while a table is read.
-TriggerKeys HeldTriggerKeys(DB::StageSettingData& stage, int rows) {
+CSVParse::KeySet HeldTriggerKeys(DB::StageSettingData& stage, int rows) {
     stage.TriggerInfo.reserve(stage.TriggerInfo.size() + static_cast<std::size_t>(rows));
-    TriggerKeys keys;
-    keys.reserve(stage.TriggerInfo.capacity());
+    CSVParse::KeySet keys(stage.TriggerInfo.capacity());
     for (const auto& [key, info] : stage.TriggerInfo) {
-        keys.push_back(key);
+        keys.Insert(key);
     }
-    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
 void ReadTrigger(const TableRow& row, TriggerColumns& columns, DB::StageSettingData& stage,
-                 TriggerKeys& keys) {
+                 CSVParse::KeySet& keys) {
     DB::TriggerInfoData data;
     data.triggerKeys = row.Text(columns.key);
     data.cost = row.Positive(columns.cost);
@@ -426,17 +426,16 @@ void ReadTrigger(const TableRow& row, TriggerColumns& columns, DB::StageSettingD
     data.isOnlyArrow = row.BooleanOrFalse(columns.isOnlyArrow);
     data.needkey = NeedKeys(row, columns.needKeys);
     ReadWorkerNeeds(row, columns, data.needkey, stage);
-    const auto place = std::lower_bound(keys.begin(), keys.end(), std::string_view(data.triggerKeys));
-    if (place != keys.end() && *place == data.triggerKeys) {
+    stage.TriggerInfo.emplace_back(data.triggerKeys, std::move(data));
+    if (!keys.Insert(stage.TriggerInfo.back().first)) {
+        stage.TriggerInfo.pop_back();
         throw row.Error(columns.key, "this key is given twice");
     }
-    stage.TriggerInfo.emplace_back(data.triggerKeys, std::move(data));
-    keys.insert(place, stage.TriggerInfo.back().first);
 }
 
 void ReadTriggers(const DataBase& table, DB::StageSettingData& stage) {
     TriggerColumns columns = TriggerColumnsOf(table);
-    TriggerKeys keys = HeldTriggerKeys(stage, table.Count());
+    CSVParse::KeySet keys = HeldTriggerKeys(stage, table.Count());
     ForEachRow(table, [&](const TableRow& row) { ReadTrigger(row, columns, stage, keys); });
 }
 
@@ -485,7 +484,8 @@ void ReadFacility(const TableRow& row, FacilityColumns& columns, DB::StageSettin
     info.maxLevel = row.IntegerOrZero(columns.maxLevel);
     info.income = PerLevel(row, info.maxLevel, columns.incomes, &TableRow::IntegerOrZero);
     // Level 0 has no premium variant, so its income is 0 and its column is not read.
-    info.pr_Income = {0};
+    info.pr_Income.reserve(info.income.size());
+    info.pr_Income.push_back(0);
     for (int level = 1; level <= info.maxLevel; ++level) {
         info.pr_Income.push_back(row.IntegerOrZero(columns.premiumIncomes(level)));
     }
@@ -497,6 +497,7 @@ void ReadFacility(const TableRow& row, FacilityColumns& columns, DB::StageSettin
 
 void ReadFacilities(const DataBase& table, DB::StageSettingData& stage) {
     FacilityColumns columns = FacilityColumnsOf(table);
+    stage.FacilityInfo.reserve(stage.FacilityInfo.size() + static_cast<std::size_t>(table.Count()));
     ForEachRow(table, [&](const TableRow& row) { ReadFacility(row, columns, stage); });
 }
 

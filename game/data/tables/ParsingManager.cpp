@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/data/tables/GameInfo.h"
 #include "game/data/tables/TableError.h"
@@ -30,7 +31,7 @@ bool ParsingManager::ParsingSet() {
 }
 
 CSVParse::DataBase ParsingManager::LoadData(CSV table) {
-    const std::string name = platform::Enum<CSV>::Name(table);
+    std::string name = platform::Enum<CSV>::Name(table);
     const auto path = platform::Paths::streamingAssetsPath() / KeyStore::STAGE_DATA_FOLDER /
                       (name + std::string(KeyStore::CSV_EXTENSION));
     std::optional<std::string> text = platform::Files::ReadAllText(path);
@@ -40,7 +41,7 @@ CSVParse::DataBase ParsingManager::LoadData(CSV table) {
     // Blank lines after the last row (a file ending in two line feeds) end the table; blank lines between
     // rows stay faults.
     text->erase(text->find_last_not_of(" \t\r\n\v\f") + 1);
-    CSVParse::DataBase data(name);
+    CSVParse::DataBase data(std::move(name));
     data.Load(std::move(*text));
     return data;
 }

@@ -11,12 +11,17 @@ namespace {
 
 constexpr std::string_view kNull = "null";
 
+bool IsSpaceOrTab(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::optional<bool> ParseBoolean(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return std::nullopt;
+    while (!text.empty() && IsSpaceOrTab(text.front())) {
+        text.remove_prefix(1);
     }
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && IsSpaceOrTab(text.back())) {
+        text.remove_suffix(1);
+    }
     const auto same = [text](std::string_view word) {
         // The words are plain letters, so folding the letters A to Z is enough (and needs no locale).
         const auto folded = [](char c) {
@@ -36,8 +41,11 @@ std::optional<bool> ParseBoolean(std::string_view text) {
 
 }  // namespace
 
-void TableRow::NoSuchRow(const Column& column) const {
-    throw Error(column, "there is no row " + std::to_string(id_));
+void TableRow::NoCell(const Column& column) const {
+    if (id_ < 0 || id_ >= table_.Count()) {
+        throw Error(column, "there is no row " + std::to_string(id_));
+    }
+    table_.RowEndsBefore(id_, column.name());
 }
 
 std::string TableRow::NullableText(const Column& column) const {

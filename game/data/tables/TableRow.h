@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,10 @@ namespace CSVParse {
 
 // One row of a table read as typed cells, each under a column of the same table. Each read follows one of
 // the table rules: a plain read, where a cell that does not parse is a TableError naming the table, line and
-// column, or a lenient read with the fallback the rule gives.
+// column, or a lenient read with the fallback the rule gives. A row is valid until its table is read again.
 class TableRow {
 public:
-    TableRow(const DataBase& table, int id) : table_(table), id_(id) {}
+    TableRow(const DataBase& table, int id) : table_(table), id_(id), cells_(table.Cells(id)) {}
 
     // The row id.
     int id() const { return id_; }
@@ -28,11 +29,11 @@ public:
     // The cell as written, viewed in the table's text (valid while the table is).
     std::string_view Cell(const Column& column) const {
         assert(&column.table() == &table_ && "a column reads the rows of its own table");
-        const std::string_view* cell = table_.Get(id_, column);
-        if (cell == nullptr) {
-            NoSuchRow(column);
+        const std::size_t index = column.index();
+        if (index >= cells_.size()) {
+            NoCell(column);
         }
-        return *cell;
+        return cells_[index];
     }
     // The cell, with "null" standing for an empty text.
     std::string NullableText(const Column& column) const;
@@ -82,8 +83,11 @@ public:
 private:
     const DataBase& table_;
     int id_;
+    // The row's cells, read once per row rather than once per cell; none for an unknown id.
+    std::span<const std::string_view> cells_;
 
-    [[noreturn]] void NoSuchRow(const Column& column) const;
+    // There is no such row, or the row ends before `column`.
+    [[noreturn]] void NoCell(const Column& column) const;
     void NoteNotANumber(const Column& column) const;
 };
 

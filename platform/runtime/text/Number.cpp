@@ -7,24 +7,6 @@ namespace platform {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (IsWhiteSpace(text.back()) || text.back() == '\0')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Removes one leading sign and tells which it was.
 std::string_view TakeSign(std::string_view text, bool& negative) {
     negative = false;
@@ -35,22 +17,14 @@ std::string_view TakeSign(std::string_view text, bool& negative) {
     return text;
 }
 
-std::size_t CountDigits(std::string_view text, std::size_t from) {
+}  // namespace
+
+std::size_t Number::CountDigits(std::string_view text, std::size_t from) {
     std::size_t end = from;
     while (end < text.size() && IsDigit(text[end])) {
         ++end;
     }
     return end - from;
-}
-
-}  // namespace
-
-std::optional<std::string_view> Number::IntegerDigits(std::string_view text, bool& negative) {
-    const std::string_view digits = TakeSign(TrimWhiteSpace(text), negative);
-    if (digits.empty() || CountDigits(digits, 0) != digits.size()) {
-        return std::nullopt;
-    }
-    return digits;
 }
 
 bool Number::IsFloatShape(std::string_view text) {
@@ -119,7 +93,7 @@ std::optional<T> Number::ParseSymbol(std::string_view text) {
 
 template <std::floating_point T>
 std::optional<T> Number::ParseFloating(std::string_view text) {
-    const std::string_view trimmed = TrimWhiteSpace(text);
+    const std::string_view trimmed = Trimmed(text);
     bool negative = false;
     const std::string_view body = TakeSign(trimmed, negative);
     if (!IsFloatShape(body)) {

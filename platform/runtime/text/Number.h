@@ -47,8 +47,21 @@ public:
     static T Saturate(double value);
 
 private:
-    // Digits and sign of an integer text after the white space is trimmed; nullopt when the shape is wrong.
-    static std::optional<std::string_view> IntegerDigits(std::string_view text, bool& negative);
+    // The white space of both rules: blanks, tabs, line and page breaks.
+    static constexpr bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    // `text` without its white space around, nor the NUL characters after it.
+    static constexpr std::string_view Trimmed(std::string_view text) {
+        while (!text.empty() && IsWhiteSpace(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && (IsWhiteSpace(text.back()) || text.back() == '\0')) {
+            text.remove_suffix(1);
+        }
+        return text;
+    }
+    // How many decimal digits `text` has in a row from `from`.
+    static std::size_t CountDigits(std::string_view text, std::size_t from);
     // Whether `text` (already trimmed, sign removed) has the float rule's shape.
     static bool IsFloatShape(std::string_view text);
     // Whether a float-shaped text that the type cannot hold is too large rather than too small.
@@ -77,34 +90,41 @@ private:
 
 template <std::integral T>
 std::optional<T> Number::ParseInteger(std::string_view text) {
+    // One walk over the digits: a table holds thousands of short numbers, for which a second walk (or a
+    // wider parse and a range check) costs more than the digits themselves. Most are bare digits, so the
+    // white space and the sign are looked for only when the text starts or ends with something else.
+    std::string_view digits = text;
     bool negative = false;
-    const std::optional<std::string_view> digits = IntegerDigits(text, negative);
-    if (!digits) {
-        return std::nullopt;
+    if (text.empty() || !IsDigit(text.front()) || !IsDigit(text.back())) {
+        const std::string_view trimmed = Trimmed(text);
+        negative = !trimmed.empty() && trimmed.front() == '-';
+        digits = !trimmed.empty() && (negative || trimmed.front() == '+') ? trimmed.substr(1) : trimmed;
+        if (digits.empty()) {
+            return std::nullopt;
+        }
+    }
+    // The largest magnitude the sign allows; a negative unsigned value can only be zero.
+    std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (negative) {
+        limit = std::is_signed_v<T> ? limit + 1u : 0u;
     }
     std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), magnitude);
-    if (error != std::errc() || end != digits->data() + digits->size()) {
-        return std::nullopt;
-    }
-    if (!negative) {
-        if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+    // Fewer digits than the type's largest value has cannot go past it (nor past 64 bits) on the way.
+    const bool shortRun = digits.size() <= static_cast<std::size_t>(std::numeric_limits<T>::digits10);
+    for (const char c : digits) {
+        const std::uint64_t digit = static_cast<unsigned char>(c) - std::uint64_t{'0'};
+        if (digit > 9u || (!shortRun && (digit > limit || magnitude > (limit - digit) / 10u))) {
             return std::nullopt;
         }
+        magnitude = magnitude * 10u + digit;
+    }
+    if (magnitude > limit) {
+        return std::nullopt;
+    }
+    if (!negative || magnitude == 0) {
         return static_cast<T>(magnitude);
     }
-    if (magnitude == 0) {
-        return T{0};
-    }
-    if constexpr (std::is_unsigned_v<T>) {
-        return std::nullopt;
-    } else {
-        const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + 1u;
-        if (magnitude > limit) {
-            return std::nullopt;
-        }
-        return static_cast<T>(-static_cast<std::int64_t>(magnitude - 1u) - 1);
-    }
+    return static_cast<T>(-static_cast<std::int64_t>(magnitude - 1u) - 1);
 }
 
 template <std::integral T>

@@ -114,6 +114,71 @@ TEST(NumberTest, IntegerRangesDependOnTheType) {
     EXPECT_EQ(Number::ParseInteger<std::uint64_t>("18446744073709551616"), std::nullopt);
 }
 
+TEST(NumberTest, IntegerEdgesOfSignsSpacesAndRange) {
+    const struct {
+        std::string text;
+        std::optional<int> value;
+    } cases[] = {
+        {"-", std::nullopt},
+        {"- 1", std::nullopt},
+        {"+ 1", std::nullopt},
+        {"1-", std::nullopt},
+        {"1+", std::nullopt},
+        {"--1", std::nullopt},
+        {"++1", std::nullopt},
+        {"-+1", std::nullopt},
+        {" +0 ", 0},
+        {"+0", 0},
+        {"\v\f 8 \v\f", 8},
+        {std::string("\0"
+                     "8",
+                     2),
+         std::nullopt},
+        {std::string("8\0 \0", 4), 8},
+        {std::string(" \0", 2), std::nullopt},
+        {std::string("\0", 1), std::nullopt},
+        {"1\n2", std::nullopt},
+        {"0000000000000000000000000042", 42},
+        {"-0000000000000000000002147483648", INT_MIN},
+        {"-2147483649", std::nullopt},
+        {"2147483650", std::nullopt},
+        {"21474836470", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"36893488147419103232", std::nullopt},
+        {"\xEF\xBC\x91", std::nullopt},
+        {"/", std::nullopt},
+        {":", std::nullopt},
+        {"\xB0", std::nullopt},
+        {"\xA0"
+         "1",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Number::ParseInteger<int>(c.text), c.value);
+    }
+}
+
+TEST(NumberTest, IntegerLimitsOfEveryWidth) {
+    EXPECT_EQ(Number::ParseInteger<std::uint8_t>("255"), std::uint8_t{255});
+    EXPECT_EQ(Number::ParseInteger<std::uint8_t>("256"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::uint8_t>("-00"), std::uint8_t{0});
+    EXPECT_EQ(Number::ParseInteger<std::uint8_t>("-01"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::int8_t>("127"), std::int8_t{127});
+    EXPECT_EQ(Number::ParseInteger<std::int8_t>("-129"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::int16_t>("-32768"), std::int16_t{-32768});
+    EXPECT_EQ(Number::ParseInteger<std::int16_t>("32768"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::int64_t>("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(Number::ParseInteger<std::int64_t>("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::int64_t>("-9223372036854775809"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::int64_t>("-0"), std::int64_t{0});
+    EXPECT_EQ(Number::ParseInteger<std::uint64_t>("-0"), std::uint64_t{0});
+    EXPECT_EQ(Number::ParseInteger<std::uint64_t>("-1"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::uint64_t>("18446744073709551610"), UINT64_MAX - 5);
+    EXPECT_EQ(Number::ParseInteger<std::uint64_t>("99999999999999999999"), std::nullopt);
+    EXPECT_EQ(Number::ParseInteger<std::uint64_t>("000000000000000000000018446744073709551615"), UINT64_MAX);
+}
+
 TEST(NumberTest, FloatsFollowTheEnUsRule) {
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
