@@ -10,7 +10,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
@@ -40,13 +39,20 @@ double ProcessCpuMs() {
     return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
-// The processor time this thread has taken so far, as the kernel's scheduler counts it (the first figure of
-// its line, in nanoseconds).
+// The clock `clock` read through `gettime` (clock_gettime, whose time structure it deduces), in
+// milliseconds.
+template <typename Time>
+double ReadClockMs(int (*gettime)(clockid_t, Time*), clockid_t clock) {
+    Time now{};
+    gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The processor time this thread has taken so far, to the nanosecond: the kernel's scheduler counts it
+// up to the moment of the call (its per-thread file and the process's usage advance by whole ticks only,
+// and reading a file twice a frame was a share of the boot's wall time).
 double ThreadCpuMs() {
-    std::ifstream line("/proc/thread-self/schedstat");
-    double nanoseconds = 0.0;
-    line >> nanoseconds;
-    return nanoseconds / 1.0e6;
+    return ReadClockMs(&clock_gettime, CLOCK_THREAD_CPUTIME_ID);
 }
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.

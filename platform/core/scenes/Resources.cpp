@@ -11,6 +11,7 @@
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/ResourceReadAhead.h"
 #include "platform/core/scenes/SceneSerializer.h"
 #include "platform/core/scenes/World.h"
 #include "platform/core/storage/Files.h"
@@ -20,9 +21,14 @@ namespace platform {
 
 namespace {
 
+std::filesystem::path FileOf(const std::string& path) {
+    return Paths::resourcesPath() / (path + ".json");
+}
+
 struct Cache {
     std::map<std::string, Ref<GameObject>> templates;
     std::map<std::string, std::unique_ptr<ScriptableObject>> settings;
+    ResourceReadAhead readAhead;
 };
 
 Cache& TheCache() {
@@ -38,17 +44,11 @@ public:
 };
 
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
-    const std::filesystem::path file = Paths::resourcesPath() / (path + ".json");
-    std::optional<std::string> text = Files::ReadAllText(file);
-    if (!text) {
-        return std::nullopt;
+    ResourceReadAhead::File read = ResourceReadAhead::Read(path, FileOf(path));
+    if (!read.error.empty()) {
+        Log::Error(read.error);
     }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("Resource " + path + " is not valid JSON: " + error.what());
-        return std::nullopt;
-    }
+    return std::move(read.document);
 }
 
 }  // namespace
@@ -66,12 +66,17 @@ GameObject* Resources::Load(const std::string& path) {
 }
 
 GameObject* Resources::LoadTemplate(const std::string& path) {
-    std::optional<nlohmann::json> file = ReadJson(path);
-    if (!file) {
+    std::optional<ResourceReadAhead::File> ahead = TheCache().readAhead.Take(path);
+    ResourceReadAhead::File read = ahead ? std::move(*ahead) : ResourceReadAhead::Read(path, FileOf(path));
+    if (!read.error.empty()) {
+        Log::Error(read.error);
+    }
+    if (!read.document) {
         return nullptr;
     }
-    const auto entry = file->find("object");
-    if (entry == file->end()) {
+    nlohmann::json& file = *read.document;
+    const auto entry = file.find("object");
+    if (entry == file.end()) {
         Log::Error("Resource " + path + " is not a template (no \"object\")");
         return nullptr;
     }
@@ -175,7 +180,24 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return operation;
 }
 
+void Resources::PrepareTemplates(std::span<const std::string> paths) {
+    Cache& cache = TheCache();
+    ResourceReadAhead::Request request;
+    for (const std::string& path : paths) {
+        const auto loaded = cache.templates.find(path);
+        if (loaded == cache.templates.end() || !loaded->second) {
+            request.emplace_back(path, FileOf(path));
+        }
+    }
+    cache.readAhead.Start(request);
+}
+
+bool Resources::IsTemplateReady(const std::string& path) {
+    return TheCache().readAhead.IsDone(path);
+}
+
 void Resources::UnloadAll() {
+    TheCache().readAhead.Stop();
     TheCache().templates.clear();
     TheCache().settings.clear();
 }
