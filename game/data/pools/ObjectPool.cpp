@@ -38,7 +38,8 @@ Task<void> ObjectPool::LoadPool() {
     try {
         if (templates.empty()) {
             // Every template file is read ahead on worker threads, while the frames build what has been
-            // read and copy it, folder after folder; a pool destroyed meanwhile ends the load.
+            // read and copy it, folder after folder; the curtain takes the first frame, in which the
+            // reading begins. A pool destroyed meanwhile ends the load.
             const std::vector<std::vector<std::string>> folders = TemplateFolders();
             std::vector<std::string> reading = {path + loadingPath};
             for (const std::vector<std::string>& paths : folders) {
@@ -47,6 +48,7 @@ Task<void> ObjectPool::LoadPool() {
             platform::Resources::PrepareTemplates(reading);
             CreateLoadingObj();
             const platform::CancellationToken alive = GetCancellationTokenOnDestroy();
+            co_await platform::Tasks::NextFrame(alive);
             for (const std::vector<std::string>& paths : folders) {
                 for (std::size_t next = 0; next < paths.size();) {
                     next = LoadTemplatesInFrame(paths, next);
