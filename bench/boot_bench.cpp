@@ -2,8 +2,10 @@
 // longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
 // the whole boot; beside each, the processor time it took, which a loaded machine does not stretch (what
 // is left of the wall time is waiting, for the disk mostly). A frame's processor time is the main thread's,
-// the one a frame holds up; the boot's is the whole process's, worker threads included. Each boot runs in
-// a process of its own, as a start of the game does; the counters are those of the last one.
+// the one a frame holds up; the boot's is the whole process's, worker threads included ("boot_cpu_ms"),
+// and the main thread's alone ("boot_main_cpu_ms": what the boot's wall time is made of once the waits
+// are taken out). Each boot runs in a process of its own, as a start of the game does; the counters are
+// those of the last one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ struct Boot {
     double longestFrameCpuMs = 0.0;
     double bootMs = 0.0;
     double bootCpuMs = 0.0;
+    double bootMainCpuMs = 0.0;
     int frames = 0;
 };
 
@@ -62,6 +65,7 @@ Boot BootHere() {
     platform::Engine engine;
     const Clock::time_point begin = Clock::now();
     const double beginCpu = ProcessCpuMs();
+    const double beginMainCpu = ThreadCpuMs();
     engine.scenes().LoadNow("Loader");
     while (boot.frames < kBootFrames &&
            !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
@@ -75,6 +79,7 @@ Boot BootHere() {
     }
     boot.bootMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
     boot.bootCpuMs = ProcessCpuMs() - beginCpu;
+    boot.bootMainCpuMs = ThreadCpuMs() - beginMainCpu;
     return boot;
 }
 
@@ -98,6 +103,7 @@ void BM_BootToPlayableStage1(benchmark::State& state) {
     state.counters["ratio"] = boot.longestFrameMs / kFrameBudgetMs;
     state.counters["boot_ms"] = boot.bootMs;
     state.counters["boot_cpu_ms"] = boot.bootCpuMs;
+    state.counters["boot_main_cpu_ms"] = boot.bootMainCpuMs;
     state.counters["frames"] = boot.frames;
     std::filesystem::remove_all(data);
 }
