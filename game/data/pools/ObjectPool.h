@@ -40,6 +40,7 @@ private:
     std::unordered_map<int, unsigned> issues;
     // Cancelled at every take-back, so that waits belonging to the old scene end with it.
     platform::CancellationTokenSource takeBack;
+    // How long a frame of the first load builds templates.
     std::chrono::microseconds frameBudget = kFrameBudget;
 
 public:

@@ -43,12 +43,16 @@ public:
     nlohmann::json Describe(const Object&) const override { return nullptr; }
 };
 
-std::optional<nlohmann::json> ReadJson(const std::string& path) {
-    ResourceReadAhead::File read = ResourceReadAhead::Read(path, FileOf(path));
+// The document of a file as read, with what was wrong with it logged.
+std::optional<nlohmann::json> Logged(ResourceReadAhead::File read) {
     if (!read.error.empty()) {
         Log::Error(read.error);
     }
     return std::move(read.document);
+}
+
+std::optional<nlohmann::json> ReadJson(const std::string& path) {
+    return Logged(ResourceReadAhead::Read(path, FileOf(path)));
 }
 
 }  // namespace
@@ -67,16 +71,12 @@ GameObject* Resources::Load(const std::string& path) {
 
 GameObject* Resources::LoadTemplate(const std::string& path) {
     std::optional<ResourceReadAhead::File> ahead = TheCache().readAhead.Take(path);
-    ResourceReadAhead::File read = ahead ? std::move(*ahead) : ResourceReadAhead::Read(path, FileOf(path));
-    if (!read.error.empty()) {
-        Log::Error(read.error);
-    }
-    if (!read.document) {
+    std::optional<nlohmann::json> file = ahead ? Logged(std::move(*ahead)) : ReadJson(path);
+    if (!file) {
         return nullptr;
     }
-    nlohmann::json& file = *read.document;
-    const auto entry = file.find("object");
-    if (entry == file.end()) {
+    const auto entry = file->find("object");
+    if (entry == file->end()) {
         Log::Error("Resource " + path + " is not a template (no \"object\")");
         return nullptr;
     }
