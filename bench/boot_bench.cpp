@@ -2,15 +2,16 @@
 // longest frame of the boot against the frame budget of 60 frames a second ("ratio"), and the wall time of
 // the whole boot; beside each, the processor time it took, which a loaded machine does not stretch (what
 // is left of the wall time is waiting, for the disk mostly). A frame's processor time is the main thread's,
-// the one a frame holds up; the boot's is the whole process's, worker threads included. Each boot runs in
-// a process of its own, as a start of the game does; the counters are those of the last one.
+// the one a frame holds up; the boot's is the whole process's, worker threads included ("boot_cpu_ms"),
+// and the main thread's alone ("boot_main_cpu_ms": what the boot's wall time is made of once the waits
+// are taken out). Each boot runs in a process of its own, as a start of the game does; the counters are
+// those of the last one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
@@ -32,6 +33,7 @@ struct Boot {
     double longestFrameCpuMs = 0.0;
     double bootMs = 0.0;
     double bootCpuMs = 0.0;
+    double bootMainCpuMs = 0.0;
     int frames = 0;
 };
 
@@ -40,13 +42,20 @@ double ProcessCpuMs() {
     return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
 }
 
-// The processor time this thread has taken so far, as the kernel's scheduler counts it (the first figure of
-// its line, in nanoseconds).
+// The clock `clock` read through `gettime` (clock_gettime, whose time structure it deduces), in
+// milliseconds.
+template <typename Time>
+double ReadClockMs(int (*gettime)(clockid_t, Time*), clockid_t clock) {
+    Time now{};
+    gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// The processor time this thread has taken so far, to the nanosecond: the kernel's scheduler counts it
+// up to the moment of the call (its per-thread file and the process's usage advance by whole ticks only,
+// and reading a file twice a frame was a share of the boot's wall time).
 double ThreadCpuMs() {
-    std::ifstream line("/proc/thread-self/schedstat");
-    double nanoseconds = 0.0;
-    line >> nanoseconds;
-    return nanoseconds / 1.0e6;
+    return ReadClockMs(&clock_gettime, CLOCK_THREAD_CPUTIME_ID);
 }
 
 // Boots in this process, from the scene "Loader" until Stage1 is playable.
@@ -56,6 +65,7 @@ Boot BootHere() {
     platform::Engine engine;
     const Clock::time_point begin = Clock::now();
     const double beginCpu = ProcessCpuMs();
+    const double beginMainCpu = ThreadCpuMs();
     engine.scenes().LoadNow("Loader");
     while (boot.frames < kBootFrames &&
            !(platform::SceneManager::GetActiveScene().name() == "Stage1" && SceneChanger::IsReadyMove)) {
@@ -69,6 +79,7 @@ Boot BootHere() {
     }
     boot.bootMs = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
     boot.bootCpuMs = ProcessCpuMs() - beginCpu;
+    boot.bootMainCpuMs = ThreadCpuMs() - beginMainCpu;
     return boot;
 }
 
@@ -92,6 +103,7 @@ void BM_BootToPlayableStage1(benchmark::State& state) {
     state.counters["ratio"] = boot.longestFrameMs / kFrameBudgetMs;
     state.counters["boot_ms"] = boot.bootMs;
     state.counters["boot_cpu_ms"] = boot.bootCpuMs;
+    state.counters["boot_main_cpu_ms"] = boot.bootMainCpuMs;
     state.counters["frames"] = boot.frames;
     std::filesystem::remove_all(data);
 }

@@ -1,6 +1,6 @@
 #include "game/data/pools/ObjectPool.h"
 
-#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -37,17 +37,21 @@ void ObjectPool::Awake() {
 Task<void> ObjectPool::LoadPool() {
     try {
         if (templates.empty()) {
+            // Every template file is read ahead on worker threads, while the frames build what has been
+            // read and copy it, folder after folder; the curtain takes the first frame, in which the
+            // reading begins. A pool destroyed meanwhile ends the load.
+            const std::vector<std::vector<std::string>> folders = TemplateFolders();
+            std::vector<std::string> reading = {path + loadingPath};
+            for (const std::vector<std::string>& paths : folders) {
+                reading.insert(reading.end(), paths.begin(), paths.end());
+            }
+            platform::Resources::PrepareTemplates(reading);
             CreateLoadingObj();
-            // A few templates a frame, each read and copied in its frame, folder after folder; a pool
-            // destroyed meanwhile ends the load.
             const platform::CancellationToken alive = GetCancellationTokenOnDestroy();
-            for (const std::string& folder : addPath) {
-                const std::vector<std::string> paths = platform::Resources::TemplatePaths(path + folder);
-                for (std::size_t start = 0; start < paths.size(); start += kTemplatesPerFrame) {
-                    const std::size_t first = templates.size();
-                    LoadTemplates(
-                        std::span(paths).subspan(start, std::min(kTemplatesPerFrame, paths.size() - start)));
-                    InitializeObjectPool(first);
+            co_await platform::Tasks::NextFrame(alive);
+            for (const std::vector<std::string>& paths : folders) {
+                for (std::size_t next = 0; next < paths.size();) {
+                    next = LoadTemplatesInFrame(paths, next);
                     co_await platform::Tasks::NextFrame(alive);
                 }
             }
@@ -71,11 +75,27 @@ void ObjectPool::CreateLoadingObj() {
     loadingObj = copy;
 }
 
-void ObjectPool::LoadTemplates(std::span<const std::string> paths) {
-    for (const std::string& templatePath : paths) {
-        if (GameObject* loaded = platform::Resources::Load(templatePath)) {
-            templates.emplace_back(loaded);
-        }
+std::vector<std::vector<std::string>> ObjectPool::TemplateFolders() const {
+    std::vector<std::vector<std::string>> folders;
+    for (const std::string& folder : addPath) {
+        folders.push_back(platform::Resources::TemplatePaths(path + folder));
+    }
+    return folders;
+}
+
+std::size_t ObjectPool::LoadTemplatesInFrame(std::span<const std::string> paths, std::size_t next) {
+    const auto begun = std::chrono::steady_clock::now();
+    do {
+        LoadTemplate(paths[next++]);
+    } while (next < paths.size() && platform::Resources::IsTemplateReady(paths[next]) &&
+             std::chrono::steady_clock::now() - begun < frameBudget);
+    return next;
+}
+
+void ObjectPool::LoadTemplate(const std::string& templatePath) {
+    if (GameObject* loaded = platform::Resources::Load(templatePath)) {
+        templates.emplace_back(loaded);
+        InitializeObjectPool(templates.size() - 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,11 +40,14 @@ private:
     std::unordered_map<int, unsigned> issues;
     // Cancelled at every take-back, so that waits belonging to the old scene end with it.
     platform::CancellationTokenSource takeBack;
+    // How long a frame of the first load builds templates.
+    std::chrono::microseconds frameBudget = kFrameBudget;
 
 public:
-    // The first load reads and copies at most this many templates a frame, so that no frame of the boot
-    // carries a large share of the pool.
-    static constexpr std::size_t kTemplatesPerFrame = 6;
+    // How long a frame of the first load goes on building templates and their copies: it takes the next
+    // template while this lasts and that template has been read, so that no frame of the boot carries a
+    // large share of the pool. Each frame takes one template at least.
+    static constexpr std::chrono::microseconds kFrameBudget{6000};
 
     // Registers the pool and keeps its object through scene loads from this moment on.
     void Awake() override;
@@ -70,6 +74,8 @@ public:
     platform::Task<void> AllReturnObjectPool();
     // A token cancelled at the next take-back: waits of the present scene watch it.
     platform::CancellationToken TakeBackToken() const { return takeBack.Token(); }
+    // Sets how long a frame of the first load builds templates (kFrameBudget unless set).
+    void set_frameBudget(std::chrono::microseconds budget) { frameBudget = budget; }
 
     // The object's T component, from T's cache while the object rests in the pool.
     template <typename T>
@@ -83,8 +89,13 @@ public:
 
 private:
     void CreateLoadingObj();
-    // Adds the templates at `paths` that load.
-    void LoadTemplates(std::span<const std::string> paths);
+    // The paths of every template folder, in load order.
+    std::vector<std::vector<std::string>> TemplateFolders() const;
+    // Loads the templates of `paths` from `next` on, each with its first copies, for one frame's budget;
+    // answers where the next frame goes on.
+    std::size_t LoadTemplatesInFrame(std::span<const std::string> paths, std::size_t next);
+    // Adds the template at `templatePath`, when it loads, and makes its first copies.
+    void LoadTemplate(const std::string& templatePath);
     // Makes the first copies of the templates from `first` on.
     void InitializeObjectPool(std::size_t first);
     platform::GameObject* CreatePoolObj(std::string_view name);

@@ -11,6 +11,7 @@
 #include "platform/core/objects/FieldVisitor.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/TypeRegistry.h"
+#include "platform/core/scenes/ResourceReadAhead.h"
 #include "platform/core/scenes/SceneSerializer.h"
 #include "platform/core/scenes/World.h"
 #include "platform/core/storage/Files.h"
@@ -20,9 +21,14 @@ namespace platform {
 
 namespace {
 
+std::filesystem::path FileOf(const std::string& path) {
+    return Paths::resourcesPath() / (path + ".json");
+}
+
 struct Cache {
     std::map<std::string, Ref<GameObject>> templates;
     std::map<std::string, std::unique_ptr<ScriptableObject>> settings;
+    ResourceReadAhead readAhead;
 };
 
 Cache& TheCache() {
@@ -37,18 +43,16 @@ public:
     nlohmann::json Describe(const Object&) const override { return nullptr; }
 };
 
+// The document of a file as read, with what was wrong with it logged.
+std::optional<nlohmann::json> Logged(ResourceReadAhead::File read) {
+    if (!read.error.empty()) {
+        Log::Error(read.error);
+    }
+    return std::move(read.document);
+}
+
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
-    const std::filesystem::path file = Paths::resourcesPath() / (path + ".json");
-    std::optional<std::string> text = Files::ReadAllText(file);
-    if (!text) {
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Error("Resource " + path + " is not valid JSON: " + error.what());
-        return std::nullopt;
-    }
+    return Logged(ResourceReadAhead::Read(path, FileOf(path)));
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ GameObject* Resources::Load(const std::string& path) {
 }
 
 GameObject* Resources::LoadTemplate(const std::string& path) {
-    std::optional<nlohmann::json> file = ReadJson(path);
+    std::optional<ResourceReadAhead::File> ahead = TheCache().readAhead.Take(path);
+    std::optional<nlohmann::json> file = ahead ? Logged(std::move(*ahead)) : ReadJson(path);
     if (!file) {
         return nullptr;
     }
@@ -176,7 +181,24 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return operation;
 }
 
+void Resources::PrepareTemplates(std::span<const std::string> paths) {
+    Cache& cache = TheCache();
+    ResourceReadAhead::Request request;
+    for (const std::string& path : paths) {
+        const auto loaded = cache.templates.find(path);
+        if (loaded == cache.templates.end() || !loaded->second) {
+            request.emplace_back(path, FileOf(path));
+        }
+    }
+    cache.readAhead.Start(request);
+}
+
+bool Resources::IsTemplateReady(const std::string& path) {
+    return TheCache().readAhead.IsDone(path);
+}
+
 void Resources::UnloadAll() {
+    TheCache().readAhead.Stop();
     TheCache().templates.clear();
     TheCache().settings.clear();
 }

@@ -1,9 +1,16 @@
 #include "game/data/pools/ObjectPool.h"
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/data/sound/SoundPlayer.h"
 #include "platform/core/objects/Ref.h"
+#include "platform/core/scenes/Resources.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "tests/support/PoolFixture.h"
 
@@ -13,7 +20,16 @@ using platform::GameObject;
 using platform::Ref;
 using platform::testing::LogRecorder;
 
-class ObjectPoolTest : public testing_support::PoolFixture {};
+class ObjectPoolTest : public testing_support::PoolFixture {
+protected:
+    static std::string Worker(std::size_t index) { return "Worker" + std::to_string(10 + index); }
+    void WriteTemplate(const std::string& name) {
+        WriteAsset("Resources/Pools/Skins_Worker/" + name + ".json",
+                   R"({"object": {"name": ")" + name + R"("}})");
+    }
+    // Whether the template's container, made with its first copies, is there.
+    static bool Made(const std::string& name) { return GameObject::Find("[" + name + "]") != nullptr; }
+};
 
 TEST_F(ObjectPoolTest, FirstLoadMakesOneRestingCopyPerTemplateNamedAfterIt) {
     ObjectPool& pool = LoadedPool();
@@ -41,27 +57,52 @@ TEST_F(ObjectPoolTest, TheFirstLoadTakesTheTemplateFoldersAFrameApart) {
     EXPECT_TRUE(made("Coin"));
 }
 
-// A folder of more templates than a frame takes is read and copied over several frames, and whole at the end.
-TEST_F(ObjectPoolTest, AFolderOfManyTemplatesIsCopiedAFewAFrame) {
-    const std::size_t count = ObjectPool::kTemplatesPerFrame + 1;
-    const auto name = [](std::size_t index) { return "Worker" + std::to_string(10 + index); };
-    for (std::size_t index = 0; index < count; ++index) {
-        WriteAsset("Resources/Pools/Skins_Worker/" + name(index) + ".json",
-                   R"({"object": {"name": ")" + name(index) + R"("}})");
+// A frame of the first load takes one template at least: without a budget, a folder of three takes three
+// frames, each template copied in its frame, and the folder is whole once the load ends.
+TEST_F(ObjectPoolTest, AFrameWithoutBudgetTakesOneTemplateWithItsCopies) {
+    for (std::size_t index = 0; index < 3; ++index) {
+        WriteTemplate(Worker(index));
     }
-    const auto made = [](const std::string& name) { return GameObject::Find("[" + name + "]") != nullptr; };
     ObjectPool& pool = ObjectPool::Instance();
+    pool.set_frameBudget(std::chrono::microseconds(0));
     const auto load = pool.LoadPool();
-    ASSERT_TRUE(engine().RunUntil(600, [&] { return made(name(0)); }))
+    ASSERT_TRUE(engine().RunUntil(600, [&] { return Made(Worker(0)); }))
         << "waited for the folder's first copy";
-    EXPECT_TRUE(made(name(count - 2)));
-    EXPECT_FALSE(made(name(count - 1)));
+    EXPECT_FALSE(Made(Worker(1)));
+    engine().Tick();
+    EXPECT_TRUE(Made(Worker(1)));
+    EXPECT_FALSE(Made(Worker(2)));
     Await(load);
-    for (std::size_t index = 0; index < count; ++index) {
-        GameObject* copy = pool.GetObjectFromPool(name(index));
-        ASSERT_NE(copy, nullptr) << name(index);
+    for (std::size_t index = 0; index < 3; ++index) {
+        GameObject* copy = pool.GetObjectFromPool(Worker(index));
+        ASSERT_NE(copy, nullptr) << Worker(index);
         EXPECT_EQ(copy->transform().parent()->childCount(), 1);
     }
+}
+
+// Templates read already go into one frame while its budget lasts: the whole folder with its copies.
+TEST_F(ObjectPoolTest, AFrameTakesEveryTemplateReadAlreadyWithinItsBudget) {
+    constexpr std::size_t kCount = 8;
+    for (std::size_t index = 0; index < kCount; ++index) {
+        WriteTemplate(Worker(index));
+    }
+    const std::vector<std::string> paths = platform::Resources::TemplatePaths("Pools/Skins_Worker/");
+    ASSERT_EQ(paths.size(), kCount);
+    platform::Resources::PrepareTemplates(paths);
+    for (int waited = 0; waited < 500 && !std::ranges::all_of(paths, &platform::Resources::IsTemplateReady);
+         ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(std::ranges::all_of(paths, &platform::Resources::IsTemplateReady)) << "never read ahead";
+    ObjectPool& pool = ObjectPool::Instance();
+    pool.set_frameBudget(std::chrono::hours(1));
+    const auto load = pool.LoadPool();
+    ASSERT_TRUE(engine().RunUntil(600, [&] { return Made(Worker(0)); }))
+        << "waited for the folder's first copy";
+    for (std::size_t index = 1; index < kCount; ++index) {
+        EXPECT_TRUE(Made(Worker(index))) << Worker(index);
+    }
+    Await(load);
 }
 
 TEST_F(ObjectPoolTest, ACopyHandedOutReturnedAndHandedOutAgainIsTheSameObject) {

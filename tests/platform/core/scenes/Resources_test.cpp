@@ -1,5 +1,10 @@
 #include "platform/core/scenes/Resources.h"
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +12,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReadWatch.h"
 
 namespace {
 
@@ -29,6 +35,22 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         platform::TypeRegistry::Register<TuningSettings>("Tests.TuningSettings");
+    }
+
+    // Waits, five seconds at most, until the reading ahead of `path` has ended.
+    static bool ReadAhead(const std::string& path) {
+        for (int waited = 0; waited < 500 && !Resources::IsTemplateReady(path); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Resources::IsTemplateReady(path);
+    }
+    // The texts of the messages logged.
+    static std::vector<std::string> Texts(const platform::testing::LogRecorder& log) {
+        std::vector<std::string> texts;
+        for (const auto& message : log.messages()) {
+            texts.push_back(std::string(platform::Log::TypeName(message.type)) + ": " + message.text);
+        }
+        return texts;
     }
 };
 
@@ -62,6 +84,49 @@ TEST_F(ResourcesTest, MissingOrDamagedAssetsAnswerNothing) {
     EXPECT_EQ(Resources::Load("Broken"), nullptr);
     EXPECT_EQ(Resources::Load("NotATemplate"), nullptr);
     EXPECT_EQ(log.count(platform::LogType::Error), 2);
+}
+
+// Templates read ahead load as their files stood when read; a load of one still being read waits for it.
+TEST_F(ResourcesTest, TemplatesReadAheadLoadAsTheirFilesStoodWhenRead) {
+    WriteAsset("Resources/Pools/Obj/Coin.json", R"({"object": {"name": "Coin"}})");
+    WriteAsset("Resources/Pools/Obj/Fan.json", R"({"object": {"name": "Fan"}})");
+    testing_support::ReadWatch watch(folder() / "assets" / "Resources" / "Pools" / "Obj");
+    const std::vector<std::string> paths = {"Pools/Obj/Coin", "Pools/Obj/Fan", "Pools/Obj/Coin"};
+    Resources::PrepareTemplates(paths);
+    ASSERT_TRUE(watch.WaitFor("Coin.json")) << "the template was never read ahead";
+    WriteAsset("Resources/Pools/Obj/Coin.json", R"({"object": {"name": "Written later"}})");
+
+    GameObject* coin = Resources::Load("Pools/Obj/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name(), "Coin");
+    GameObject* fan = Resources::Load("Pools/Obj/Fan");
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->name(), "Fan");
+    EXPECT_TRUE(Resources::IsTemplateReady("Pools/Obj/Coin"));
+    EXPECT_TRUE(Resources::IsTemplateReady("Pools/Obj/Unasked"));
+}
+
+// A damaged template read ahead logs nothing until its load, and there what a load that reads it logs.
+TEST_F(ResourcesTest, ADamagedTemplateReadAheadIsLoggedAtItsLoadAsOneReadThere) {
+    WriteAsset("Resources/Pools/Obj/Broken.json", "{\"object\": ");
+    WriteAsset("Resources/Pools/Obj/Shapeless.json", R"({"name": "x"})");
+    const std::vector<std::string> paths = {"Pools/Obj/Broken", "Pools/Obj/Shapeless"};
+    platform::testing::LogRecorder readThere;
+    for (const std::string& path : paths) {
+        EXPECT_EQ(Resources::Load(path), nullptr);
+    }
+    ASSERT_EQ(readThere.count(platform::LogType::Error), 2);
+    const std::vector<std::string> loggedThere = Texts(readThere);
+
+    platform::testing::LogRecorder readAhead;
+    Resources::PrepareTemplates(paths);
+    ASSERT_TRUE(ReadAhead(paths[0]) && ReadAhead(paths[1]));
+    engine().Tick();
+    EXPECT_TRUE(readAhead.messages().empty());
+    for (const std::string& path : paths) {
+        EXPECT_EQ(Resources::Load(path), nullptr);
+    }
+    EXPECT_EQ(Texts(readAhead), loggedThere);
 }
 
 TEST_F(ResourcesTest, TextAssetsAreFoundByAnyTextExtension) {
