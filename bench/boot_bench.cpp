@@ -15,6 +15,7 @@
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
+#include "bench/Scratch.h"
 #include "game/data/loading/SceneChanger.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/scenes/SceneManager.h"
@@ -86,7 +87,7 @@ Boot BootHere() {
 // Argument 0: a first start, which writes every save with its defaults; 1: a start over the saves a
 // first start left, as a returning player's is.
 void BM_BootToPlayableStage1(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "jubilora-bench-boot";
+    const auto data = bench::Scratch("bench-boot");
     platform::Paths::SetPersistentDataPath(data);
     Boot boot;
     for (auto _ : state) {

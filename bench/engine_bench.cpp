@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/FloorRatio.h"
+#include "bench/Scratch.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Engine.h"
 #include "platform/core/loop/Time.h"
@@ -101,7 +102,7 @@ BENCHMARK(BM_FrameWithWaitingTasks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 void BM_SceneLoad(benchmark::State& state) {
     platform::Log::SetConsoleOutput(false);
     platform::TypeRegistry::Register<Spinner>("Bench.Spinner");
-    const auto assets = std::filesystem::temp_directory_path() / "jubilora-bench-assets";
+    const auto assets = bench::Scratch("bench-assets");
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < kObjects; ++i) {
         objects.push_back({{"name", "object" + std::to_string(i)},

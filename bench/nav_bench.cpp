@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/FloorRatio.h"
+#include "bench/Scratch.h"
 #include "platform/core/log/Log.h"
 #include "platform/nav/NavAgentMotor.h"
 #include "platform/nav/NavMesh.h"
@@ -68,7 +69,7 @@ void BM_StageMeshFromBake(benchmark::State& state) {
     const platform::NavMeshBuildSettings settings;
     const std::string key = platform::NavMeshCache::Key(geometry, settings);
     const std::vector<unsigned char> tile = platform::NavMeshBuilder::BuildTile(geometry, settings);
-    const auto bake = std::filesystem::temp_directory_path() / "jubilora-bench-stage.navmesh";
+    const auto bake = bench::Scratch("bench-stage.navmesh");
     platform::NavMeshCache::WriteBake(bake, key, tile);
     bench::AgainstFloor(
         state,

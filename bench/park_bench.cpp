@@ -42,6 +42,7 @@
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
+#include "bench/Scratch.h"
 #include "bench/StageBoot.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
@@ -249,7 +250,7 @@ Run RunHere() {
 }
 
 void BM_BusyStage1(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "jubilora-bench-park";
+    const auto data = bench::Scratch("bench-park");
     platform::Paths::SetPersistentDataPath(data);
     std::vector<Run> runs;
     for (auto _ : state) {

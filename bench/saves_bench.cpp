@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/FloorRatio.h"
+#include "bench/Scratch.h"
 #include "platform/core/log/Log.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/RecordFile.h"
@@ -21,7 +22,7 @@ std::string RecordText(int version) {
 }
 
 fs::path Folder() {
-    const fs::path folder = fs::temp_directory_path() / "jubilora-bench-saves";
+    const fs::path folder = bench::Scratch("bench-saves");
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

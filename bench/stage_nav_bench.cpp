@@ -16,6 +16,7 @@
 
 #include "bench/GameProcess.h"
 #include "bench/InChild.h"
+#include "bench/Scratch.h"
 #include "bench/StageBoot.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/storage/Paths.h"
@@ -83,7 +84,7 @@ StageMesh MeasureHere(int stage) {
 
 void BM_StageNavMesh(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
-    const auto data = std::filesystem::temp_directory_path() / "jubilora-bench-stage-nav";
+    const auto data = bench::Scratch("bench-stage-nav");
     platform::Paths::SetPersistentDataPath(data);
     StageMesh measured;
     for (auto _ : state) {
