@@ -419,9 +419,15 @@ std::optional<ParkDriver::Goal> ParkDriver::Deliver() const {
                 shops.push_back(shop);
             }
         }
+        // A shop takes boxes as the avatar steps in, as many as it has room for: the avatar steps in
+        // afresh, and the boxes it hands over are the delivery.
         if (::GoodsShop* shop = Nearest(shops)) {
-            return Goal{Chore::DeliverBoxes, "the goods shop to take the carried boxes", Spot(*shop),
-                        [] { return Carried() == 0; }, 3.0f};
+            return Goal{Chore::DeliverBoxes,
+                        "the goods shop to take the carried boxes",
+                        Spot(*shop),
+                        [before = Carried()] { return Carried() < before; },
+                        3.0f,
+                        true};
         }
     }
     // Litter, and whatever nobody wants now, goes into a trash box that takes it.
