@@ -125,7 +125,8 @@ private:
             done = true;
         }(loaded)
                               .Forget();
-        ASSERT_TRUE(engine_->RunUntil(60, [&loaded] { return loaded; })) << "waited for the pool to load";
+        // The pool fills its frames by time, so a slow build (the sanitizers) takes more of them.
+        ASSERT_TRUE(engine_->RunUntil(600, [&loaded] { return loaded; })) << "waited for the pool to load";
     }
 
     void BuildJoystick() {
