@@ -1,5 +1,7 @@
 #include "platform/core/objects/GameObject.h"
 
+#include <utility>
+
 #include "platform/core/loop/Engine.h"
 #include "platform/core/scenes/Scene.h"
 #include "platform/core/scenes/SceneManager.h"
@@ -9,30 +11,46 @@ namespace platform {
 
 namespace {
 
-// Visits every object of the loaded scenes in hierarchy order until `visit` answers true.
-template <typename Visit>
-GameObject* Walk(GameObject& object, Visit& visit) {
+// Whether the object is active in the hierarchy, given that its parent is (or that it has none).
+bool ActiveUnderActiveParent(const GameObject& object) {
+    return object.IsAlive() && object.activeSelf() && object.scene() != nullptr && object.scene()->isLoaded();
+}
+
+// Visits the objects that `enter` lets in, in hierarchy order, until `visit` answers true; an object
+// left out is left out with its children.
+template <typename Enter, typename Visit>
+GameObject* Walk(GameObject& object, Enter& enter, Visit& visit) {
+    if (!enter(object)) {
+        return nullptr;
+    }
     if (visit(object)) {
         return &object;
     }
     for (Transform* child : object.transform().children()) {
-        if (GameObject* found = Walk(child->gameObject(), visit)) {
+        if (GameObject* found = Walk(child->gameObject(), enter, visit)) {
             return found;
         }
     }
     return nullptr;
 }
 
-template <typename Visit>
-GameObject* WalkLoadedScenes(Visit visit) {
+template <typename Enter, typename Visit>
+GameObject* WalkLoadedScenes(Enter enter, Visit visit) {
     for (Scene* scene : SceneManager::LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            if (GameObject* found = Walk(*root, visit)) {
+            if (GameObject* found = Walk(*root, enter, visit)) {
                 return found;
             }
         }
     }
     return nullptr;
+}
+
+// Walks the objects active in the hierarchy: an inactive object's children are inactive too, so the walk
+// does not enter it (the pool keeps thousands of them).
+template <typename Visit>
+GameObject* WalkActiveInLoadedScenes(Visit visit) {
+    return WalkLoadedScenes(ActiveUnderActiveParent, std::move(visit));
 }
 
 }  // namespace
@@ -81,21 +99,21 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 GameObject* GameObject::FindFirst(const std::function<bool(GameObject&)>& match) {
-    return WalkLoadedScenes(match);
+    return WalkLoadedScenes([](const GameObject&) { return true; }, match);
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    return WalkLoadedScenes([&](const GameObject& o) { return o.activeInHierarchy() && o.name() == name; });
+    return WalkActiveInLoadedScenes([&](const GameObject& o) { return o.name() == name; });
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    return WalkLoadedScenes([&](const GameObject& o) { return o.activeInHierarchy() && o.tag_ == tag; });
+    return WalkActiveInLoadedScenes([&](const GameObject& o) { return o.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> found;
-    WalkLoadedScenes([&](GameObject& o) {
-        if (o.activeInHierarchy() && o.tag_ == tag) {
+    WalkActiveInLoadedScenes([&](GameObject& o) {
+        if (o.tag_ == tag) {
             found.push_back(&o);
         }
         return false;

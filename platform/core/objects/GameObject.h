@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/objects/Behaviour.h"
@@ -112,10 +114,22 @@ T* GameObject::AddComponent(Args&&... args) {
     return raw;
 }
 
+// The component as a T, or nullptr. A final component type is told by its exact type, one comparison
+// instead of a walk through the component's class tree (layouts ask for RectTransform thousands of times a
+// frame).
+template <typename T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && typed->IsAlive()) {
+        if (auto* typed = ComponentAs<T>(component.get()); typed && typed->IsAlive()) {
             return typed;
         }
     }
@@ -126,7 +140,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && typed->IsAlive()) {
+        if (auto* typed = ComponentAs<T>(component.get()); typed && typed->IsAlive()) {
             found.push_back(typed);
         }
     }

@@ -109,7 +109,7 @@ std::vector<std::string> Resources::TemplatePaths(const std::string& folder) {
     for (auto it = std::filesystem::recursive_directory_iterator(root / folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_regular_file() && it->path().extension() == ".json") {
-            std::filesystem::path relative = std::filesystem::relative(it->path(), root);
+            std::filesystem::path relative = it->path().lexically_relative(root);
             relative.replace_extension();
             paths.push_back(relative.generic_string());
         }

@@ -26,13 +26,14 @@ std::vector<Ref<GameObject>> ChildrenOf(const GameObject& object) {
     return children;
 }
 
-// Grows a map to hold `more` entries beyond its own at once. Only ever grows it: the standard library's
-// reserve also shrinks a map that has room to spare, rehashing it whole.
+// Grows a map to hold `more` entries beyond its own at once. Only ever grows it (the standard library's
+// reserve also shrinks a map that has room to spare, rehashing it whole), and at least doubles it: the pool
+// adds one small copy after another, and growing by each copy's size would rehash the whole map per copy.
 template <typename Map>
 void MakeRoom(Map& map, std::size_t more) {
     const std::size_t wanted = map.size() + more;
     if (static_cast<float>(wanted) > static_cast<float>(map.bucket_count()) * map.max_load_factor()) {
-        map.reserve(wanted);
+        map.reserve(std::max(wanted, 2 * map.size()));
     }
 }
 

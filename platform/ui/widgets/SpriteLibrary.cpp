@@ -61,7 +61,7 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadAll(const std::str
     for (auto it = std::filesystem::recursive_directory_iterator(root / folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_regular_file() && it->path().filename() == kManifest) {
-            folders.insert(std::filesystem::relative(it->path().parent_path(), root).generic_string());
+            folders.insert(it->path().parent_path().lexically_relative(root).generic_string());
         }
     }
     Sprites all;

@@ -241,3 +241,29 @@ TEST_F(WorldTest, FindObjectOfTypeSkipsInactiveObjectsUnlessAsked) {
 }
 
 }  // namespace
+
+// The lookups by name and tag find only objects active in the hierarchy, in hierarchy order: not the
+// children of an inactive object, an object being destroyed until it is gone, and the surviving scene
+// after the active one.
+TEST_F(WorldTest, LookupsByTagSkipWhatIsInactiveInTheHierarchy) {
+    GameObject& shelf = Make("shelf", nullptr, false)->gameObject();
+    GameObject& boxed = Make("boxed", &shelf)->gameObject();
+    GameObject& kept = Make("kept")->gameObject();
+    GameObject& first = Make("first")->gameObject();
+    GameObject& nested = Make("nested", &first)->gameObject();
+    GameObject& leaving = Make("leaving")->gameObject();
+    for (GameObject* object : {&boxed, &kept, &nested, &leaving}) {
+        object->set_tag("Crate");
+    }
+    GameObject::DontDestroyOnLoad(&kept);
+    Object::Destroy(&leaving);
+    EXPECT_THAT(GameObject::FindGameObjectsWithTag("Crate"), ElementsAre(&nested, &leaving, &kept));
+    engine().RunFrames(1);
+    EXPECT_THAT(GameObject::FindGameObjectsWithTag("Crate"), ElementsAre(&nested, &kept));
+    EXPECT_EQ(GameObject::FindWithTag("Crate"), &nested);
+    EXPECT_EQ(GameObject::Find("boxed"), nullptr);
+    shelf.SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("Crate"), &boxed);
+    first.SetActive(false);
+    EXPECT_THAT(GameObject::FindGameObjectsWithTag("Crate"), ElementsAre(&boxed, &kept));
+}
