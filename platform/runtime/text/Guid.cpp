@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 namespace platform {
 
@@ -28,7 +28,9 @@ int HexValue(char c) {
 
 Guid Guid::NewGuid() {
     std::array<std::uint8_t, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+    // The kernel's generator: as strong as the crypto library's, without starting that library's own
+    // generator (the first session identifier is made during the boot).
+    if (getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
         // Without the cryptographic source the identifiers are still random, only less unpredictable.
         std::random_device device;
         for (std::uint8_t& byte : bytes) {
