@@ -13,7 +13,7 @@ void ContentSizeFitter::Fit(int axis, FitMode mode) {
         return;
     }
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(gameObject(), axis)
-                                                : LayoutUtility::GetPreferredSize(gameObject(), axis);
+                                                : LayoutUtility::GetSizes(gameObject(), axis).preferred;
     RectTransform::Of(gameObject())
         .SetSizeWithCurrentAnchors(
             axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);

@@ -27,8 +27,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     return sizes;
 }
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::orderedChildren() const {
-    std::vector<RectTransform*> children = rectChildren();
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::orderedChildren() {
+    std::vector<RectTransform*>& children = rectChildren();
     if (reverseArrangement_) {
         std::reverse(children.begin(), children.end());
     }
@@ -41,7 +41,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
-    const std::vector<RectTransform*> children = orderedChildren();
+    const std::vector<RectTransform*>& children = orderedChildren();
     for (const RectTransform* child : children) {
         const ChildSizes sizes = GetChildSizes(*child, axis);
         if (across(axis)) {
@@ -75,7 +75,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rectTransform().rect().size()[axis];
     const float padding =
         static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
-    const std::vector<RectTransform*> children = orderedChildren();
+    const std::vector<RectTransform*>& children = orderedChildren();
     if (across(axis)) {
         const float inner = size - padding;
         for (RectTransform* child : children) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -12,16 +13,16 @@ void LayoutGroup::LateUpdate() {
     LayoutRebuilder::RebuildIfRoot(*this);
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> children;
+std::vector<RectTransform*>& LayoutGroup::rectChildren() {
+    rectChildren_.clear();
     for (Transform* child : transform().children()) {
         GameObject& object = child->gameObject();
-        RectTransform* rect = object.GetComponent<RectTransform>();
+        RectTransform* rect = LayoutCast<RectTransform>::First(object);
         if (rect != nullptr && object.activeInHierarchy() && !LayoutUtility::IgnoresLayout(object)) {
-            children.push_back(rect);
+            rectChildren_.push_back(rect);
         }
     }
-    return children;
+    return rectChildren_;
 }
 
 RectTransform& LayoutGroup::rectTransform() {

@@ -36,8 +36,9 @@ public:
     void Serialize(FieldVisitor& visitor) override;
 
 protected:
-    // The active children with a rectangle that take part in the layout, in sibling order.
-    std::vector<RectTransform*> rectChildren() const;
+    // The active children with a rectangle that take part in the layout, in sibling order; the list is
+    // the group's own, refilled at each call.
+    std::vector<RectTransform*>& rectChildren();
     RectTransform& rectTransform();
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float totalMin(int axis) const { return totalMin_[axis]; }
@@ -57,6 +58,7 @@ private:
     Vector2 totalMin_;
     Vector2 totalPreferred_;
     Vector2 totalFlexible_;
+    std::vector<RectTransform*> rectChildren_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/objects/GameObject.h"
@@ -37,14 +38,17 @@ T* FirstLive(const GameObject& object) {
     return first;
 }
 
-std::vector<GameObject*> ActiveChildren(const GameObject& object) {
-    std::vector<GameObject*> children;
-    for (Transform* child : object.transform().children()) {
-        if (child->gameObject().activeInHierarchy()) {
-            children.push_back(&child->gameObject());
+// Calls `visit` with each active child object, in sibling order; by index, so that a list that changed
+// under a visit is never read past its end.
+template <typename Visit>
+void ForEachActiveChild(const GameObject& object, Visit&& visit) {
+    const std::vector<Transform*>& children = object.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (child.activeInHierarchy()) {
+            visit(child);
         }
     }
-    return children;
 }
 
 }  // namespace
@@ -59,22 +63,20 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
 void LayoutRebuilder::RebuildIfRoot(const Behaviour& controller) {
     const GameObject& object = controller.gameObject();
     const ILayoutController* first = FirstLive<ILayoutController>(object);
-    if (first == nullptr || dynamic_cast<const ILayoutController*>(&controller) != first) {
+    if (first == nullptr || LayoutCast<const ILayoutController>::Of(controller) != first) {
         return;
     }
     const Transform* parent = object.transform().parent();
     if (parent != nullptr && FirstLive<LayoutGroup>(parent->gameObject()) != nullptr) {
         return;
     }
-    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+    if (RectTransform* rect = LayoutCast<RectTransform>::First(object)) {
         ForceRebuildLayoutImmediate(*rect);
     }
 }
 
 void LayoutRebuilder::Calculate(GameObject& object, int axis) {
-    for (GameObject* child : ActiveChildren(object)) {
-        Calculate(*child, axis);
-    }
+    ForEachActiveChild(object, [axis](GameObject& child) { Calculate(child, axis); });
     ForEachLive<ILayoutElement>(object, [axis](ILayoutElement& element) {
         axis == 0 ? element.CalculateLayoutInputHorizontal() : element.CalculateLayoutInputVertical();
     });
@@ -88,9 +90,7 @@ void LayoutRebuilder::Control(GameObject& object, int axis) {
             }
         });
     }
-    for (GameObject* child : ActiveChildren(object)) {
-        Control(*child, axis);
-    }
+    ForEachActiveChild(object, [axis](GameObject& child) { Control(child, axis); });
 }
 
 }  // namespace platform

@@ -2,11 +2,12 @@
 
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/LayoutCast.h"
 
 namespace platform {
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* existing = object.GetComponent<RectTransform>()) {
+    if (auto* existing = LayoutCast<RectTransform>::First(object)) {
         return *existing;
     }
     return *object.AddComponent<RectTransform>();
@@ -14,18 +15,22 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 template <typename Change>
 void RectTransform::Reshape(Change change) {
-    std::vector<Placement> placements;
+    // Layouts reshape every placed rectangle each frame: the list is kept and only its end used, so a
+    // reshape needs no allocation once the list has grown to the largest subtree.
+    thread_local std::vector<Placement> placements;
+    const std::size_t first = placements.size();
     CollectPlacements(placements);
     change();
-    for (const Placement& placement : placements) {
-        placement.rect->set_anchoredPosition(placement.anchored);
+    for (std::size_t i = first; i < placements.size(); ++i) {
+        placements[i].rect->set_anchoredPosition(placements[i].anchored);
     }
+    placements.resize(first);
 }
 
 void RectTransform::CollectPlacements(std::vector<Placement>& out) {
     out.push_back({this, anchoredPosition()});
     for (Transform* child : transform().children()) {
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
+        if (auto* rect = LayoutCast<RectTransform>::First(child->gameObject())) {
             rect->CollectPlacements(out);
         }
     }
@@ -109,7 +114,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? LayoutCast<RectTransform>::First(parent->gameObject()) : nullptr;
 }
 
 Vector2 RectTransform::parentSize() const {
