@@ -1,0 +1,99 @@
+// The layout rebuild a shop list makes each frame: a column of rows (an icon, a name, a price and a
+// buying button with its label), sized to its content, against the floor of walking the same tree and
+// reading every rectangle once. The argument is the number of rows.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/FloorRatio.h"
+#include "platform/core/log/Log.h"
+#include "platform/core/loop/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/layout/Canvas.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/LayoutCast.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/text/TextMeshProUGUI.h"
+#include "platform/ui/widgets/Image.h"
+
+namespace {
+
+using platform::GameObject;
+
+GameObject& Child(GameObject& parent, const std::string& name, platform::Vector2 size) {
+    GameObject& object = *GameObject::Create(name);
+    object.transform().SetParent(&parent.transform(), false);
+    platform::RectTransform::Of(object).set_sizeDelta(size);
+    return object;
+}
+
+platform::TextMeshProUGUI& Label(GameObject& parent, const std::string& name, const std::string& text) {
+    auto& label = *Child(parent, name, {0, 0}).AddComponent<platform::TextMeshProUGUI>();
+    label.set_text(text);
+    label.set_fontSize(36);
+    return label;
+}
+
+void AddRow(GameObject& list, int index) {
+    GameObject& row = Child(list, "Row", {0, 120});
+    auto& group = *row.AddComponent<platform::HorizontalLayoutGroup>();
+    group.set_padding({12, 12, 8, 8});
+    group.set_spacing(16);
+    group.set_childForceExpandWidth(false);
+    row.AddComponent<platform::LayoutElement>()->set_preferredHeight(120);
+    Child(row, "Icon", {100, 100}).AddComponent<platform::Image>();
+    Label(row, "Name", "Item number " + std::to_string(index))
+        .gameObject()
+        .AddComponent<platform::LayoutElement>()
+        ->set_flexibleWidth(1);
+    Label(row, "Price", std::to_string(100 * (index + 1)));
+    GameObject& button = Child(row, "Buy", {180, 90});
+    button.AddComponent<platform::Image>();
+    button.AddComponent<platform::LayoutElement>()->set_preferredWidth(180);
+    Label(button, "Label", "Buy");
+}
+
+// The rectangles below `object` and its own, each read once.
+float ReadEveryRect(const GameObject& object) {
+    float sum = 0.0f;
+    if (const platform::RectTransform* rect = platform::LayoutCast<platform::RectTransform>::First(object)) {
+        sum += rect->sizeDelta().x + rect->anchorMin().y;
+    }
+    for (const platform::Transform* child : object.transform().children()) {
+        sum += ReadEveryRect(child->gameObject());
+    }
+    return sum;
+}
+
+void BM_LayoutRebuildAgainstTreeWalk(benchmark::State& state) {
+    platform::Log::SetConsoleOutput(false);
+    platform::Engine engine;
+    platform::UiTypes::Register();
+    GameObject& canvas = *GameObject::Create("Canvas");
+    platform::RectTransform::Of(canvas);
+    canvas.AddComponent<platform::Canvas>();
+    GameObject& list = Child(canvas, "List", {900, 0});
+    list.AddComponent<platform::VerticalLayoutGroup>()->set_childForceExpandHeight(false);
+    list.AddComponent<platform::ContentSizeFitter>()->set_verticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    const int rows = static_cast<int>(state.range(0));
+    for (int i = 0; i < rows; ++i) {
+        AddRow(list, i);
+    }
+    engine.Tick();
+    platform::RectTransform& root = platform::RectTransform::Of(list);
+    bench::AgainstFloor(
+        state, [&] { platform::LayoutRebuilder::ForceRebuildLayoutImmediate(root); },
+        [&] { benchmark::DoNotOptimize(ReadEveryRect(list)); });
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LayoutRebuildAgainstTreeWalk)->Arg(20)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
