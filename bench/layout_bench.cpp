@@ -13,7 +13,6 @@
 #include "platform/ui/layout/Canvas.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
-#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -61,7 +60,7 @@ void AddRow(GameObject& list, int index) {
 // The rectangles below `object` and its own, each read once.
 float ReadEveryRect(const GameObject& object) {
     float sum = 0.0f;
-    if (const platform::RectTransform* rect = platform::LayoutCast<platform::RectTransform>::First(object)) {
+    if (const auto* rect = object.GetComponent<platform::RectTransform>()) {
         sum += rect->sizeDelta().x + rect->anchorMin().y;
     }
     for (const platform::Transform* child : object.transform().children()) {
