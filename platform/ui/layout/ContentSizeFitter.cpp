@@ -19,8 +19,13 @@ void ContentSizeFitter::Fit(int axis, FitMode mode) {
             axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
+void ContentSizeFitter::AddSettings(LayoutSnapshot& into) const {
+    into.Add(static_cast<int>(horizontalFit_));
+    into.Add(static_cast<int>(verticalFit_));
+}
+
 void ContentSizeFitter::LateUpdate() {
-    LayoutRebuilder::RebuildIfRoot(*this);
+    LayoutRebuilder::RebuildIfRoot(*this, settled_);
 }
 
 void ContentSizeFitter::Serialize(FieldVisitor& visitor) {

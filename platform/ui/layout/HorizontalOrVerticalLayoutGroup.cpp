@@ -107,6 +107,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
 }
 
+void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutSnapshot& into) const {
+    LayoutGroup::AddSettings(into);
+    into.Add(isVertical_);
+    into.Add(spacing_);
+    into.Add(childForceExpandWidth_);
+    into.Add(childForceExpandHeight_);
+    into.Add(childControlWidth_);
+    into.Add(childControlHeight_);
+    into.Add(reverseArrangement_);
+}
+
 void HorizontalOrVerticalLayoutGroup::Serialize(FieldVisitor& visitor) {
     LayoutGroup::Serialize(visitor);
     visitor.Field("spacing", spacing_);

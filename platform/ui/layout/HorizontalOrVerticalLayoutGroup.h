@@ -30,6 +30,7 @@ public:
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
     void Serialize(FieldVisitor& visitor) override;
+    void AddSettings(LayoutSnapshot& into) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical_(isVertical) {}

@@ -10,7 +10,7 @@
 namespace platform {
 
 void LayoutGroup::LateUpdate() {
-    LayoutRebuilder::RebuildIfRoot(*this);
+    LayoutRebuilder::RebuildIfRoot(*this, settled_);
 }
 
 std::vector<RectTransform*>& LayoutGroup::rectChildren() {
@@ -55,6 +55,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
     SetChildAlongAxis(child, axis, position, child.sizeDelta()[axis]);
+}
+
+void LayoutGroup::AddSettings(LayoutSnapshot& into) const {
+    into.Add(padding_.left);
+    into.Add(padding_.right);
+    into.Add(padding_.top);
+    into.Add(padding_.bottom);
+    into.Add(static_cast<int>(childAlignment_));
 }
 
 void LayoutGroup::Serialize(FieldVisitor& visitor) {

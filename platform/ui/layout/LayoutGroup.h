@@ -6,6 +6,7 @@
 #include "platform/runtime/maths/Vector2.h"
 #include "platform/ui/layout/ILayoutController.h"
 #include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutSnapshot.h"
 #include "platform/ui/layout/RectOffset.h"
 #include "platform/ui/text/TextAnchor.h"
 
@@ -34,6 +35,7 @@ public:
 
     void LateUpdate() override;
     void Serialize(FieldVisitor& visitor) override;
+    void AddSettings(LayoutSnapshot& into) const override;
 
 protected:
     // The active children with a rectangle that take part in the layout, in sibling order; the list is
@@ -59,6 +61,8 @@ private:
     Vector2 totalPreferred_;
     Vector2 totalFlexible_;
     std::vector<RectTransform*> rectChildren_;
+    // The tree as the last rebuild from here left it, while that rebuild changed nothing.
+    LayoutSnapshot settled_;
 };
 
 }  // namespace platform
