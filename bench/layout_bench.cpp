@@ -1,6 +1,6 @@
-// The layout rebuild a shop list makes each frame: a column of rows (an icon, a name, a price and a
-// buying button with its label), sized to its content, against the floor of walking the same tree and
-// reading every rectangle once. The argument is the number of rows.
+// The layout of a shop list: a column of rows (an icon, a name, a price and a buying button with its
+// label), sized to its content; its full rebuild and a frame's pass over it once settled, each against the
+// floor of walking the same tree and reading every rectangle once. The argument is the number of rows.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,29 +69,55 @@ float ReadEveryRect(const GameObject& object) {
     return sum;
 }
 
-void BM_LayoutRebuildAgainstTreeWalk(benchmark::State& state) {
-    platform::Log::SetConsoleOutput(false);
-    platform::Engine engine;
-    platform::UiTypes::Register();
-    GameObject& canvas = *GameObject::Create("Canvas");
-    platform::RectTransform::Of(canvas);
-    canvas.AddComponent<platform::Canvas>();
-    GameObject& list = Child(canvas, "List", {900, 0});
-    list.AddComponent<platform::VerticalLayoutGroup>()->set_childForceExpandHeight(false);
-    list.AddComponent<platform::ContentSizeFitter>()->set_verticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
-    const int rows = static_cast<int>(state.range(0));
-    for (int i = 0; i < rows; ++i) {
-        AddRow(list, i);
+// The shop list of `rows` rows on a canvas, laid out once.
+class ShopList {
+public:
+    explicit ShopList(int rows) {
+        platform::Log::SetConsoleOutput(false);
+        platform::UiTypes::Register();
+        GameObject& canvas = *GameObject::Create("Canvas");
+        platform::RectTransform::Of(canvas);
+        canvas.AddComponent<platform::Canvas>();
+        list_ = &Child(canvas, "List", {900, 0});
+        column_ = list_->AddComponent<platform::VerticalLayoutGroup>();
+        column_->set_childForceExpandHeight(false);
+        list_->AddComponent<platform::ContentSizeFitter>()->set_verticalFit(
+            platform::ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < rows; ++i) {
+            AddRow(*list_, i);
+        }
+        engine_.Tick();
     }
-    engine.Tick();
-    platform::RectTransform& root = platform::RectTransform::Of(list);
+    GameObject& list() { return *list_; }
+    platform::VerticalLayoutGroup& column() { return *column_; }
+
+private:
+    platform::Engine engine_;
+    GameObject* list_ = nullptr;
+    platform::VerticalLayoutGroup* column_ = nullptr;
+};
+
+void BM_LayoutRebuildAgainstTreeWalk(benchmark::State& state) {
+    ShopList shop(static_cast<int>(state.range(0)));
+    platform::RectTransform& root = platform::RectTransform::Of(shop.list());
     bench::AgainstFloor(
         state, [&] { platform::LayoutRebuilder::ForceRebuildLayoutImmediate(root); },
-        [&] { benchmark::DoNotOptimize(ReadEveryRect(list)); });
-    state.counters["rows"] = rows;
+        [&] { benchmark::DoNotOptimize(ReadEveryRect(shop.list())); });
+    state.counters["rows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LayoutRebuildAgainstTreeWalk)->Arg(20)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// A frame's layout pass over the same list once it has settled: what the list's root does each frame
+// when nothing in it changed.
+void BM_SettledLayoutFrameAgainstTreeWalk(benchmark::State& state) {
+    ShopList shop(static_cast<int>(state.range(0)));
+    shop.column().LateUpdate();
+    bench::AgainstFloor(
+        state, [&] { shop.column().LateUpdate(); },
+        [&] { benchmark::DoNotOptimize(ReadEveryRect(shop.list())); });
+    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SettledLayoutFrameAgainstTreeWalk)->Arg(20)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
