@@ -24,9 +24,9 @@ public:
     static void RebuildIfRoot(const Behaviour& controller, LayoutSnapshot& settled);
 
     // A check for tests: while on, a tree that would be passed over is rebuilt all the same, and counted
-    // as moved when the rebuild changed anything. Turning it on starts the counts afresh.
+    // as moved when the rebuild changed any rectangle. Switching it on or off starts the counts afresh.
     static void CheckPassedOverTrees(bool on);
-    // Trees passed over since the check was turned on, and of them those a rebuild changed.
+    // Trees passed over since the check was last switched, and of them those its rebuild moved.
     static int passedOverTrees() { return passedOver_; }
     static int passedOverTreesThatMoved() { return passedOverMoved_; }
 
