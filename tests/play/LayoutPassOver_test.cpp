@@ -10,6 +10,7 @@
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/widgets/Button.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ParkDriver.h"
 #include "tests/support/ScreenTap.h"
 #include "tests/support/StageBoot.h"
 
@@ -40,6 +41,14 @@ int MoneyComesAndGoes(platform::Engine& engine) {
     return 0;
 }
 
+// The player plays the park on their own a while: walks, pays pads, serves, taps its windows away.
+int PlayThePark(platform::Engine& engine) {
+    constexpr float kMinutes = 4.0f;
+    testing_support::ParkDriver driver(engine, kMinutes, kMinutes);
+    driver.PlayToEnd();
+    return 0;
+}
+
 // The player taps the item shop's button in the HUD and looks at the shop a while.
 int OpenShop(platform::Engine& engine) {
     platform::GameObject* object = platform::GameObject::Find("ItemShopBtn");
@@ -66,9 +75,10 @@ int NoneMoved(platform::Engine&) {
 
 // The per-frame layout passes over a tree only where a rebuild would change nothing: with the check on,
 // every tree passed over from the loading screen to Stage1, through a few seconds of play, a money counter
-// that changes its width and the item shop's opening is rebuilt all the same, and none of them moves.
+// that changes its width, minutes of the park played and the item shop's opening is rebuilt all the same,
+// and none of them moves.
 TEST_F(LayoutPassOverPlay, ATreePassedOverIsOneARebuildLeavesAlone) {
-    const int step = RunSteps({Boot, PlayAWhile, MoneyComesAndGoes, OpenShop, NoneMoved});
+    const int step = RunSteps({Boot, PlayAWhile, MoneyComesAndGoes, PlayThePark, OpenShop, NoneMoved});
     EXPECT_EQ(step, 0) << FailedWait(step, {"Stage1 to become playable", "the item shop to open",
                                             "a layout tree passed over", "no tree passed over to move"});
 }
