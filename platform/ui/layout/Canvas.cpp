@@ -6,6 +6,7 @@
 #include "platform/core/loop/Screen.h"
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/RectTransform.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ Canvas* Canvas::Of(const GameObject& object) {
     // Asked every frame by every root canvas: walks the components in place instead of listing them.
     for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
         for (const auto& component : at->gameObject().components()) {
-            auto* canvas = dynamic_cast<Canvas*>(component.get());
+            Canvas* canvas = LayoutCast<Canvas>::Of(*component);
             if (canvas != nullptr && canvas->IsAlive() && canvas->enabled()) {
                 return canvas;
             }

@@ -13,14 +13,19 @@ void ContentSizeFitter::Fit(int axis, FitMode mode) {
         return;
     }
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(gameObject(), axis)
-                                                : LayoutUtility::GetPreferredSize(gameObject(), axis);
+                                                : LayoutUtility::GetSizes(gameObject(), axis).preferred;
     RectTransform::Of(gameObject())
         .SetSizeWithCurrentAnchors(
             axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
+void ContentSizeFitter::AddSettings(LayoutSnapshot& into) const {
+    into.Add(static_cast<int>(horizontalFit_));
+    into.Add(static_cast<int>(verticalFit_));
+}
+
 void ContentSizeFitter::LateUpdate() {
-    LayoutRebuilder::RebuildIfRoot(*this);
+    LayoutRebuilder::RebuildIfRoot(*this, settled_);
 }
 
 void ContentSizeFitter::Serialize(FieldVisitor& visitor) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/objects/Behaviour.h"
 #include "platform/ui/layout/ILayoutController.h"
+#include "platform/ui/layout/LayoutSnapshot.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0, horizontalFit_); }
     void SetLayoutVertical() override { Fit(1, verticalFit_); }
     bool isSelfController() const override { return true; }
+    void AddSettings(LayoutSnapshot& into) const override;
     void LateUpdate() override;
     void Serialize(FieldVisitor& visitor) override;
 
@@ -28,6 +30,8 @@ private:
 
     FitMode horizontalFit_ = FitMode::Unconstrained;
     FitMode verticalFit_ = FitMode::Unconstrained;
+    // The tree as the last rebuild from here left it, while that rebuild changed nothing.
+    LayoutSnapshot settled_;
 };
 
 }  // namespace platform

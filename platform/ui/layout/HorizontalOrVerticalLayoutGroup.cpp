@@ -27,8 +27,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     return sizes;
 }
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::orderedChildren() const {
-    std::vector<RectTransform*> children = rectChildren();
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::orderedChildren() {
+    std::vector<RectTransform*>& children = rectChildren();
     if (reverseArrangement_) {
         std::reverse(children.begin(), children.end());
     }
@@ -41,7 +41,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     float totalMin = padding;
     float totalPreferred = padding;
     float totalFlexible = 0.0f;
-    const std::vector<RectTransform*> children = orderedChildren();
+    const std::vector<RectTransform*>& children = orderedChildren();
     for (const RectTransform* child : children) {
         const ChildSizes sizes = GetChildSizes(*child, axis);
         if (across(axis)) {
@@ -75,7 +75,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rectTransform().rect().size()[axis];
     const float padding =
         static_cast<float>(axis == 0 ? this->padding().horizontal() : this->padding().vertical());
-    const std::vector<RectTransform*> children = orderedChildren();
+    const std::vector<RectTransform*>& children = orderedChildren();
     if (across(axis)) {
         const float inner = size - padding;
         for (RectTransform* child : children) {
@@ -105,6 +105,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         Place(*child, axis, position, childSize);
         position += childSize + spacing_;
     }
+}
+
+void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutSnapshot& into) const {
+    LayoutGroup::AddSettings(into);
+    into.Add(isVertical_);
+    into.Add(spacing_);
+    into.Add(childForceExpandWidth_);
+    into.Add(childForceExpandHeight_);
+    into.Add(childControlWidth_);
+    into.Add(childControlHeight_);
+    into.Add(reverseArrangement_);
 }
 
 void HorizontalOrVerticalLayoutGroup::Serialize(FieldVisitor& visitor) {

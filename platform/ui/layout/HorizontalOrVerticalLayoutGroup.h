@@ -30,6 +30,7 @@ public:
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1); }
     void Serialize(FieldVisitor& visitor) override;
+    void AddSettings(LayoutSnapshot& into) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical_(isVertical) {}
@@ -45,7 +46,8 @@ private:
     bool expands(int axis) const { return axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_; }
     // True when the axis runs across the row or column.
     bool across(int axis) const { return isVertical_ != (axis == 1); }
-    std::vector<RectTransform*> orderedChildren() const;
+    // The children in the order they are placed (the group's own list, refilled at each call).
+    const std::vector<RectTransform*>& orderedChildren();
     void CalcAlongAxis(int axis);
     void SetChildrenAlongAxis(int axis);
     void Place(RectTransform& child, int axis, float position, float size) const;

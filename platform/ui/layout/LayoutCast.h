@@ -6,13 +6,15 @@
 #include <unordered_map>
 
 #include "platform/core/objects/Component.h"
+#include "platform/core/objects/GameObject.h"
 
 namespace platform {
 
 // A component as one of the layout types (`T`, const for a const component), or nullptr. Layouts ask
 // this of every component of every object in a tree each frame, and a cross-cast walks the class graph
-// comparing type names; where `T` lies within a complete object depends on the complete object's type
-// alone, so that is learnt once per type and then found from the complete object's start.
+// comparing type names. A final type is the component's own type or none, so one type comparison answers.
+// Otherwise where `T` lies within a complete object depends on the complete object's type alone, so that
+// is learnt once per type and then found from the complete object's start.
 template <typename T>
 class LayoutCast {
     using Owner = std::conditional_t<std::is_const_v<T>, const Component, Component>;
@@ -21,13 +23,28 @@ class LayoutCast {
 
 public:
     static T* Of(Owner& component) {
-        Whole* whole = dynamic_cast<Whole*>(&component);
-        const std::type_info* type = &typeid(component);
-        auto found = Offsets().find(type);
-        if (found == Offsets().end()) {
-            found = Offsets().emplace(type, Learn(component, whole)).first;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            Whole* whole = dynamic_cast<Whole*>(&component);
+            const std::type_info* type = &typeid(component);
+            auto found = Offsets().find(type);
+            if (found == Offsets().end()) {
+                found = Offsets().emplace(type, Learn(component, whole)).first;
+            }
+            return found->second == kNotOne ? nullptr : At(whole, found->second);
         }
-        return found->second == kNotOne ? nullptr : At(whole, found->second);
+    }
+
+    // The object's first component that is a `T` and not destroyed, or nullptr: GetComponent without
+    // the cross-casts.
+    static T* First(const GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (T* typed = Of(*component); typed != nullptr && component->IsAlive()) {
+                return typed;
+            }
+        }
+        return nullptr;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
 #include "platform/ui/layout/RectTransform.h"
@@ -9,19 +10,19 @@
 namespace platform {
 
 void LayoutGroup::LateUpdate() {
-    LayoutRebuilder::RebuildIfRoot(*this);
+    LayoutRebuilder::RebuildIfRoot(*this, settled_);
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> children;
+std::vector<RectTransform*>& LayoutGroup::rectChildren() {
+    rectChildren_.clear();
     for (Transform* child : transform().children()) {
         GameObject& object = child->gameObject();
-        RectTransform* rect = object.GetComponent<RectTransform>();
+        RectTransform* rect = LayoutCast<RectTransform>::First(object);
         if (rect != nullptr && object.activeInHierarchy() && !LayoutUtility::IgnoresLayout(object)) {
-            children.push_back(rect);
+            rectChildren_.push_back(rect);
         }
     }
-    return children;
+    return rectChildren_;
 }
 
 RectTransform& LayoutGroup::rectTransform() {
@@ -54,6 +55,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position) {
     SetChildAlongAxis(child, axis, position, child.sizeDelta()[axis]);
+}
+
+void LayoutGroup::AddSettings(LayoutSnapshot& into) const {
+    into.Add(padding_.left);
+    into.Add(padding_.right);
+    into.Add(padding_.top);
+    into.Add(padding_.bottom);
+    into.Add(static_cast<int>(childAlignment_));
 }
 
 void LayoutGroup::Serialize(FieldVisitor& visitor) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/maths/Vector2.h"
 #include "platform/ui/layout/ILayoutController.h"
 #include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutSnapshot.h"
 #include "platform/ui/layout/RectOffset.h"
 #include "platform/ui/text/TextAnchor.h"
 
@@ -34,10 +35,12 @@ public:
 
     void LateUpdate() override;
     void Serialize(FieldVisitor& visitor) override;
+    void AddSettings(LayoutSnapshot& into) const override;
 
 protected:
-    // The active children with a rectangle that take part in the layout, in sibling order.
-    std::vector<RectTransform*> rectChildren() const;
+    // The active children with a rectangle that take part in the layout, in sibling order; the list is
+    // the group's own, refilled at each call.
+    std::vector<RectTransform*>& rectChildren();
     RectTransform& rectTransform();
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float totalMin(int axis) const { return totalMin_[axis]; }
@@ -57,6 +60,9 @@ private:
     Vector2 totalMin_;
     Vector2 totalPreferred_;
     Vector2 totalFlexible_;
+    std::vector<RectTransform*> rectChildren_;
+    // The tree as the last rebuild from here left it, while that rebuild changed nothing.
+    LayoutSnapshot settled_;
 };
 
 }  // namespace platform

@@ -13,15 +13,14 @@ bool LayoutUtility::IsLive(const Component& component) {
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 
-void LayoutUtility::Say::Hear(const ILayoutElement& element, Property property) {
-    const float said = (element.*property)();
+void LayoutUtility::Say::Hear(float said, int elementPriority) {
     if (said < 0.0f) {
         return;
     }
-    if (element.layoutPriority() > priority) {
-        priority = element.layoutPriority();
+    if (elementPriority > priority) {
+        priority = elementPriority;
         value = said;
-    } else if (element.layoutPriority() == priority && said > value) {
+    } else if (elementPriority == priority && said > value) {
         value = said;
     }
 }
@@ -38,7 +37,9 @@ void LayoutUtility::ForEachElement(const GameObject& object, Hear&& hear) {
 
 float LayoutUtility::GetLayoutProperty(const GameObject& object, Property property, float fallback) {
     Say say{fallback};
-    ForEachElement(object, [&](const ILayoutElement& element) { say.Hear(element, property); });
+    ForEachElement(object, [&](const ILayoutElement& element) {
+        say.Hear((element.*property)(), element.layoutPriority());
+    });
     return say.value;
 }
 
@@ -48,9 +49,10 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const GameObject& object, int axis)
     Say preferred{0.0f};
     Say flexible{0.0f};
     ForEachElement(object, [&](const ILayoutElement& element) {
-        min.Hear(element, across ? &ILayoutElement::minWidth : &ILayoutElement::minHeight);
-        preferred.Hear(element, across ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight);
-        flexible.Hear(element, across ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight);
+        const int priority = element.layoutPriority();
+        min.Hear(across ? element.minWidth() : element.minHeight(), priority);
+        preferred.Hear(across ? element.preferredWidth() : element.preferredHeight(), priority);
+        flexible.Hear(across ? element.flexibleWidth() : element.flexibleHeight(), priority);
     });
     return {min.value, Mathf::Max(min.value, preferred.value), flexible.value};
 }
@@ -71,8 +73,9 @@ float LayoutUtility::GetFlexibleSize(const GameObject& object, int axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
-    for (const LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->isActiveAndEnabled() && element->ignoreLayout()) {
+    for (const auto& component : object.components()) {
+        const LayoutElement* element = LayoutCast<const LayoutElement>::Of(*component);
+        if (element != nullptr && element->ignoreLayout() && element->isActiveAndEnabled()) {
             return true;
         }
     }

@@ -35,7 +35,8 @@ private:
     struct Say {
         float value;
         int priority = -1;
-        void Hear(const ILayoutElement& element, Property property);
+        // Takes what one element of `elementPriority` said.
+        void Hear(float said, int elementPriority);
     };
     static float GetLayoutProperty(const GameObject& object, Property property, float fallback);
     // Calls `hear` with each live layout element of the object.

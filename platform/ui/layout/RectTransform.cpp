@@ -2,11 +2,12 @@
 
 #include "platform/core/objects/FieldIO.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/ui/layout/LayoutCast.h"
 
 namespace platform {
 
 RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* existing = object.GetComponent<RectTransform>()) {
+    if (auto* existing = LayoutCast<RectTransform>::First(object)) {
         return *existing;
     }
     return *object.AddComponent<RectTransform>();
@@ -14,19 +15,35 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 template <typename Change>
 void RectTransform::Reshape(Change change) {
-    std::vector<Placement> placements;
-    CollectPlacements(placements);
+    // Layouts reshape every placed rectangle each frame: the list is kept and only its end used, so a
+    // reshape needs no allocation once the list has grown to the largest subtree.
+    thread_local std::vector<Placement> placements;
+    const std::size_t first = placements.size();
+    const RectTransform* parent = parentRect();
+    const Rect parentArea = parent ? parent->rect() : Rect();
+    const Rect* outside = parent ? &parentArea : nullptr;
+    CollectPlacements(placements, outside, kNoParent);
     change();
-    for (const Placement& placement : placements) {
-        placement.rect->set_anchoredPosition(placement.anchored);
+    for (std::size_t i = first; i < placements.size(); ++i) {
+        Placement& placement = placements[i];
+        const Rect* around = placement.parent == kNoParent ? outside : &placements[placement.parent].area;
+        placement.area = placement.rect->RectIn(around);
+        const Vector2 local = placement.rect->AnchorReferenceIn(around) + placement.anchored;
+        Transform& moved = placement.rect->transform();
+        moved.set_localPosition({local.x, local.y, moved.localPosition().z});
     }
+    placements.resize(first);
 }
 
-void RectTransform::CollectPlacements(std::vector<Placement>& out) {
-    out.push_back({this, anchoredPosition()});
+void RectTransform::CollectPlacements(std::vector<Placement>& out, const Rect* parentArea,
+                                      std::size_t parent) {
+    const std::size_t index = out.size();
+    const Vector3 local = transform().localPosition();
+    out.push_back({this, Vector2(local.x, local.y) - AnchorReferenceIn(parentArea), parent, Rect()});
+    const Rect area = RectIn(parentArea);
     for (Transform* child : transform().children()) {
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
-            rect->CollectPlacements(out);
+        if (auto* rect = LayoutCast<RectTransform>::First(child->gameObject())) {
+            rect->CollectPlacements(out, &area, index);
         }
     }
 }
@@ -89,7 +106,17 @@ void RectTransform::set_offsetMax(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 size = sizeDelta_ + Vector2::Scale(anchorMax_ - anchorMin_, parentSize());
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr) {
+        return RectIn(nullptr);
+    }
+    const Rect parentArea = parent->rect();
+    return RectIn(&parentArea);
+}
+
+Rect RectTransform::RectIn(const Rect* parentArea) const {
+    const Vector2 parentSize = parentArea ? parentArea->size() : Vector2::zero();
+    const Vector2 size = sizeDelta_ + Vector2::Scale(anchorMax_ - anchorMin_, parentSize);
     return Rect(-Vector2::Scale(pivot_, size), size);
 }
 
@@ -109,7 +136,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? LayoutCast<RectTransform>::First(parent->gameObject()) : nullptr;
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -123,8 +150,15 @@ Vector2 RectTransform::AnchorReference() const {
         return Vector2::zero();
     }
     const Rect area = parent->rect();
+    return AnchorReferenceIn(&area);
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect* parentArea) const {
+    if (parentArea == nullptr) {
+        return Vector2::zero();
+    }
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-    return area.position() + Vector2::Scale(area.size(), anchor);
+    return parentArea->position() + Vector2::Scale(parentArea->size(), anchor);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/objects/Component.h"
@@ -65,16 +66,25 @@ public:
     void Serialize(FieldVisitor& visitor) override;
 
 private:
+    static constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
+    // One rectangle of a reshaped subtree: its anchored position before the change, its parent's entry
+    // (kNoParent for the reshaped rectangle) and, once worked out after the change, its own area.
     struct Placement {
         RectTransform* rect;
         Vector2 anchored;
+        std::size_t parent;
+        Rect area;
     };
     Vector2 parentSize() const;
     Vector2 AnchorReference() const;
+    // The same, given the parent's rectangle (nullptr at the top of an interface tree), so that a walk
+    // down a subtree works each rectangle out once.
+    Rect RectIn(const Rect* parentArea) const;
+    Vector2 AnchorReferenceIn(const Rect* parentArea) const;
     // Runs a change of this rectangle's geometry, keeping the anchored positions of it and its subtree.
     template <typename Change>
     void Reshape(Change change);
-    void CollectPlacements(std::vector<Placement>& out);
+    void CollectPlacements(std::vector<Placement>& out, const Rect* parentArea, std::size_t parent);
 
     Vector2 anchorMin_ = Vector2(0.5f, 0.5f);
     Vector2 anchorMax_ = Vector2(0.5f, 0.5f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -106,6 +108,41 @@ TEST_F(LayoutGroupTest, AnIgnoredChildKeepsItsPlace) {
 
     LayoutRebuilder::ForceRebuildLayoutImmediate(*list.GetComponent<RectTransform>());
     EXPECT_EQ(badge.GetComponent<RectTransform>()->anchoredPosition(), Vector2(120, 250));
+}
+
+// Rows in a column, one placing its children last first: every rebuild places them alike, and the
+// reversed order stays with its own row.
+TEST_F(LayoutGroupTest, NestedRowsArePlacedAlikeAtEveryRebuild) {
+    GameObject& list = Widget("List", canvas(), {0, 0}, {300, 600});
+    auto* column = list.AddComponent<platform::VerticalLayoutGroup>();
+    column->set_childControlHeight(false);
+    column->set_childForceExpandHeight(false);
+    std::vector<GameObject*> rows;
+    std::vector<GameObject*> cells;
+    for (const bool reversed : {true, false}) {
+        GameObject& row = Widget("Row", list, {0, 0}, {0, 50});
+        rows.push_back(&row);
+        auto* group = row.AddComponent<platform::HorizontalLayoutGroup>();
+        group->set_spacing(10);
+        group->set_childControlWidth(false);
+        group->set_childForceExpandWidth(false);
+        group->set_reverseArrangement(reversed);
+        for (const float width : {80.0f, 60.0f, 40.0f}) {
+            cells.push_back(&Widget("Cell", row, {0, 0}, {width, 0}));
+        }
+    }
+
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*list.GetComponent<RectTransform>());
+        EXPECT_EQ(InParent(*rows[0]), platform::Rect(-150, 300, 300, 50)) << rebuild;
+        EXPECT_EQ(InParent(*rows[1]), platform::Rect(-150, 250, 300, 50)) << rebuild;
+        EXPECT_EQ(InParent(*cells[0]), platform::Rect(-30, 25, 80, 50)) << rebuild;
+        EXPECT_EQ(InParent(*cells[1]), platform::Rect(-100, 25, 60, 50)) << rebuild;
+        EXPECT_EQ(InParent(*cells[2]), platform::Rect(-150, 25, 40, 50)) << rebuild;
+        EXPECT_EQ(InParent(*cells[3]), platform::Rect(-150, 25, 80, 50)) << rebuild;
+        EXPECT_EQ(InParent(*cells[4]), platform::Rect(-60, 25, 60, 50)) << rebuild;
+        EXPECT_EQ(InParent(*cells[5]), platform::Rect(10, 25, 40, 50)) << rebuild;
+    }
 }
 
 }  // namespace

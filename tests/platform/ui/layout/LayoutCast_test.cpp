@@ -51,4 +51,30 @@ TEST_F(LayoutCastTest, FindsWhatACrossCastFinds) {
     }
 }
 
+// A final type is answered by comparing types: each component, seen as a rectangle, a layout element and
+// a canvas, is what a down-cast finds, and the first of an object is GetComponent's answer, also where
+// there are two or none.
+TEST_F(LayoutCastTest, AFinalTypeIsWhatADownCastFinds) {
+    GameObject& object = Widget("Object", canvas(), {0, 0}, {40, 30});
+    object.AddComponent<platform::VerticalLayoutGroup>();
+    auto* first = object.AddComponent<platform::LayoutElement>();
+    object.AddComponent<platform::LayoutElement>();
+    for (const GameObject* owner : {&object, &canvas()}) {
+        for (const auto& owned : owner->components()) {
+            Component& component = *owned;
+            EXPECT_EQ(LayoutCast<platform::RectTransform>::Of(component),
+                      dynamic_cast<platform::RectTransform*>(&component));
+            EXPECT_EQ(LayoutCast<const platform::LayoutElement>::Of(component),
+                      dynamic_cast<const platform::LayoutElement*>(&component));
+            EXPECT_EQ(LayoutCast<platform::Canvas>::Of(component),
+                      dynamic_cast<platform::Canvas*>(&component));
+        }
+        EXPECT_EQ(LayoutCast<platform::RectTransform>::First(*owner),
+                  owner->GetComponent<platform::RectTransform>());
+        EXPECT_EQ(LayoutCast<platform::Canvas>::First(*owner), owner->GetComponent<platform::Canvas>());
+    }
+    EXPECT_EQ(LayoutCast<platform::LayoutElement>::First(object), first);
+    EXPECT_EQ(LayoutCast<platform::LayoutElement>::First(canvas()), nullptr);
+}
+
 }  // namespace
