@@ -118,7 +118,7 @@ T* GameObject::AddComponent(Args&&... args) {
 // instead of a walk through the component's class tree (layouts ask for RectTransform thousands of times a
 // frame).
 template <typename T>
-T* ComponentAs(Component* component) {
+T* ComponentAs(std::conditional_t<std::is_const_v<T>, const Component, Component>* component) {
     if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
         return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
     } else {

@@ -12,9 +12,9 @@ namespace platform {
 
 // A component as one of the layout types (`T`, const for a const component), or nullptr. Layouts ask
 // this of every component of every object in a tree each frame, and a cross-cast walks the class graph
-// comparing type names. A final type is the component's own type or none, so one type comparison answers.
-// Otherwise where `T` lies within a complete object depends on the complete object's type alone, so that
-// is learnt once per type and then found from the complete object's start.
+// comparing type names. A final type is told as GetComponent tells it (ComponentAs). Otherwise where `T` lies
+// within a complete object depends on the complete object's type alone, so that is learnt once per type and
+// then found from the complete object's start.
 template <typename T>
 class LayoutCast {
     using Owner = std::conditional_t<std::is_const_v<T>, const Component, Component>;
@@ -24,7 +24,7 @@ class LayoutCast {
 public:
     static T* Of(Owner& component) {
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+            return ComponentAs<T>(&component);
         } else {
             Whole* whole = dynamic_cast<Whole*>(&component);
             const std::type_info* type = &typeid(component);
