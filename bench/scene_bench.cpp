@@ -1,6 +1,8 @@
 // Tearing down a scene of 100 to 3,000 roots, each with a behaviour, against creating them: the ratio and
 // the time per root should stay flat as the scene grows, also when every behaviour runs a routine. And the
-// build of Stage1's objects from its parsed file, against parsing that file (the load's longest frame).
+// build of Stage1's objects from its parsed file, against parsing that file (the load's longest frame); and
+// the copy of a pooled template (Instantiate) against writing it and building the entry back, the way
+// copies used to be made.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "platform/core/objects/Behaviour.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/routines/RoutineWaits.h"
+#include "platform/core/scenes/Resources.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "platform/core/scenes/SceneSerializer.h"
 #include "platform/core/scenes/World.h"
@@ -106,6 +109,47 @@ void BM_StageSceneBuildAgainstParsingIt(benchmark::State& state) {
     state.counters["roots"] = static_cast<double>(objects);
 }
 
+// Copying a template the pool copies many of, against the round trip through its file form, measured in
+// the same iterations; the copies are torn down between iterations, untimed.
+void BM_TemplateCopyAgainstItsFileRoundTrip(benchmark::State& state, const char* path) {
+    using Clock = std::chrono::steady_clock;
+    bench::PrepareGameProcess();
+    platform::Engine engine;
+    platform::World& world = engine.world();
+    const platform::GameObject* original = platform::Resources::Load(path);
+    if (original == nullptr) {
+        state.SkipWithError("the template is missing");
+        return;
+    }
+    Clock::duration copyTime{};
+    Clock::duration roundTripTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        platform::GameObject& copy = platform::SceneSerializer::Copy(world, *original);
+        const Clock::time_point copied = Clock::now();
+        nlohmann::json entries = nlohmann::json::array();
+        entries.push_back(platform::SceneSerializer::Write(*original));
+        const std::vector<platform::GameObject*> built =
+            platform::SceneSerializer::Build(world, entries, "round trip");
+        roundTripTime += Clock::now() - copied;
+        copyTime += copied - start;
+        world.DestroyImmediate(copy);
+        for (platform::GameObject* root : built) {
+            world.DestroyImmediate(*root);
+        }
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ratio"] =
+        std::chrono::duration<double>(copyTime) / std::chrono::duration<double>(roundTripTime);
+    state.counters["copy_us"] = std::chrono::duration<double, std::micro>(copyTime).count() / iterations;
+    state.counters["round_trip_us"] =
+        std::chrono::duration<double, std::micro>(roundTripTime).count() / iterations;
+}
+
+BENCHMARK_CAPTURE(BM_TemplateCopyAgainstItsFileRoundTrip, Visitor, "Pools/Obj/Visitor")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TemplateCopyAgainstItsFileRoundTrip, RV_Item, "Pools/Obj/RV_Item")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageSceneBuildAgainstParsingIt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneTeardownAgainstCreatingTheRoots)
     ->Arg(100)

@@ -61,6 +61,7 @@ struct FieldIO<LayerMask> {
     static void Read(const nlohmann::json& json, LayerMask& value, FieldVisitor& visitor);
     // The bits.
     static nlohmann::json Write(const LayerMask& value, FieldVisitor& /*visitor*/) { return value.value; }
+    static void Copy(const LayerMask& from, LayerMask& to, FieldVisitor& /*visitor*/) { to = from; }
 };
 
 }  // namespace platform

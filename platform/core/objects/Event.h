@@ -78,7 +78,8 @@ private:
     }
 };
 
-// In files: {"listeners": [{"target": {"ref": 3}, "method": "Open", "argument": 2}]}.
+// In files: {"listeners": [{"target": {"ref": 3}, "method": "Open", "argument": 2}]}. A copy keeps the
+// bound listeners, each on the copy of its target inside the copied tree, and none of the code's.
 template <typename... Args>
 struct FieldIO<Event<Args...>> {
     static constexpr bool kNullable = false;
@@ -104,6 +105,15 @@ struct FieldIO<Event<Args...>> {
                  {"argument", listener.argument}});
         }
         return {{"listeners", listeners}};
+    }
+    static void Copy(const Event<Args...>& from, Event<Args...>& to, FieldVisitor& visitor) {
+        Event<Args...> copied;
+        for (const PersistentListener& listener : from.persistentListeners()) {
+            Object* target = listener.target.Get();
+            copied.AddPersistentListener(
+                {Ref<Object>(target ? visitor.CopyOf(target) : nullptr), listener.method, listener.argument});
+        }
+        to = std::move(copied);
     }
 };
 

@@ -21,9 +21,10 @@
 
 namespace platform {
 
-// How one kind of field value reads from and writes to a file. Numbers, booleans, texts and enumerations
-// (as integers) are plain values; vectors and colours are arrays; records with a `Serialize` member are
-// objects; references are reference texts (see ReferenceTable).
+// How one kind of field value reads from and writes to a file, and copies as the file would carry it.
+// Numbers, booleans, texts and enumerations (as integers) are plain values; vectors and colours are
+// arrays; records with a `Serialize` member are objects; references are reference texts (see
+// ReferenceTable).
 template <typename T, typename Enable>
 struct FieldIO {
     // Whether a null in the file is a value of T (an empty reference); otherwise a null keeps the field.
@@ -51,6 +52,14 @@ struct FieldIO {
             return value;
         }
     }
+    // Copies `from` into `to` (FieldVisitor::Copy): a record field by field, a plain value as it is.
+    static void Copy(const T& from, T& to, FieldVisitor& visitor) {
+        if constexpr (requires { to.Serialize(visitor); }) {
+            visitor.CopyRecord(from, to);
+        } else {
+            to = from;
+        }
+    }
 };
 
 // Fixed-size float tuples: Vector2/3/4, Quaternion, Color, as arrays of N numbers.
@@ -67,6 +76,7 @@ struct FloatTupleIO {
         }
         return array;
     }
+    static void Copy(const T& from, T& to, FieldVisitor& /*visitor*/) { to = from; }
 };
 
 template <>
@@ -101,6 +111,14 @@ struct FieldIO<std::vector<T>> {
         }
         return array;
     }
+    // Each item copied into a fresh one, as reading makes them.
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, FieldVisitor& visitor) {
+        std::vector<T> copied(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            FieldIO<T>::Copy(from[i], copied[i], visitor);
+        }
+        to = std::move(copied);
+    }
 };
 
 // Animation curves: {"keys": [{"time", "value", "inTangent", "outTangent", "inWeight", "outWeight",
@@ -118,6 +136,12 @@ struct FieldIO<AnimationCurve> {
         AnimationCurve copy = value;
         Visit(nested, copy);
         return fields;
+    }
+    // The keys and wrap modes, set as reading sets them.
+    static void Copy(const AnimationCurve& from, AnimationCurve& to, FieldVisitor& /*visitor*/) {
+        to.set_keys(from.keys());
+        to.set_preWrapMode(from.preWrapMode());
+        to.set_postWrapMode(from.postWrapMode());
     }
 
 private:
@@ -172,6 +196,15 @@ struct FieldIO<std::optional<T>> {
     static nlohmann::json Write(const std::optional<T>& value, FieldVisitor& visitor) {
         return value ? FieldIO<T>::Write(*value, visitor) : nlohmann::json();
     }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, FieldVisitor& visitor) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        T copied{};
+        FieldIO<T>::Copy(*from, copied, visitor);
+        to = std::move(copied);
+    }
 };
 
 // Maps keyed by text (a material's colours by property name): an object of values.
@@ -194,6 +227,14 @@ struct FieldIO<std::map<std::string, T>> {
             object[key] = FieldIO<T>::Write(item, visitor);
         }
         return object;
+    }
+    static void Copy(const std::map<std::string, T>& from, std::map<std::string, T>& to,
+                     FieldVisitor& visitor) {
+        std::map<std::string, T> copied;
+        for (const auto& [key, item] : from) {
+            FieldIO<T>::Copy(item, copied[key], visitor);
+        }
+        to = std::move(copied);
     }
 };
 
@@ -226,7 +267,8 @@ T* AsReferenceOf(Object* object) {
 }
 
 // References: a reference text of the file (see ReferenceTable), read as AsReferenceOf takes it; null is
-// an empty reference.
+// an empty reference. A copy points at the copy of an object inside the copied tree, at the same object
+// outside it; a dead reference stays empty.
 template <typename T>
 struct FieldIO<Ref<T>> {
     static constexpr bool kNullable = true;
@@ -236,6 +278,10 @@ struct FieldIO<Ref<T>> {
     static nlohmann::json Write(const Ref<T>& value, FieldVisitor& visitor) {
         T* target = value.Get();
         return target ? visitor.references().Describe(*target) : nlohmann::json();
+    }
+    static void Copy(const Ref<T>& from, Ref<T>& to, FieldVisitor& visitor) {
+        T* target = from.Get();
+        to = Ref<T>(target ? AsReferenceOf<T>(visitor.CopyOf(target)) : nullptr);
     }
 };
 

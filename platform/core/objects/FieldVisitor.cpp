@@ -6,7 +6,7 @@ namespace platform {
 
 FieldVisitor::FieldVisitor(const nlohmann::json* read, nlohmann::json* written,
                            const ReferenceTable& references, std::string owner)
-    : read_(read), written_(written), references_(references), owner_(std::move(owner)) {}
+    : read_(read), written_(written), references_(&references), owner_(std::move(owner)) {}
 
 FieldVisitor FieldVisitor::Reading(const nlohmann::json& fields, const ReferenceTable& references,
                                    std::string owner) {

@@ -14,13 +14,7 @@ int nextInstanceId = 1;
 
 // The detached copy of a tree, named as the engine names copies.
 GameObject& CopyTree(const GameObject& original) {
-    World& world = Engine::Current().world();
-    // Moved into its list: a list made from braces would copy the whole entry.
-    nlohmann::json entries = nlohmann::json::array();
-    entries.push_back(SceneSerializer::Write(original));
-    const std::vector<GameObject*> roots =
-        SceneSerializer::Build(world, entries, "copy of " + original.name());
-    GameObject& copy = *roots.front();
+    GameObject& copy = SceneSerializer::Copy(Engine::Current().world(), original);
     copy.set_name(original.name() + "(Clone)");
     return copy;
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -372,6 +374,115 @@ private:
     long long nextId_ = 1;
 };
 
+// A tree copied without its file form: the objects built as TreeBuilder builds an entry of it (detached,
+// the active flags last, so that no hook runs), then every component's fields handed over from the
+// original's `Serialize` to the copy's (FieldVisitor::Copy). What it makes is what writing the tree and
+// building the entry makes, except that values a file cannot carry (a coordinate that is not a finite
+// number) are copied as they are.
+class TreeCopier {
+public:
+    TreeCopier(World& world, std::string source) : world_(world), source_(std::move(source)) {}
+
+    GameObject& Copy(const GameObject& root) {
+        const EntryCount count = Count(root);
+        world_.Reserve(count.objects, count.components);
+        copies_.reserve(2 * count.objects + count.components);
+        pending_.reserve(count.components);
+        GameObject& copy = CopyObject(root, 1);
+        CopyFields();
+        return copy;
+    }
+
+private:
+    struct Pending {
+        Component* original;
+        Component* copy;
+        std::string type;
+    };
+
+    static bool Copied(const Component& component, const GameObject& object) {
+        return component.IsAlive() && &component != &object.transform();
+    }
+
+    static EntryCount Count(const GameObject& object) {
+        EntryCount count{1, 0};
+        for (const auto& component : object.components()) {
+            count.components += Copied(*component, object) ? 1 : 0;
+        }
+        for (const Transform* child : object.transform().children()) {
+            const EntryCount below = Count(child->gameObject());
+            count.objects += below.objects;
+            count.components += below.components;
+        }
+        return count;
+    }
+
+    GameObject& CopyObject(const GameObject& original, int depth) {
+        GameObject& object = world_.CreateDetached(original.name());
+        const Transform& from = original.transform();
+        // A reference to the transform names its object, as in a file.
+        copies_[&original] = &object;
+        copies_[&from] = &object;
+        object.set_tag(original.tag());
+        object.set_layer(original.layer());
+        Transform& transform = object.transform();
+        transform.set_localPosition(from.localPosition());
+        transform.set_localRotation(from.localRotation());
+        transform.set_localScale(from.localScale());
+        for (const auto& component : original.components()) {
+            if (Copied(*component, original)) {
+                AddComponent(object, *component);
+            }
+        }
+        if (!from.children().empty()) {
+            if (depth >= TreeBuilder::kMaxDepth) {
+                Log::Error(source_ + ": \"" + object.name() + "\" nests deeper than " +
+                           std::to_string(TreeBuilder::kMaxDepth) + " levels; its children are skipped");
+            } else {
+                for (const Transform* child : from.children()) {
+                    CopyObject(child->gameObject(), depth + 1).transform().SetParent(&transform, false);
+                }
+            }
+        }
+        object.SetActive(original.activeSelf());
+        return object;
+    }
+
+    void AddComponent(GameObject& object, Component& original) {
+        std::string type = TypeRegistry::NameOf(original);
+        std::unique_ptr<Component> component = type.empty() ? nullptr : TypeRegistry::CreateComponent(type);
+        if (!component) {
+            Log::Error("Component of an unregistered type on " + original.name() + " cannot be copied");
+            copies_[&original] = nullptr;
+            return;
+        }
+        Component* added = object.AddComponent(std::move(component));
+        if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
+            const auto* from = dynamic_cast<const Behaviour*>(&original);
+            behaviour->set_enabled(from == nullptr || from->enabled());
+        }
+        copies_[&original] = added;
+        pending_.push_back({&original, added, std::move(type)});
+    }
+
+    void CopyFields() {
+        for (const Pending& pending : pending_) {
+            FieldVisitor::Copy(*pending.original, *pending.copy, copies_, arena_,
+                               source_ + ": " + pending.type + " on " + pending.copy->name());
+            // Nothing gathered outlives the component's copy: the next one starts the buffer afresh.
+            arena_.release();
+        }
+    }
+
+    World& world_;
+    const std::string source_;
+    FieldVisitor::CopyMap copies_;
+    std::vector<Pending> pending_;
+    // The gathered field values of one component; more than the buffer holds goes to the heap.
+    std::array<std::byte, 16 * 1024> buffer_;
+    std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};
+};
+
 }  // namespace
 
 std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::json& entries,
@@ -397,6 +508,10 @@ std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::js
     }
     builder.ReadFields();
     return roots;
+}
+
+GameObject& SceneSerializer::Copy(World& world, const GameObject& root) {
+    return TreeCopier(world, "copy of " + root.name()).Copy(root);
 }
 
 nlohmann::json SceneSerializer::Write(const GameObject& root) {

@@ -25,6 +25,9 @@ public:
     // The entry of a tree, with ids of its own; references leaving the tree name templates by path and
     // other objects by instance id.
     static nlohmann::json Write(const GameObject& root);
+    // A detached copy of a tree (no scene, no hooks), as building its written entry makes it but without
+    // the file form between; references into the tree point at the copies, others stay.
+    static GameObject& Copy(World& world, const GameObject& root);
 };
 
 }  // namespace platform

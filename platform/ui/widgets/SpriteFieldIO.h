@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// A sprite field in a file is the sprite's path ("Icons/Coin") or null.
+// A sprite field in a file is the sprite's path ("Icons/Coin") or null; a copy shares the sprite.
 template <>
 struct FieldIO<std::shared_ptr<const Sprite>> {
     static constexpr bool kNullable = true;
@@ -27,6 +27,10 @@ struct FieldIO<std::shared_ptr<const Sprite>> {
     }
     static nlohmann::json Write(const std::shared_ptr<const Sprite>& value, FieldVisitor& /*visitor*/) {
         return value ? nlohmann::json(value->path()) : nlohmann::json();
+    }
+    static void Copy(const std::shared_ptr<const Sprite>& from, std::shared_ptr<const Sprite>& to,
+                     FieldVisitor& /*visitor*/) {
+        to = from;
     }
 };
 

@@ -1,9 +1,15 @@
 #include "platform/core/objects/FieldIO.h"
 
+#include <map>
+#include <memory>
+#include <memory_resource>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/objects/Event.h"
 #include "platform/runtime/maths/AnimationCurve.h"
 
 namespace platform {
@@ -65,6 +71,85 @@ TEST(FieldIOTest, AMissingOptionalKeepsItsValueAndCurvesWriteBackWhatTheyRead) {
     const CurveRecord again = Read(written);
     ASSERT_EQ(again.curve.keys().size(), 1u);
     EXPECT_EQ(again.curve.keys()[0].value, 3.0f);
+}
+
+// A reference with a weight, as a nested record.
+struct Link {
+    Ref<Object> target;
+    int weight = 0;
+    void Serialize(FieldVisitor& visitor) {
+        visitor.Field("target", target);
+        visitor.Field("weight", weight);
+    }
+};
+
+// Links in every container, a curve, an event, and a value that travels as a temporary.
+struct Links {
+    std::vector<Link> list;
+    std::map<std::string, Link> named;
+    std::optional<Link> spare;
+    std::optional<Link> none = Link{nullptr, 1};
+    AnimationCurve curve;
+    Event<> changed;
+    int half = 0;
+    void Serialize(FieldVisitor& visitor) {
+        visitor.Field("list", list);
+        visitor.Field("named", named);
+        visitor.Field("spare", spare);
+        visitor.Field("none", none);
+        visitor.Field("curve", curve);
+        visitor.Field("changed", changed);
+        int doubled = half * 2;
+        visitor.Field("doubled", doubled);
+        if (visitor.reading()) {
+            half = doubled / 2;
+        }
+    }
+};
+
+TEST(FieldIOTest, CopiesPointReferencesInsideTheTreeAtTheCopiesEveryWhereTheyNest) {
+    Object inside;
+    Object insideCopy;
+    Object outside;
+    auto gone = std::make_unique<Object>();
+    Links original;
+    original.list = {{&inside, 1}, {&outside, 2}, {gone.get(), 3}};
+    original.named = {{"in", {&inside, 4}}};
+    original.spare = Link{&outside, 5};
+    original.none.reset();
+    original.curve = AnimationCurve::Linear(0.0f, 1.0f, 2.0f, 3.0f);
+    original.curve.set_postWrapMode(WrapMode::Loop);
+    original.changed.AddPersistentListener({&inside, "Open", 2});
+    original.changed.AddPersistentListener({&outside, "Close", nullptr});
+    original.half = 21;
+    gone.reset();
+
+    const FieldVisitor::CopyMap copies{{&inside, &insideCopy}};
+    std::pmr::monotonic_buffer_resource arena;
+    Links copy;
+    copy.list = {{&outside, 9}};
+    FieldVisitor::Copy(original, copy, copies, arena, "test");
+
+    ASSERT_EQ(copy.list.size(), 3u);
+    EXPECT_EQ(copy.list[0].target.Get(), &insideCopy);
+    EXPECT_EQ(copy.list[1].target.Get(), &outside);
+    EXPECT_TRUE(copy.list[2].target.IsUnset()) << "a dead reference stays empty";
+    EXPECT_EQ(copy.list[2].weight, 3);
+    EXPECT_EQ(copy.named.at("in").target.Get(), &insideCopy);
+    EXPECT_EQ(copy.named.at("in").weight, 4);
+    ASSERT_TRUE(copy.spare.has_value());
+    EXPECT_EQ(copy.spare->target.Get(), &outside);
+    EXPECT_FALSE(copy.none.has_value());
+    EXPECT_EQ(copy.curve.keys().size(), 2u);
+    EXPECT_EQ(copy.curve.Evaluate(2.0f), 3.0f);
+    EXPECT_EQ(copy.curve.postWrapMode(), WrapMode::Loop);
+    const auto& listeners = copy.changed.persistentListeners();
+    ASSERT_EQ(listeners.size(), 2u);
+    EXPECT_EQ(listeners[0].target.Get(), &insideCopy);
+    EXPECT_EQ(listeners[0].argument, 2);
+    EXPECT_EQ(listeners[1].target.Get(), &outside);
+    EXPECT_EQ(listeners[1].method, "Close");
+    EXPECT_EQ(copy.half, 21);
 }
 
 }  // namespace

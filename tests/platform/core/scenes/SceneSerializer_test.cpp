@@ -5,6 +5,7 @@
 
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/TypeRegistry.h"
 #include "platform/core/scenes/Resources.h"
 #include "platform/core/scenes/SceneManager.h"
 #include "tests/support/EngineFixture.h"
@@ -28,13 +29,50 @@ constexpr const char* kGate = R"({"object":
    "children": [{"id": 3, "name": "Door", "position": [0, 0, 5],
                  "components": [{"id": 4, "type": "Tests.Recorder", "fields": {"label": "door"}}]}]}})";
 
+// A component whose field list differs between writing and reading, as a slip in a `Serialize` would:
+// the second field renamed, read as another type, or the last one dropped when reading.
+class Shifty : public platform::Behaviour {
+public:
+    enum class Slip { Renamed, Retyped, Dropped };
+    static inline Slip slip = Slip::Renamed;
+    int first = 0;
+    int second = 0;
+    float secondAsFloat = 0.0f;
+    int third = 0;
+
+    void Serialize(platform::FieldVisitor& visitor) override {
+        visitor.Field("first", first);
+        if (!visitor.reading() || slip == Slip::Dropped) {
+            visitor.Field("second", second);
+        } else if (slip == Slip::Renamed) {
+            visitor.Field("other", second);
+        } else {
+            visitor.Field("second", secondAsFloat);
+        }
+        if (!visitor.reading() || slip != Slip::Dropped) {
+            visitor.Field("third", third);
+        }
+    }
+    static void Register() { platform::TypeRegistry::Register<Shifty>("Tests.Shifty"); }
+};
+
+// A component of a type nobody registered.
+class Unlisted : public platform::Component {};
+
 class SceneSerializerTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Recorder::Register();
+        Shifty::Register();
         HookCalls().clear();
         WriteAsset("Resources/Pools/Gate.json", kGate);
+    }
+    // What writing `root` and building the entry back makes, written again.
+    nlohmann::json CopiedThroughTheFile(const GameObject& root) {
+        const auto roots = platform::SceneSerializer::Build(
+            engine().world(), nlohmann::json::array({platform::SceneSerializer::Write(root)}), "file");
+        return platform::SceneSerializer::Write(*roots.at(0));
     }
 };
 
@@ -125,6 +163,104 @@ TEST_F(SceneSerializerTest, WriteThenBuildGivesTheSameTree) {
         platform::SceneSerializer::Build(engine().world(), nlohmann::json::array({written}), "test");
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(platform::SceneSerializer::Write(*roots[0]), written);
+}
+
+TEST_F(SceneSerializerTest, ACopyPointsIntoItselfKeepsOutsideTargetsAndLeavesDeadOnesEmpty) {
+    GameObject* gate = platform::Resources::Load("Pools/Gate");
+    auto* original = gate->GetComponent<Recorder>();
+    auto* outside = GameObject::Create("Outside")->AddComponent<Recorder>();
+    original->onPing.AddPersistentListener({outside, "Ping", nullptr});
+    original->anchor = &gate->transform();
+    original->partner = &outside->gameObject();
+    GameObject* gone = GameObject::Create("Gone");
+    original->peer = gone->AddComponent<Recorder>();
+    Object::DestroyImmediate(gone);
+
+    GameObject& copy = platform::SceneSerializer::Copy(engine().world(), *gate);
+    auto* recorder = copy.GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->anchor.Get(), &copy.transform()) << "the copy's own transform";
+    EXPECT_EQ(recorder->partner.Get(), &outside->gameObject());
+    EXPECT_FALSE(recorder->peer);
+    const auto& listeners = recorder->onPing.persistentListeners();
+    ASSERT_EQ(listeners.size(), 2u);
+    EXPECT_EQ(listeners[0].target.Get(), copy.transform().GetChild(0)->GetComponent<Recorder>());
+    EXPECT_EQ(listeners[0].argument, "hi");
+    EXPECT_EQ(listeners[1].target.Get(), outside);
+    EXPECT_EQ(listeners[1].method, "Ping");
+    EXPECT_EQ(platform::SceneSerializer::Write(copy), CopiedThroughTheFile(*gate));
+}
+
+TEST_F(SceneSerializerTest, ACopyKeepsInactiveAndDisabledFlagsAndRunsNoHookUntilPlaced) {
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Recorder>()->label = "root";
+    GameObject* child = GameObject::Create("Child");
+    child->transform().SetParent(&root->transform());
+    auto* disabled = child->AddComponent<Recorder>();
+    disabled->label = "child";
+    disabled->set_enabled(false);
+    GameObject* grandchild = GameObject::Create("Grandchild");
+    grandchild->transform().SetParent(&child->transform());
+    grandchild->AddComponent<Recorder>()->label = "grandchild";
+    child->SetActive(false);
+    HookCalls().clear();
+
+    GameObject& copy = platform::SceneSerializer::Copy(engine().world(), *root);
+    EXPECT_TRUE(HookCalls().empty());
+    EXPECT_FALSE(copy.activeInHierarchy()) << "detached";
+    const GameObject& childCopy = copy.transform().GetChild(0)->gameObject();
+    EXPECT_FALSE(childCopy.activeSelf());
+    EXPECT_FALSE(childCopy.GetComponent<Recorder>()->enabled());
+    EXPECT_TRUE(childCopy.transform().GetChild(0)->gameObject().activeSelf());
+    EXPECT_TRUE(copy.GetComponent<Recorder>()->enabled());
+
+    engine().world().Place(copy, platform::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_THAT(HookCalls(), testing::ElementsAre("root:Awake", "root:OnEnable"));
+}
+
+TEST_F(SceneSerializerTest, AComponentOfAnUnregisteredTypeIsLeftOutOfTheCopyWithALogLine) {
+    GameObject* root = GameObject::Create("Mixed");
+    root->AddComponent<Unlisted>();
+    root->AddComponent<Recorder>()->label = "kept";
+    platform::testing::LogRecorder log;
+
+    GameObject& copy = platform::SceneSerializer::Copy(engine().world(), *root);
+    EXPECT_EQ(copy.GetComponent<Unlisted>(), nullptr);
+    ASSERT_NE(copy.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Recorder>()->label, "kept");
+    ASSERT_EQ(log.count(platform::LogType::Error), 1);
+    EXPECT_THAT(log.messages().back().text, testing::HasSubstr("cannot be copied"));
+}
+
+// A field list that differs between writing and reading copies the fields up to the slip, logs the slip
+// with its owner and field, and leaves the rest at the copy's defaults.
+TEST_F(SceneSerializerTest, AFieldListThatDiffersWhenReadingStopsTheCopyAtTheSlip) {
+    struct Case {
+        Shifty::Slip slip;
+        int second;
+        const char* mentioned;
+    };
+    for (const Case& slipCase :
+         {Case{Shifty::Slip::Renamed, 0, "\"other\""}, Case{Shifty::Slip::Retyped, 0, "\"second\""},
+          Case{Shifty::Slip::Dropped, 7, "\"third\""}}) {
+        Shifty::slip = slipCase.slip;
+        GameObject* root = GameObject::Create("Slipping");
+        auto* shifty = root->AddComponent<Shifty>();
+        shifty->first = 5;
+        shifty->second = 7;
+        shifty->third = 9;
+        platform::testing::LogRecorder log;
+
+        const auto* copied = platform::SceneSerializer::Copy(engine().world(), *root).GetComponent<Shifty>();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->first, 5);
+        EXPECT_EQ(copied->second, slipCase.second);
+        EXPECT_EQ(copied->secondAsFloat, 0.0f);
+        EXPECT_EQ(copied->third, 0);
+        ASSERT_EQ(log.count(platform::LogType::Error), 1) << slipCase.mentioned;
+        EXPECT_THAT(log.messages().back().text, testing::HasSubstr("Tests.Shifty on Slipping"));
+        EXPECT_THAT(log.messages().back().text, testing::HasSubstr(slipCase.mentioned));
+    }
 }
 
 // A hostile scene nested 20,000 levels deep: the objects down to the depth limit are built, the rest is
