@@ -212,6 +212,20 @@ nlohmann::json MoneyIcons(int stage) {
                             "UI_Money_Icon_st" + std::to_string(next)))}};
 }
 
+// The player declines the popup of a pickup other than the mascot's, if one is open; false when its
+// cancel button could not be tapped.
+bool DeclineOtherPickup(platform::Engine& engine) {
+    ConfirmUI* popup = platform::Object::FindObjectOfType<ConfirmUI>();
+    if (popup == nullptr || popup->_rvItemType == RVItemType::Mascot) {
+        return true;
+    }
+    if (!testing_support::TapOrSayWhy(engine, popup->_cancelBTN.Get())) {
+        return false;
+    }
+    engine.RunFrames(30);
+    return true;
+}
+
 // Taps the button of a notice shown over the park, if one is; false when the finger could not press it.
 bool CloseNotice(platform::Engine& engine) {
     for (platform::Button* button : platform::Object::FindObjectsOfType<platform::Button>()) {
@@ -296,11 +310,12 @@ protected:
             }
             sightings.Look();
             write();
-            // A notice opened over the park on the way may hold the avatar: the player taps it away and
-            // walks onto the pickup again.
+            // A notice opened over the park, or the popup of another pickup walked over on the way, holds
+            // the avatar: the player taps it away (declining the other pickup) before walking onto the
+            // mascot pickup, again if need be.
             ConfirmUI* popup = nullptr;
             for (int attempt = 0; attempt < kWalkAttempts && popup == nullptr; ++attempt) {
-                if (!CloseNotice(engine)) {
+                if (!CloseNotice(engine) || !DeclineOtherPickup(engine)) {
                     return static_cast<int>(kConfirm);
                 }
                 if (RVItem* pickup = MascotPickupShown()) {
@@ -311,13 +326,8 @@ protected:
                     popup = platform::Object::FindObjectOfType<ConfirmUI>();
                     return popup != nullptr;
                 });
-                // Another pickup on the way opened its own popup: the player declines it.
                 if (popup != nullptr && popup->_rvItemType != RVItemType::Mascot) {
-                    if (!testing_support::TapOrSayWhy(engine, popup->_cancelBTN.Get())) {
-                        return static_cast<int>(kConfirm);
-                    }
                     popup = nullptr;
-                    engine.RunFrames(30);
                 }
             }
             if (popup == nullptr) {
