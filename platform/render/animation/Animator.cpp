@@ -249,11 +249,15 @@ float Animator::SpeedOf(const AnimatorLayerPlayer& layer) const {
 
 bool Animator::StepLayer(std::size_t index, float seconds) {
     AnimatorLayerPlayer& player = layers_[index];
+    const std::vector<const AnimationEvent*> passed =
+        player.Advance(static_cast<double>(seconds) * SpeedOf(player));
+    if (passed.empty()) {
+        return true;
+    }
+    // A receiver may destroy this animator, rebind it or switch the layer's state.
     const int generation = player.generation();
     const int epoch = epoch_;
     const Ref<Animator> self(this);
-    const std::vector<const AnimationEvent*> passed =
-        player.Advance(static_cast<double>(seconds) * SpeedOf(player));
     const std::string clip = player.playback().clip() ? player.playback().clip()->name() : std::string();
     events_.Send(gameObject(), passed, clip,
                  [&] { return self && epoch == epoch_ && layers_[index].generation() == generation; });
