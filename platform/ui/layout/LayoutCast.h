@@ -10,21 +10,17 @@
 namespace platform {
 
 // A component as one of the layout types (`T`, const for a const component), or nullptr. Layouts ask
-// this of every component of every object in a tree each frame, and a cross-cast walks the class graph
-// comparing type names. A final type is told as GetComponent tells it (ComponentAs); any other is found as
-// LayoutRoles finds it, from where it lies in the complete object's type.
+// this of every component of every object in a tree each frame, where a cross-cast walks the class graph
+// comparing type names and even telling a final type by its type compares the names of the types that
+// differ; LayoutRoles finds it from where it lies in the complete object's type.
 template <typename T>
 class LayoutCast {
     using Owner = std::conditional_t<std::is_const_v<T>, const Component, Component>;
 
 public:
     static T* Of(Owner& component) {
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            return ComponentAs<T>(&component);
-        } else {
-            // The component itself is as const as `T`.
-            return const_cast<T*>(std::get<0>(LayoutRoles<std::remove_const_t<T>>::Of(component)));
-        }
+        // The component itself is as const as `T`.
+        return const_cast<T*>(std::get<0>(LayoutRoles<std::remove_const_t<T>>::Of(component)));
     }
 
     // The object's first component that is a `T` and not destroyed, or nullptr: GetComponent without
