@@ -167,8 +167,6 @@ void Animator::Evaluate(float seconds) {
     if (!Bind()) {
         return;
     }
-    // Held for the step: a receiver may switch controllers while events of this one are out.
-    const std::shared_ptr<const AnimatorController> playing = controller_;
     const int epoch = epoch_;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (!StepLayer(i, seconds) || epoch != epoch_) {
@@ -254,7 +252,9 @@ bool Animator::StepLayer(std::size_t index, float seconds) {
     if (passed.empty()) {
         return true;
     }
-    // A receiver may destroy this animator, rebind it or switch the layer's state.
+    // A receiver may destroy this animator, rebind it, switch the layer's state or switch controllers
+    // (this one is held while its events are out).
+    const std::shared_ptr<const AnimatorController> playing = controller_;
     const int generation = player.generation();
     const int epoch = epoch_;
     const Ref<Animator> self(this);
