@@ -167,8 +167,6 @@ void Animator::Evaluate(float seconds) {
     if (!Bind()) {
         return;
     }
-    // Held for the step: a receiver may switch controllers while events of this one are out.
-    const std::shared_ptr<const AnimatorController> playing = controller_;
     const int epoch = epoch_;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (!StepLayer(i, seconds) || epoch != epoch_) {
@@ -249,11 +247,17 @@ float Animator::SpeedOf(const AnimatorLayerPlayer& layer) const {
 
 bool Animator::StepLayer(std::size_t index, float seconds) {
     AnimatorLayerPlayer& player = layers_[index];
+    const std::vector<const AnimationEvent*> passed =
+        player.Advance(static_cast<double>(seconds) * SpeedOf(player));
+    if (passed.empty()) {
+        return true;
+    }
+    // A receiver may destroy this animator, rebind it, switch the layer's state or switch controllers
+    // (this one is held while its events are out).
+    const std::shared_ptr<const AnimatorController> playing = controller_;
     const int generation = player.generation();
     const int epoch = epoch_;
     const Ref<Animator> self(this);
-    const std::vector<const AnimationEvent*> passed =
-        player.Advance(static_cast<double>(seconds) * SpeedOf(player));
     const std::string clip = player.playback().clip() ? player.playback().clip()->name() : std::string();
     events_.Send(gameObject(), passed, clip,
                  [&] { return self && epoch == epoch_ && layers_[index].generation() == generation; });

@@ -1,6 +1,9 @@
 #include "platform/render/animation/AnimatorController.h"
 
 #include <array>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/core/log/Log.h"
@@ -51,16 +54,39 @@ const nlohmann::json& ListOf(const nlohmann::json& json, const char* name) {
     return found == json.end() ? empty : *found;
 }
 
+// A controller read cleanly from a file, with the text it was read from.
+struct Loaded {
+    std::string text;
+    std::shared_ptr<const AnimatorController> controller;
+};
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
     const std::string source = "Animation/" + name + ".json";
-    const std::optional<std::string> text = Files::ReadAllText(Paths::assetsPath() / source);
+    const std::filesystem::path path = Paths::assetsPath() / source;
+    std::optional<std::string> text = Files::ReadAllText(path);
     if (!text) {
         Log::Error("Animator controller not found: " + source);
         return nullptr;
     }
-    return Parse(*text, source);
+    // Many objects play one file: a file whose text is what was parsed last time shares that controller,
+    // and any other text is parsed afresh. A file with entries left out is parsed (and reported) each time.
+    static std::mutex guard;
+    static std::map<std::filesystem::path, Loaded> loaded;
+    {
+        const std::lock_guard lock(guard);
+        const auto found = loaded.find(path);
+        if (found != loaded.end() && found->second.text == *text) {
+            return found->second.controller;
+        }
+    }
+    std::shared_ptr<const AnimatorController> controller = Parse(*text, source);
+    if (controller != nullptr && controller->reports_ == 0) {
+        const std::lock_guard lock(guard);
+        loaded.insert_or_assign(path, Loaded{std::move(*text), controller});
+    }
+    return controller;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text,
@@ -228,6 +254,7 @@ int AnimatorController::StateIndex(const AnimatorControllerLayer& layer, const s
 }
 
 void AnimatorController::Report(const std::string& what) const {
+    ++reports_;
     Log::Error(source_ + ": " + what);
 }
 

@@ -22,10 +22,13 @@ private:
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<AnimatorControllerLayer> layers_;
     std::vector<AnimationClip> clips_;
+    // Entries the file had that were left out while reading it.
+    mutable int reports_ = 0;
 
 public:
     // The file assets/Animation/<name>.json, or nullptr (logged) when it is missing or damaged. Entries it
     // cannot use (an unknown parameter type, a transition to a missing state) are logged and left out.
+    // Loads of a file whose text has not changed share one controller.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
     // The same from a file's text; `source` names it in messages.
     static std::shared_ptr<const AnimatorController> Parse(const std::string& text,

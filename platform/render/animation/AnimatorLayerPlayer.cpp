@@ -18,17 +18,20 @@ void AnimatorLayerPlayer::Play(int state, double normalizedTime) {
 }
 
 bool AnimatorLayerPlayer::Transition(AnimatorParameters& parameters) {
-    for (const auto* list : {&layer_->anyStateTransitions, &state().transitions}) {
-        for (const AnimatorStateTransition& transition : *list) {
-            const bool toSelf = transition.destination == state_;
-            if (list == &layer_->anyStateTransitions && toSelf && !transition.canTransitionToSelf) {
-                continue;
-            }
-            if (MayFire(transition, parameters)) {
-                parameters.Consume(transition);
-                Play(transition.destination, 0.0);
-                return true;
-            }
+    return Fire(layer_->anyStateTransitions, true, parameters) ||
+           Fire(state().transitions, false, parameters);
+}
+
+bool AnimatorLayerPlayer::Fire(const std::vector<AnimatorStateTransition>& transitions, bool fromAnyState,
+                               AnimatorParameters& parameters) {
+    for (const AnimatorStateTransition& transition : transitions) {
+        if (fromAnyState && transition.destination == state_ && !transition.canTransitionToSelf) {
+            continue;
+        }
+        if (MayFire(transition, parameters)) {
+            parameters.Consume(transition);
+            Play(transition.destination, 0.0);
+            return true;
         }
     }
     return false;

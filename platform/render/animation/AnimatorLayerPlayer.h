@@ -42,6 +42,10 @@ public:
     int generation() const { return generation_; }
 
 private:
+    // Fires the first of `transitions` that may go now; those from any state skip the current state
+    // unless they may go to it.
+    bool Fire(const std::vector<AnimatorStateTransition>& transitions, bool fromAnyState,
+              AnimatorParameters& parameters);
     bool MayFire(const AnimatorStateTransition& transition, const AnimatorParameters& parameters) const;
     bool ExitTimeReached(const AnimatorStateTransition& transition) const;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/LayoutCast.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutRoles.h"
 #include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/text/TextMeshProUGUI.h"
 
@@ -92,28 +93,31 @@ void LayoutSnapshot::AddObject(const GameObject& object) {
 }
 
 void LayoutSnapshot::AddComponent(const Component& component) {
+    const auto [behaviour, rect, controller, element, label, sizes] =
+        LayoutRoles<Behaviour, RectTransform, ILayoutController, LayoutElement, TextMeshProUGUI,
+                    ILayoutElement>::Of(component);
     Add(&component);
     Add(&typeid(component));
     Add(component.IsAlive());
-    if (const Behaviour* behaviour = LayoutCast<const Behaviour>::Of(component)) {
+    if (behaviour != nullptr) {
         Add(behaviour->enabled());
     }
-    if (const RectTransform* rect = LayoutCast<const RectTransform>::Of(component)) {
+    if (rect != nullptr) {
         Add(rect->anchorMin());
         Add(rect->anchorMax());
         Add(rect->pivot());
         Add(rect->sizeDelta());
     }
-    if (const ILayoutController* controller = LayoutCast<const ILayoutController>::Of(component)) {
+    if (controller != nullptr) {
         controller->AddSettings(*this);
     }
-    if (const LayoutElement* element = LayoutCast<const LayoutElement>::Of(component)) {
+    if (element != nullptr) {
         Add(element->ignoreLayout());
     }
-    if (const TextMeshProUGUI* label = LayoutCast<const TextMeshProUGUI>::Of(component)) {
+    if (label != nullptr) {
         AddLabel(*this, *label);
-    } else if (const ILayoutElement* element = LayoutCast<const ILayoutElement>::Of(component)) {
-        AddSizes(*this, *element);
+    } else if (sizes != nullptr) {
+        AddSizes(*this, *sizes);
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/render/animation/Animator.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -70,6 +73,46 @@ TEST_F(AnimatorControllerTest, EntriesItCannotUseAreReportedAndLeftOutWhileTheRe
     EXPECT_EQ(layer.states[0].transitions.size(), 1u);
     // The parameter type, the clip length, event, curve, default state, missing clip and three transitions.
     EXPECT_EQ(log.count(LogType::Error), 9);
+}
+
+class AnimatorControllerFileTest : public testing_support::EngineFixture {};
+
+TEST_F(AnimatorControllerFileTest, LoadsOfAnUnchangedFileShareOneControllerAndAChangedFileIsReadAgain) {
+    WriteAsset("Animation/Ride.json",
+               R"({"parameters": [{"name": "State"}], "layers": [{"states": [{"name": "Idle"}]}]})");
+    const auto first = AnimatorController::Load("Ride");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AnimatorController::Load("Ride"), first);
+
+    WriteAsset("Animation/Ride.json",
+               R"({"parameters": [{"name": "Speed"}], "layers": [{"states": [{"name": "Run"}]}]})");
+    const auto changed = AnimatorController::Load("Ride");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->parameters().at(0).name, "Speed");
+    EXPECT_EQ(changed->FindState(0, Animator::StringToHash("Run")), 0);
+    EXPECT_EQ(first->parameters().at(0).name, "State");
+}
+
+TEST_F(AnimatorControllerFileTest, AFileWithEntriesLeftOutIsReportedAtEveryLoad) {
+    WriteAsset("Animation/Odd.json", R"({"parameters": [{"name": "Odd", "type": "Vector"}]})");
+    LogRecorder log;
+    const auto first = AnimatorController::Load("Odd");
+    const auto second = AnimatorController::Load("Odd");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(log.count(LogType::Error), 2);
+}
+
+TEST_F(AnimatorControllerFileTest, AFileThatWasRemovedOrDamagedGivesNoController) {
+    WriteAsset("Animation/Ride.json", R"({"layers": [{"states": [{"name": "Idle"}]}]})");
+    ASSERT_NE(AnimatorController::Load("Ride"), nullptr);
+    WriteAsset("Animation/Ride.json", R"({"layers": [)");
+    LogRecorder log;
+    EXPECT_EQ(AnimatorController::Load("Ride"), nullptr);
+    std::filesystem::remove(folder() / "assets" / "Animation" / "Ride.json");
+    EXPECT_EQ(AnimatorController::Load("Ride"), nullptr);
+    EXPECT_EQ(log.count(LogType::Error), 2);
 }
 
 }  // namespace

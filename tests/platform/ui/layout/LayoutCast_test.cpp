@@ -51,8 +51,8 @@ TEST_F(LayoutCastTest, FindsWhatACrossCastFinds) {
     }
 }
 
-// A final type is answered by comparing types: each component, seen as a rectangle, a layout element and
-// a canvas, is what a down-cast finds, and the first of an object is GetComponent's answer, also where
+// A final type is answered alike: each component, seen as a rectangle, a layout element and a canvas, is
+// what a down-cast finds, and the first of an object is GetComponent's answer, also where
 // there are two or none.
 TEST_F(LayoutCastTest, AFinalTypeIsWhatADownCastFinds) {
     GameObject& object = Widget("Object", canvas(), {0, 0}, {40, 30});
