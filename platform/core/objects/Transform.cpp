@@ -90,9 +90,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             return;  // a transform cannot become its own descendant
         }
     }
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
+    // The world placement is read only when it is kept: builders link thousands of children in place.
+    const Vector3 worldPosition = worldPositionStays ? position() : Vector3::zero();
+    const Quaternion worldRotation = worldPositionStays ? rotation() : Quaternion::identity();
+    const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3::one();
     GameObject& object = gameObject();
     const bool wasActive = object.activeInHierarchy();
 
