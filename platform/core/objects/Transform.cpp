@@ -208,6 +208,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::Unlink() {
+    GameObject::HierarchyChanged();
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -219,6 +220,7 @@ void Transform::Unlink() {
 
 void Transform::Link(Transform* parent, int index) {
     parent_ = parent;
+    GameObject::HierarchyChanged();
     changedAt_ = reparentedAt_ = NextStamp();
     if (parent != nullptr) {
         const auto size = static_cast<int>(parent->children_.size());

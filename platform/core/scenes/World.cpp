@@ -73,6 +73,7 @@ void World::Place(GameObject& root, Scene& scene, Transform* parent) {
 
 void World::AssignScene(GameObject& object, Scene* scene) {
     object.scene_ = scene;
+    GameObject::HierarchyChanged();
     for (Transform* child : object.transform().children()) {
         AssignScene(child->gameObject(), scene);
     }
@@ -233,6 +234,7 @@ void World::DestroyTree(GameObject& object) {
         }
     }
     object.MarkDestroyed();
+    GameObject::HierarchyChanged();
     Unregister(object);
 }
 
