@@ -90,6 +90,7 @@ public:
 
     // The per-frame hooks this behaviour's type overrides.
     std::uint32_t hooks() const { return hooks_; }
+    Behaviour* AsBehaviour() final { return this; }
 
 private:
     friend class World;

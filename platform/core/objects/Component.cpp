@@ -37,7 +37,7 @@ CancellationToken Component::GetCancellationTokenOnDestroy() {
 }
 
 CancellationToken Component::GetCancellationTokenOnDisable() {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(this);
+    const Behaviour* behaviour = AsBehaviour();
     const bool takingPart = IsAlive() && (behaviour != nullptr ? behaviour->isActiveAndEnabled()
                                                                : gameObject_->activeInHierarchy());
     if (!takingPart) {

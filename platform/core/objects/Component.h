@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class FieldVisitor;
@@ -59,6 +60,9 @@ public:
 
     // Lists the serialized fields, in the order the files give them.
     virtual void Serialize(FieldVisitor& visitor);
+    // This component as a behaviour, or nullptr: one call where a cast would walk the class tree (each
+    // wake and teardown asks it of every component).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     // Called once when the component is destroyed, before handles see it dead.

@@ -69,11 +69,17 @@ GameObject* GameObject::Create(std::string name) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    if (!IsAlive() || !activeSelf_ || scene_ == nullptr || !scene_->isLoaded()) {
+    if (!IsAlive()) {
         return false;
     }
-    const Transform* parent = transform_->parent();
-    return parent == nullptr || parent->gameObject().activeInHierarchy();
+    const std::uint64_t now = hierarchyChanges_.load(std::memory_order_relaxed);
+    if (activeCountedAt_ != now) {
+        const Transform* parent = transform_->parent();
+        activeInHierarchy_ = activeSelf_ && scene_ != nullptr && scene_->isLoaded() &&
+                             (parent == nullptr || parent->gameObject().activeInHierarchy());
+        activeCountedAt_ = now;
+    }
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -82,6 +88,7 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     const bool isActive = activeInHierarchy();
     if (wasActive == isActive || !Engine::HasCurrent()) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,13 @@ class GameObject final : public Object {
     std::string assetPath_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // activeInHierarchy as last worked out (destruction aside), and the count of hierarchy changes it was
+    // worked out at: it holds while no change has been counted since.
+    mutable bool activeInHierarchy_ = false;
+    mutable std::uint64_t activeCountedAt_ = 0;
+    // Counts every change that can turn any object's activeInHierarchy: an active flag, a parent, a
+    // scene, a scene's load state, a destruction.
+    static inline std::atomic<std::uint64_t> hierarchyChanges_{1};
 
 public:
     // Creates an object at the root of the active scene.
@@ -47,6 +56,9 @@ public:
     bool activeInHierarchy() const;
     // Activating runs Awake/OnEnable of what becomes active; deactivating runs OnDisable and ends routines.
     void SetActive(bool active);
+    // Tells every object that its activeInHierarchy may have turned (the hierarchy, a scene or its load
+    // state changed).
+    static void HierarchyChanged() { hierarchyChanges_.fetch_add(1, std::memory_order_relaxed); }
 
     // The object's place in the hierarchy; made with the object and never removed.
     Transform& transform() const { return *transform_; }

@@ -90,9 +90,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             return;  // a transform cannot become its own descendant
         }
     }
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
+    // The world placement is read only when it is kept: builders link thousands of children in place.
+    const Vector3 worldPosition = worldPositionStays ? position() : Vector3::zero();
+    const Quaternion worldRotation = worldPositionStays ? rotation() : Quaternion::identity();
+    const Vector3 worldScale = worldPositionStays ? lossyScale() : Vector3::one();
     GameObject& object = gameObject();
     const bool wasActive = object.activeInHierarchy();
 
@@ -207,6 +208,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::Unlink() {
+    GameObject::HierarchyChanged();
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
@@ -218,6 +220,7 @@ void Transform::Unlink() {
 
 void Transform::Link(Transform* parent, int index) {
     parent_ = parent;
+    GameObject::HierarchyChanged();
     changedAt_ = reparentedAt_ = NextStamp();
     if (parent != nullptr) {
         const auto size = static_cast<int>(parent->children_.size());

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/objects/GameObject.h"
+
 namespace platform {
+
+void Scene::set_isLoaded(bool loaded) {
+    isLoaded_ = loaded;
+    GameObject::HierarchyChanged();
+}
 
 void Scene::InsertRoot(GameObject* root, int index) {
     const int count = rootCount();

@@ -25,7 +25,7 @@ public:
     const std::string& name() const { return name_; }
     // True once every object of the file exists; objects of an unloaded scene get no hooks.
     bool isLoaded() const { return isLoaded_; }
-    void set_isLoaded(bool loaded) { isLoaded_ = loaded; }
+    void set_isLoaded(bool loaded);
     // The root objects in hierarchy order (valid until a root is added or taken away).
     std::span<GameObject* const> GetRootGameObjects() const {
         return std::span<GameObject* const>(roots_).subspan(head_);

@@ -73,6 +73,7 @@ void World::Place(GameObject& root, Scene& scene, Transform* parent) {
 
 void World::AssignScene(GameObject& object, Scene* scene) {
     object.scene_ = scene;
+    GameObject::HierarchyChanged();
     for (Transform* child : object.transform().children()) {
         AssignScene(child->gameObject(), scene);
     }
@@ -89,7 +90,7 @@ void World::Activate(GameObject& object) {
     const Ref<GameObject> self(&object);
     const auto stillActive = [&] { return self && object.activeInHierarchy(); };
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        Behaviour* behaviour = object.components_[i]->AsBehaviour();
         if (behaviour == nullptr || !behaviour->IsAlive()) {
             continue;
         }
@@ -117,7 +118,7 @@ void World::Activate(GameObject& object) {
 void World::Deactivate(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& component = *object.components_[i];
-        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        Behaviour* behaviour = component.AsBehaviour();
         if (behaviour == nullptr) {
             component.Disabled();
             continue;
@@ -158,7 +159,7 @@ void World::Disable(Behaviour& behaviour) {
 
 void World::ComponentAdded(Component& component) {
     Register(component);
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    Behaviour* behaviour = component.AsBehaviour();
     if (behaviour == nullptr || !component.gameObject().activeInHierarchy()) {
         return;
     }
@@ -195,7 +196,7 @@ void World::DestroyImmediate(Component& component) {
         Log::Error("A transform cannot be destroyed; destroy its game object instead: " + component.name());
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = component.AsBehaviour()) {
         routines_.StopAllFor(behaviour);
         if (behaviour->live_) {
             Disable(*behaviour);
@@ -217,7 +218,7 @@ void World::DestroyImmediate(Component& component) {
 
 void World::DestroyTree(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        Behaviour* behaviour = object.components_[i]->AsBehaviour();
         if (behaviour != nullptr && behaviour->IsAlive() && behaviour->awoken_) {
             behaviour->OnDestroy();
         }
@@ -233,6 +234,7 @@ void World::DestroyTree(GameObject& object) {
         }
     }
     object.MarkDestroyed();
+    GameObject::HierarchyChanged();
     Unregister(object);
 }
 

@@ -17,6 +17,14 @@ constexpr float Matrix4x4::*kFields[16] = {
     &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33,
 };
 
+// An element by column-major index, unchecked: for the loops below, whose indices are always in range.
+inline float Cell(const Matrix4x4& m, int index) {
+    return m.*kFields[index];
+}
+inline float& Cell(Matrix4x4& m, int index) {
+    return m.*kFields[index];
+}
+
 // The matrix as doubles, a[row][column].
 struct Mat4D {
     double a[4][4];
@@ -26,7 +34,7 @@ Mat4D ToDouble(const Matrix4x4& m) {
     Mat4D d{};
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 4; ++r)
-            d.a[r][c] = m[r + c * 4];
+            d.a[r][c] = Cell(m, r + c * 4);
     }
     return d;
 }
@@ -84,32 +92,32 @@ Vector4 Matrix4x4::GetColumn(int index) const {
     if (index < 0 || index > 3)
         throw std::out_of_range("Invalid column index!");
     const int b = index * 4;
-    return {(*this)[b], (*this)[b + 1], (*this)[b + 2], (*this)[b + 3]};
+    return {Cell(*this, b), Cell(*this, b + 1), Cell(*this, b + 2), Cell(*this, b + 3)};
 }
 
 void Matrix4x4::SetColumn(int index, Vector4 column) {
     if (index < 0 || index > 3)
         throw std::out_of_range("Invalid column index!");
     const int b = index * 4;
-    (*this)[b] = column.x;
-    (*this)[b + 1] = column.y;
-    (*this)[b + 2] = column.z;
-    (*this)[b + 3] = column.w;
+    Cell(*this, b) = column.x;
+    Cell(*this, b + 1) = column.y;
+    Cell(*this, b + 2) = column.z;
+    Cell(*this, b + 3) = column.w;
 }
 
 Vector4 Matrix4x4::GetRow(int index) const {
     if (index < 0 || index > 3)
         throw std::out_of_range("Invalid row index!");
-    return {(*this)[index], (*this)[index + 4], (*this)[index + 8], (*this)[index + 12]};
+    return {Cell(*this, index), Cell(*this, index + 4), Cell(*this, index + 8), Cell(*this, index + 12)};
 }
 
 void Matrix4x4::SetRow(int index, Vector4 row) {
     if (index < 0 || index > 3)
         throw std::out_of_range("Invalid row index!");
-    (*this)[index] = row.x;
-    (*this)[index + 4] = row.y;
-    (*this)[index + 8] = row.z;
-    (*this)[index + 12] = row.w;
+    Cell(*this, index) = row.x;
+    Cell(*this, index + 4) = row.y;
+    Cell(*this, index + 8) = row.z;
+    Cell(*this, index + 12) = row.w;
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
@@ -191,7 +199,7 @@ Matrix4x4 Matrix4x4::inverse() const {
     Matrix4x4 out;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col)
-            out[row + col * 4] = static_cast<float>(r[row][col]);
+            Cell(out, row + col * 4) = static_cast<float>(r[row][col]);
     }
     return out;
 }
@@ -200,7 +208,7 @@ Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 t;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col)
-            t[col + row * 4] = (*this)[row + col * 4];
+            Cell(t, col + row * 4) = Cell(*this, row + col * 4);
     }
     return t;
 }
@@ -211,7 +219,7 @@ float Matrix4x4::determinant() const {
 
 bool Matrix4x4::isIdentity() const {
     for (int i = 0; i < 16; ++i) {
-        if ((*this)[i] != ((i % 5) == 0 ? 1.0f : 0.0f))
+        if (Cell(*this, i) != ((i % 5) == 0 ? 1.0f : 0.0f))
             return false;
     }
     return true;
@@ -276,8 +284,8 @@ Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs) {
         for (int col = 0; col < 4; ++col) {
             float sum = 0.0f;
             for (int k = 0; k < 4; ++k)
-                sum += lhs(row, k) * rhs(k, col);
-            r(row, col) = sum;
+                sum += Cell(lhs, row + k * 4) * Cell(rhs, k + col * 4);
+            Cell(r, row + col * 4) = sum;
         }
     }
     return r;
