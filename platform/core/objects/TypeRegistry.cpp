@@ -1,6 +1,7 @@
 #include "platform/core/objects/TypeRegistry.h"
 
-#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/Component.h"
@@ -10,8 +11,15 @@ namespace platform {
 
 namespace {
 
+// Hashes texts and their views alike, so that the file's type names are looked up without a copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct Registry {
-    std::map<std::string, TypeInfo, std::less<>> byName;
+    // Searched by the views of a file's texts: one hash and one comparison per type name.
+    std::unordered_map<std::string, TypeInfo, TextHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
@@ -32,6 +40,7 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type,
         }
         return found->second;
     }
+    // The map's entries stay where they are as it grows, so the entry by type may point at them.
     TypeInfo& info = registry.byName[name];
     info.name = name;
     info.type = type;

@@ -158,8 +158,12 @@ void World::Disable(Behaviour& behaviour) {
 
 void World::ComponentAdded(Component& component) {
     Register(component);
+    // Built objects get their components detached, where nothing runs: that is told before any cast.
+    if (!component.gameObject().activeInHierarchy()) {
+        return;
+    }
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (behaviour == nullptr || !component.gameObject().activeInHierarchy()) {
+    if (behaviour == nullptr) {
         return;
     }
     const Ref<Behaviour> alive(behaviour);
