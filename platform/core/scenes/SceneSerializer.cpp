@@ -9,6 +9,7 @@
 #include <memory_resource>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -180,6 +181,17 @@ std::optional<std::array<float, 4>> ReadFloats(const nlohmann::json* list, std::
         values[i] = value.value_or(0.0f);
     }
     return bad ? std::nullopt : std::optional(values);
+}
+
+// The component as a behaviour, or nullptr. Whether a type is one never changes, so the cast is made once
+// per type (and thread), not once per component of a file.
+Behaviour* AsBehaviour(Component& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> behaviours;
+    const auto [found, added] = behaviours.try_emplace(&typeid(component), false);
+    if (added) {
+        found->second = dynamic_cast<Behaviour*>(&component) != nullptr;
+    }
+    return found->second ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 struct EntryCount {
@@ -380,7 +392,7 @@ private:
             return;
         }
         Component* added = object.AddComponent(std::move(component));
-        if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
+        if (Behaviour* behaviour = AsBehaviour(*added)) {
             behaviour->set_enabled(members[kEnabled] == nullptr || members[kEnabled]->get<bool>());
         }
         Remember(members[kComponentId], *added);
