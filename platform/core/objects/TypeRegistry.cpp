@@ -1,6 +1,8 @@
 #include "platform/core/objects/TypeRegistry.h"
 
-#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/core/log/Log.h"
 #include "platform/core/objects/Component.h"
@@ -10,8 +12,22 @@ namespace platform {
 
 namespace {
 
+// Hashes texts and their views alike, so that the file's type names are looked up without a copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// A registered type, and whether the objects it makes are components: told by the first one made (every
+// one is of the registered type, so the answer never changes), and a cast saved on each one after.
+struct Entry {
+    TypeInfo info;
+    std::optional<bool> component;
+};
+
 struct Registry {
-    std::map<std::string, TypeInfo, std::less<>> byName;
+    // Searched by the views of a file's texts: one hash and one comparison per type name.
+    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
@@ -27,12 +43,13 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type,
     Registry& registry = TheRegistry();
     const auto found = registry.byName.find(name);
     if (found != registry.byName.end()) {
-        if (found->second.type != type) {
+        if (found->second.info.type != type) {
             Log::Error("Type name registered twice for different types: " + name);
         }
-        return found->second;
+        return found->second.info;
     }
-    TypeInfo& info = registry.byName[name];
+    // The map's entries stay where they are as it grows, so the entry by type may point at them.
+    TypeInfo& info = registry.byName[name].info;
     info.name = name;
     info.type = type;
     info.create = std::move(create);
@@ -43,7 +60,7 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type,
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     const Registry& registry = TheRegistry();
     const auto found = registry.byName.find(name);
-    return found == registry.byName.end() ? nullptr : &found->second;
+    return found == registry.byName.end() ? nullptr : &found->second.info;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
@@ -58,8 +75,20 @@ std::string TypeRegistry::NameOf(const Object& object) {
 }
 
 std::unique_ptr<Component> TypeRegistry::CreateComponent(std::string_view name) {
-    std::unique_ptr<Object> made = Create(name);
-    if (dynamic_cast<Component*>(made.get()) == nullptr) {
+    Registry& registry = TheRegistry();
+    const auto found = registry.byName.find(name);
+    if (found == registry.byName.end()) {
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    if (entry.component == std::optional(false)) {
+        return nullptr;
+    }
+    std::unique_ptr<Object> made = entry.info.create();
+    if (!entry.component && made != nullptr) {
+        entry.component = dynamic_cast<Component*>(made.get()) != nullptr;
+    }
+    if (!entry.component.value_or(false)) {
         return nullptr;
     }
     return std::unique_ptr<Component>(static_cast<Component*>(made.release()));

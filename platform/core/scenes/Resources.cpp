@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,10 +28,17 @@ std::filesystem::path FileOf(const std::string& path) {
     return Paths::resourcesPath() / (path + ".json");
 }
 
+// Documents of templates already built, waiting to be freed, and the freeing of the batch before.
+struct DocumentBin {
+    std::vector<nlohmann::json> documents;
+    std::future<void> freeing;
+};
+
 struct Cache {
     std::map<std::string, Ref<GameObject>> templates;
     std::map<std::string, std::unique_ptr<ScriptableObject>> settings;
     ResourceReadAhead readAhead;
+    DocumentBin bin;
 };
 
 Cache& TheCache() {
@@ -53,6 +63,25 @@ std::optional<nlohmann::json> Logged(ResourceReadAhead::File read) {
 
 std::optional<nlohmann::json> ReadJson(const std::string& path) {
     return Logged(ResourceReadAhead::Read(path, FileOf(path)));
+}
+
+// Freeing a parsed template node by node costs the main thread about half as much as building from it,
+// so the documents are freed on a thread, a batch at a time (a thread for each would cost about what it
+// saves). Without a thread to be had, a batch is freed here.
+void Discard(nlohmann::json document) {
+    constexpr std::size_t kBatch = 16;
+    DocumentBin& bin = TheCache().bin;
+    bin.documents.push_back(std::move(document));
+    if (bin.documents.size() < kBatch) {
+        return;
+    }
+    std::vector<nlohmann::json> batch = std::move(bin.documents);
+    bin.documents.clear();
+    try {
+        bin.freeing = std::async(std::launch::async, [batch = std::move(batch)]() mutable { batch.clear(); });
+    } catch (const std::system_error&) {
+        // The batch is freed as it goes out of scope.
+    }
 }
 
 }  // namespace
@@ -85,6 +114,8 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
     nlohmann::json entries = nlohmann::json::array();
     entries.push_back(std::move(*entry));
     const std::vector<GameObject*> roots = SceneSerializer::Build(world, entries, path);
+    // Nothing built points into the document.
+    Discard(std::move(entries));
     if (roots.empty()) {
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/scenes/SceneSerializer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +8,8 @@
 #include <limits>
 #include <memory_resource>
 #include <optional>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -37,19 +40,38 @@ bool FitsInt(const nlohmann::json& number) {
 
 class FileReferences final : public ReferenceTable {
 public:
-    std::unordered_map<long long, Object*> byId;
+    // The ids of the file and what they name, in the order the builder met them until `Seal` sorts them.
+    std::vector<std::pair<long long, Object*>> byId;
     std::unordered_map<const Object*, long long> idOf;
     // The file the references come from, for the log.
     std::string source;
+
+    // Sorts the ids for `Resolve`; an id met twice names what it was given last.
+    void Seal() {
+        const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(byId.begin(), byId.end(), byNumber)) {
+            std::stable_sort(byId.begin(), byId.end(), byNumber);
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < byId.size(); ++i) {
+            if (i + 1 == byId.size() || byId[i + 1].first != byId[i].first) {
+                byId[kept++] = byId[i];
+            }
+        }
+        byId.resize(kept);
+    }
 
     Object* Resolve(const nlohmann::json& reference) const override {
         if (!reference.is_object()) {
             return nullptr;
         }
         if (const auto ref = reference.find("ref"); ref != reference.end() && ref->is_number_integer()) {
-            const auto found = byId.find(ref->get<long long>());
-            if (found == byId.end()) {
-                Log::Warning(source + ": a reference names id " + std::to_string(ref->get<long long>()) +
+            const long long id = ref->get<long long>();
+            const auto found =
+                std::lower_bound(byId.begin(), byId.end(), id,
+                                 [](const auto& entry, long long key) { return entry.first < key; });
+            if (found == byId.end() || found->first != id) {
+                Log::Warning(source + ": a reference names id " + std::to_string(id) +
                              ", which the file does not hold; it stays empty");
                 return nullptr;
             }
@@ -87,8 +109,49 @@ public:
 
 struct PendingFields {
     Component* component;
+    // The type's name where it stands in the file, for messages.
+    std::string_view type;
     const nlohmann::json* fields;
 };
+
+// The members of an object of the file named in `names` (sorted as the object keeps its members), found
+// in one pass over the object: found[i] is the member named names[i], or null. Other members are passed
+// over. Anything but an object is refused with the error reading a member of it would give.
+template <std::size_t N>
+std::array<const nlohmann::json*, N> MembersOf(const nlohmann::json& object,
+                                               const std::array<std::string_view, N>& names) {
+    if (!object.is_object()) {
+        throw nlohmann::json::type_error::create(
+            306, std::string("cannot use value() with ") + object.type_name(), &object);
+    }
+    std::array<const nlohmann::json*, N> found{};
+    std::size_t next = 0;
+    for (const auto& [key, member] : object.get_ref<const nlohmann::json::object_t&>()) {
+        while (next < N && names[next] < key) {
+            ++next;
+        }
+        if (next == N) {
+            break;
+        }
+        if (names[next] == key) {
+            found[next++] = &member;
+        }
+    }
+    return found;
+}
+
+// A text member where it stands, or `fallback` when there is none; one of another kind is refused with the
+// error reading it as a text gives.
+std::string_view TextOf(const nlohmann::json* member, std::string_view fallback) {
+    if (member == nullptr) {
+        return fallback;
+    }
+    if (const auto* text = member->get_ptr<const std::string*>()) {
+        return *text;
+    }
+    throw nlohmann::json::type_error::create(
+        302, std::string("type must be string, but is ") + member->type_name(), member);
+}
 
 // A coordinate of the file as a float; nullopt for anything else, a number beyond the float range too
 // (converting 1e300 to a float is undefined).
@@ -103,23 +166,32 @@ std::optional<float> FloatOf(const nlohmann::json& number) {
     return static_cast<float>(value);
 }
 
-// The first `count` numbers of a list of the entry, or nullopt when the list is missing, of another length
-// or holds something else (`bad` says which of the last two).
-std::optional<std::array<float, 4>> ReadFloats(const nlohmann::json& entry, const char* key,
-                                               std::size_t count, bool& bad) {
+// The first `count` numbers of a list, or nullopt when the list is missing (null), of another length or
+// holds something else (`bad` says which of the last two).
+std::optional<std::array<float, 4>> ReadFloats(const nlohmann::json* list, std::size_t count, bool& bad) {
     bad = false;
-    const auto found = entry.find(key);
-    if (found == entry.end()) {
+    if (list == nullptr) {
         return std::nullopt;
     }
     std::array<float, 4> values{};
-    bad = !found->is_array() || found->size() != count;
+    bad = !list->is_array() || list->size() != count;
     for (std::size_t i = 0; !bad && i < count; ++i) {
-        const std::optional<float> value = FloatOf((*found)[i]);
+        const std::optional<float> value = FloatOf((*list)[i]);
         bad = !value;
         values[i] = value.value_or(0.0f);
     }
     return bad ? std::nullopt : std::optional(values);
+}
+
+// The component as a behaviour, or nullptr. Whether a type is one never changes, so the cast is made once
+// per type (and thread), not once per component of a file.
+Behaviour* AsBehaviour(Component& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> behaviours;
+    const auto [found, added] = behaviours.try_emplace(&typeid(component), false);
+    if (added) {
+        found->second = dynamic_cast<Behaviour*>(&component) != nullptr;
+    }
+    return found->second ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 struct EntryCount {
@@ -154,7 +226,22 @@ EntryCount CountEntries(const nlohmann::json& entries) {
 }
 
 class TreeBuilder {
+    // The members of an object entry, in the order the entry keeps them.
+    enum Member { kActive, kChildren, kComponents, kId, kLayer, kName, kPosition, kRotation, kScale, kTag };
+    static constexpr std::array<std::string_view, 10> kMembers = {
+        "active", "children", "components", "id", "layer", "name", "position", "rotation", "scale", "tag"};
+    // The members of a component entry.
+    enum ComponentMember { kEnabled, kFields, kComponentId, kType };
+    static constexpr std::array<std::string_view, 4> kComponentMembers = {"enabled", "fields", "id", "type"};
+
 public:
+    // What `Mark` notes: how much of each list the entries before the next one made.
+    struct Marked {
+        std::size_t made;
+        std::size_t pending;
+        std::size_t ids;
+    };
+
     // `count` is what the file holds, so that the builder's lists and the world's maps grow once.
     TreeBuilder(World& world, const std::string& source, EntryCount count) : world_(world), source_(source) {
         references_.source = source;
@@ -169,21 +256,25 @@ public:
     static constexpr int kMaxDepth = 128;
 
     GameObject& BuildEntry(const nlohmann::json& entry, int depth = 1) {
-        GameObject& object = world_.CreateDetached(entry.value("name", std::string("GameObject")));
+        const auto members = MembersOf(entry, kMembers);
+        const nlohmann::json* components = members[kComponents];
+        GameObject& object = world_.CreateDetached(std::string(TextOf(members[kName], "GameObject")));
         made_.push_back(&object);
-        Remember(entry, object);
-        object.set_tag(entry.value("tag", std::string("Untagged")));
-        object.set_layer(ReadLayer(entry));
+        Remember(members[kId], object);
+        if (members[kTag] != nullptr) {
+            object.set_tag(std::string(TextOf(members[kTag], "")));
+        }
+        object.set_layer(ReadLayer(members[kLayer]));
         Transform& transform = object.transform();
-        transform.set_localPosition(ReadVector(entry, "position", Vector3::zero(), object));
-        transform.set_localRotation(ReadRotation(entry, object));
-        transform.set_localScale(ReadVector(entry, "scale", Vector3::one(), object));
-        if (const auto components = entry.find("components"); components != entry.end()) {
+        transform.set_localPosition(ReadVector(members[kPosition], "position", Vector3::zero(), object));
+        transform.set_localRotation(ReadRotation(members[kRotation], object));
+        transform.set_localScale(ReadVector(members[kScale], "scale", Vector3::one(), object));
+        if (components != nullptr) {
             for (const nlohmann::json& component : *components) {
                 AddComponent(object, component);
             }
         }
-        if (const auto children = entry.find("children"); children != entry.end() && !children->empty()) {
+        if (const nlohmann::json* children = members[kChildren]; children != nullptr && !children->empty()) {
             if (depth >= kMaxDepth) {
                 Log::Error(source_ + ": \"" + object.name() + "\" nests deeper than " +
                            std::to_string(kMaxDepth) + " levels; its children are skipped");
@@ -194,15 +285,15 @@ public:
             }
         }
         // The active flag goes last so that building children under it never runs hooks.
-        object.SetActive(entry.value("active", true));
+        object.SetActive(members[kActive] == nullptr || members[kActive]->get<bool>());
         return object;
     }
 
     // A vector of three numbers; anything else is `fallback`, logged.
-    Vector3 ReadVector(const nlohmann::json& entry, const char* key, Vector3 fallback,
+    Vector3 ReadVector(const nlohmann::json* list, const char* key, Vector3 fallback,
                        const GameObject& object) const {
         bool bad = false;
-        const auto values = ReadFloats(entry, key, 3, bad);
+        const auto values = ReadFloats(list, 3, bad);
         if (bad) {
             Log::Error(source_ + ": the " + key + " of \"" + object.name() +
                        "\" is not three numbers of the float range; the default is used");
@@ -211,16 +302,20 @@ public:
     }
 
     // Four numbers (a quaternion) or three (angles in degrees); anything else is no rotation, logged.
-    Quaternion ReadRotation(const nlohmann::json& entry, const GameObject& object) const {
-        const auto found = entry.find("rotation");
+    Quaternion ReadRotation(const nlohmann::json* list, const GameObject& object) const {
+        // What angles of nought make, worked out once: most entries have no rotation.
+        static const Quaternion kNone = Quaternion::Euler(Vector3::zero());
+        if (list == nullptr) {
+            return kNone;
+        }
         bool bad = false;
-        if (found != entry.end() && found->is_array() && found->size() == 4) {
-            if (const auto values = ReadFloats(entry, "rotation", 4, bad)) {
+        if (list->is_array() && list->size() == 4) {
+            if (const auto values = ReadFloats(list, 4, bad)) {
                 return {(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
             }
         }
         if (!bad) {
-            return Quaternion::Euler(ReadVector(entry, "rotation", Vector3::zero(), object));
+            return Quaternion::Euler(ReadVector(list, "rotation", Vector3::zero(), object));
         }
         Log::Error(source_ + ": the rotation of \"" + object.name() +
                    "\" is not four numbers of the float range; no rotation is used");
@@ -228,76 +323,81 @@ public:
     }
 
     // Marks where the next root entry begins, so that a damaged one can be taken back whole.
-    std::pair<std::size_t, std::size_t> Mark() const { return {made_.size(), pending_.size()}; }
+    Marked Mark() const { return {made_.size(), pending_.size(), references_.byId.size()}; }
 
     // Takes back what a damaged entry made since `mark`: its objects leave the world, their fields are not
-    // read and no reference of the file reaches them.
-    void Abandon(std::pair<std::size_t, std::size_t> mark) {
-        pending_.resize(mark.second);
-        std::unordered_set<const Object*> gone;
-        for (std::size_t i = mark.first; i < made_.size(); ++i) {
-            gone.insert(made_[i]);
-            for (const auto& component : made_[i]->components()) {
-                gone.insert(component.get());
-            }
+    // read and no reference of the file reaches them, nor any earlier one by an id the entry gave again.
+    void Abandon(Marked mark) {
+        pending_.resize(mark.pending);
+        std::unordered_set<long long> given;
+        for (std::size_t i = mark.ids; i < references_.byId.size(); ++i) {
+            given.insert(references_.byId[i].first);
         }
-        std::erase_if(references_.byId, [&gone](const auto& entry) { return gone.contains(entry.second); });
-        for (std::size_t i = made_.size(); i > mark.first; --i) {
+        references_.byId.resize(mark.ids);
+        std::erase_if(references_.byId, [&given](const auto& entry) { return given.contains(entry.first); });
+        for (std::size_t i = made_.size(); i > mark.made; --i) {
             const Ref<GameObject> object(made_[i - 1]);
             if (object) {
                 world_.DestroyImmediate(*object);
             }
         }
-        made_.resize(mark.first);
+        made_.resize(mark.made);
     }
 
     // The entry's layer, one of the 32; anything else (1e300 would not even convert) is layer 0, logged.
-    int ReadLayer(const nlohmann::json& entry) const {
-        const auto found = entry.find("layer");
-        if (found == entry.end()) {
+    int ReadLayer(const nlohmann::json* layer) const {
+        if (layer == nullptr) {
             return 0;
         }
-        if (found->is_number_integer() && found->get<std::int64_t>() >= 0 &&
-            found->get<std::int64_t>() < 32 &&
-            !(found->is_number_unsigned() && found->get<std::uint64_t>() >= 32)) {
-            return found->get<int>();
+        if (layer->is_number_integer() && layer->get<std::int64_t>() >= 0 &&
+            layer->get<std::int64_t>() < 32 &&
+            !(layer->is_number_unsigned() && layer->get<std::uint64_t>() >= 32)) {
+            return layer->get<int>();
         }
-        Log::Error(source_ + ": the layer " + found->dump() + " is none of the 32 layers; layer 0 is used");
+        Log::Error(source_ + ": the layer " + layer->dump() + " is none of the 32 layers; layer 0 is used");
         return 0;
     }
 
     void ReadFields() {
+        references_.Seal();
         for (const PendingFields& pending : pending_) {
-            FieldVisitor visitor =
-                FieldVisitor::Reading(*pending.fields, references_,
-                                      source_ + ": " + TypeRegistry::NameOf(*pending.component) + " on " +
-                                          pending.component->name());
+            FieldVisitor visitor = FieldVisitor::Reading(*pending.fields, references_, OwnerOf(pending));
             pending.component->Serialize(visitor);
         }
     }
 
 private:
-    void Remember(const nlohmann::json& entry, Object& object) {
-        if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
-            references_.byId[id->get<long long>()] = &object;
+    // "<source>: <type> on <object>", put together at once.
+    std::string OwnerOf(const PendingFields& pending) const {
+        const std::string& name = pending.component->name();
+        std::string owner;
+        owner.reserve(source_.size() + pending.type.size() + name.size() + 6);
+        owner.append(source_).append(": ").append(pending.type).append(" on ").append(name);
+        return owner;
+    }
+
+    void Remember(const nlohmann::json* id, Object& object) {
+        if (id != nullptr && id->is_number_integer()) {
+            references_.byId.emplace_back(id->get<long long>(), &object);
         }
     }
 
     void AddComponent(GameObject& object, const nlohmann::json& entry) {
-        const std::string type = entry.value("type", std::string());
+        const auto members = MembersOf(entry, kComponentMembers);
+        const std::string_view type = TextOf(members[kType], "");
         std::unique_ptr<Component> component = TypeRegistry::CreateComponent(type);
         if (!component) {
-            Log::Error(source_ + ": unknown component type \"" + type + "\" on " + object.name() +
-                       "; skipped");
+            Log::Error(source_ + ": unknown component type \"" + std::string(type) + "\" on " +
+                       object.name() + "; skipped");
             return;
         }
         Component* added = object.AddComponent(std::move(component));
-        if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
-            behaviour->set_enabled(entry.value("enabled", true));
+        if (Behaviour* behaviour = AsBehaviour(*added)) {
+            behaviour->set_enabled(members[kEnabled] == nullptr || members[kEnabled]->get<bool>());
         }
-        Remember(entry, *added);
-        if (const auto fields = entry.find("fields"); fields != entry.end() && fields->is_object()) {
-            pending_.push_back({added, &*fields});
+        Remember(members[kComponentId], *added);
+        if (const nlohmann::json* fields = members[kFields]; fields != nullptr && fields->is_object()) {
+            pending_.push_back({added, type, fields});
         }
     }
 

@@ -63,6 +63,27 @@ TEST_F(ResourcesTest, TemplatesAreLoadedOnceAndSharedByPath) {
     EXPECT_EQ(Resources::Load("Pools/Obj/Coin"), first);
 }
 
+// The documents of built templates are freed away from the loads, in batches: many templates, more than
+// a batch, each come out whole, their children and placements as the files give them.
+TEST_F(ResourcesTest, ManyTemplatesComeOutWholeWhileTheirDocumentsAreFreed) {
+    constexpr int kTemplates = 40;
+    for (int i = 0; i < kTemplates; ++i) {
+        WriteAsset("Resources/Many/T" + std::to_string(i) + ".json",
+                   R"({"object": {"name": "T)" + std::to_string(i) + R"(", "position": [)" +
+                       std::to_string(i) + R"(, 0, 0], "children": [{"name": "Child)" + std::to_string(i) +
+                       R"("}]}})");
+    }
+    for (int i = 0; i < kTemplates; ++i) {
+        const GameObject* loaded = Resources::Load("Many/T" + std::to_string(i));
+        ASSERT_NE(loaded, nullptr) << i;
+        EXPECT_EQ(loaded->name(), "T" + std::to_string(i));
+        EXPECT_EQ(loaded->transform().localPosition().x, static_cast<float>(i));
+        ASSERT_EQ(loaded->transform().childCount(), 1) << i;
+        EXPECT_EQ(loaded->transform().GetChild(0)->gameObject().name(), "Child" + std::to_string(i));
+    }
+    EXPECT_EQ(Resources::Load("Many/T3"), Resources::Load("Many/T3"));
+}
+
 TEST_F(ResourcesTest, LoadAllWalksSubfoldersInPathOrder) {
     WriteAsset("Resources/Pools/UI/b.json", R"({"object": {"name": "B"}})");
     WriteAsset("Resources/Pools/UI/a.json", R"({"object": {"name": "A"}})");

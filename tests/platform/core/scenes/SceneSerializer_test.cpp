@@ -341,4 +341,127 @@ TEST_F(SceneSerializerTest, ASkippedEntryLeavesNoObjectBehind) {
     EXPECT_EQ(log.count(platform::LogType::Error), 1);
 }
 
+// Members the builder does not know, falling before, between and after the ones it reads (an object keeps
+// its members sorted by name), are passed over, in object and component entries alike.
+TEST_F(SceneSerializerTest, MembersBesideTheKnownOnesAreIgnoredWhereverTheyFall) {
+    platform::testing::LogRecorder log;
+    const auto roots = platform::SceneSerializer::Build(engine().world(), nlohmann::json::parse(R"([
+            {"": 0, "a": 1, "active": false, "b": 2, "children": [{"name": "Child", "zz": true}],
+             "comment": "x", "components": [
+                 {"aa": 1, "enabled": false, "extra": 2, "fields": {"label": "odd", "partner": {"ref": 1}},
+                  "id": 2, "typ": "Tests.Missing", "type": "Tests.Recorder", "zzz": 3}],
+             "id": 1, "identity": 9, "layer": 5, "name": "Odd", "names": "Other", "position": [1, 2, 3],
+             "rotation": [0, 0, 0, 1], "rotations": 4, "scale": [2, 2, 2], "tag": "Player", "tags": "x",
+             "zz": null}])"),
+                                                        "unknown");
+    ASSERT_EQ(roots.size(), 1u);
+    const GameObject& odd = *roots[0];
+    EXPECT_EQ(odd.name(), "Odd");
+    EXPECT_EQ(odd.tag(), "Player");
+    EXPECT_EQ(odd.layer(), 5);
+    EXPECT_FALSE(odd.activeSelf());
+    EXPECT_EQ(odd.transform().localPosition(), platform::Vector3(1, 2, 3));
+    EXPECT_EQ(odd.transform().localScale(), platform::Vector3(2, 2, 2));
+    ASSERT_EQ(odd.transform().childCount(), 1);
+    EXPECT_EQ(odd.transform().GetChild(0)->gameObject().name(), "Child");
+    const auto* recorder = odd.GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_FALSE(recorder->enabled());
+    EXPECT_EQ(recorder->label, "odd");
+    EXPECT_EQ(recorder->partner.Get(), &odd);
+    EXPECT_TRUE(log.messages().empty()) << log.messages().front().text;
+}
+
+// An entry that leaves members out takes the defaults of the missing ones.
+TEST_F(SceneSerializerTest, AnEntryWithoutMembersTakesTheDefaults) {
+    const auto roots = platform::SceneSerializer::Build(
+        engine().world(), nlohmann::json::parse(R"([{}, {"components": [{"type": "Tests.Recorder"}]}])"),
+        "bare");
+    ASSERT_EQ(roots.size(), 2u);
+    for (const GameObject* object : roots) {
+        EXPECT_EQ(object->name(), "GameObject");
+        EXPECT_EQ(object->tag(), "Untagged");
+        EXPECT_EQ(object->layer(), 0);
+        EXPECT_TRUE(object->activeSelf());
+        EXPECT_EQ(object->transform().localPosition(), platform::Vector3::zero());
+        EXPECT_EQ(object->transform().localRotation(), platform::Quaternion::identity());
+        EXPECT_EQ(object->transform().localScale(), platform::Vector3::one());
+    }
+    const auto* recorder = roots[1]->GetComponent<Recorder>();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_TRUE(recorder->enabled());
+    EXPECT_EQ(recorder->label, "?");
+}
+
+// Members of the wrong kind skip their root entry whole, as reading them does: a name, tag, type that is
+// no text, a flag that is no boolean, a child or component that is no object.
+TEST_F(SceneSerializerTest, MembersOfTheWrongKindSkipTheirRootEntry) {
+    for (const char* entry :
+         {R"({"name": 5})", R"({"tag": []})", R"({"active": 1})", R"({"children": [{"name": "Fine"}, 3]})",
+          R"({"components": ["Tests.Recorder"]})", R"({"components": [{"type": 7}]})",
+          R"({"components": [{"type": "Tests.Recorder", "enabled": "no"}]})"}) {
+        const int before = engine().world().objectCount();
+        platform::testing::LogRecorder log;
+        const auto roots = platform::SceneSerializer::Build(
+            engine().world(), nlohmann::json::array({nlohmann::json::parse(entry)}), "wrong");
+        EXPECT_TRUE(roots.empty()) << entry;
+        EXPECT_EQ(engine().world().objectCount(), before) << entry;
+        ASSERT_EQ(log.count(platform::LogType::Error), 1) << entry;
+        EXPECT_THAT(log.messages().back().text, testing::HasSubstr("a damaged object entry was skipped"))
+            << entry;
+    }
+}
+
+// References by id find their objects whatever order the file gives the ids in; an id given twice names
+// what it was given last, and one given again by an entry that was skipped names nothing.
+TEST_F(SceneSerializerTest, IdsResolveInAnyOrderAndTheLastOneGivenHolds) {
+    struct Case {
+        const char* entries;
+        const char* partner;
+    };
+    for (const Case& idCase : {
+             Case{R"([{"id": 9, "name": "Nine"}, {"id": 3, "name": "Three"}])", "Three"},
+             Case{R"([{"id": 3, "name": "First"}, {"id": 3, "name": "Second"}])", "Second"},
+             Case{R"([{"id": 3, "name": "Kept"}, {"id": 4, "name": "Broken", "children": [
+                       {"id": 3, "name": "Again"}, {"name": 5}]}])",
+                  nullptr},
+         }) {
+        nlohmann::json entries = nlohmann::json::parse(idCase.entries);
+        entries.push_back(
+            nlohmann::json::parse(R"({"name": "Reader", "components": [{"type": "Tests.Recorder",
+            "fields": {"partner": {"ref": 3}, "anchor": {"ref": 9}}}]})"));
+        platform::testing::LogRecorder log;
+        const auto roots = platform::SceneSerializer::Build(engine().world(), entries, "ids");
+        const auto* recorder = roots.back()->GetComponent<Recorder>();
+        ASSERT_NE(recorder, nullptr) << idCase.entries;
+        if (idCase.partner == nullptr) {
+            EXPECT_FALSE(recorder->partner) << idCase.entries;
+            EXPECT_THAT(log.messages(),
+                        testing::Contains(testing::Field(&platform::testing::LoggedMessage::text,
+                                                         testing::HasSubstr("id 3"))))
+                << idCase.entries;
+        } else {
+            ASSERT_TRUE(recorder->partner) << idCase.entries;
+            EXPECT_EQ(recorder->partner->name(), idCase.partner);
+        }
+        const bool nine = std::string(idCase.entries).find("\"id\": 9") != std::string::npos;
+        EXPECT_EQ(static_cast<bool>(recorder->anchor), nine) << idCase.entries;
+    }
+}
+
+// The owner of the fields is named in each bad field's message (it is put together only when a message
+// needs it).
+TEST_F(SceneSerializerTest, ABadFieldNamesItsFileTypeAndObject) {
+    platform::testing::LogRecorder log;
+    platform::SceneSerializer::Build(engine().world(),
+                                     nlohmann::json::parse(R"([{"name": "Gate", "components": [
+            {"type": "Tests.Recorder", "fields": {"count": "seven", "speed": "fast"}}]}])"),
+                                     "owners");
+    ASSERT_EQ(log.count(platform::LogType::Warning), 2);
+    for (const auto& message : log.messages()) {
+        EXPECT_THAT(message.text, testing::HasSubstr("owners: Tests.Recorder on Gate: field"))
+            << message.text;
+    }
+}
+
 }  // namespace
