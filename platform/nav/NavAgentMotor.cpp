@@ -18,7 +18,6 @@ std::uint64_t requests = 0;
 }  // namespace
 
 NavAgentMotor::NavAgentMotor() {
-    corridor_.init(NavMeshData::kMaxPathPolys);
     filter_ = NavMeshData::Filter(settings_.areaMask);
 }
 
@@ -46,6 +45,11 @@ bool NavAgentMotor::Place(const NavMeshData* mesh, Vector3 point) {
         return false;
     }
     Leave();
+    // The corridor's room is taken when the agent first stands on a mesh: many agents (the pool's
+    // copies) never do.
+    if (corridor_.getPath() == nullptr) {
+        corridor_.init(NavMeshData::kMaxPathPolys);
+    }
     corridor_.reset(ref, &nearest.x);
     position_ = nearest;
     steeringTarget_ = nearest;
@@ -109,7 +113,10 @@ void NavAgentMotor::ComputePath(const NavMeshData& mesh) {
 }
 
 void NavAgentMotor::ResetPath() {
-    corridor_.reset(corridor_.getFirstPoly(), &position_.x);
+    // An agent that never stood on a mesh has no corridor to clear.
+    if (corridor_.getPath() != nullptr) {
+        corridor_.reset(corridor_.getFirstPoly(), &position_.x);
+    }
     hasPath_ = false;
     pathPending_ = false;
     velocity_ = Vector3::zero();

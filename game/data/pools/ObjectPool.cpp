@@ -105,10 +105,10 @@ void ObjectPool::InitializeObjectPool(std::size_t first) {
         const std::string& name = pooled->name();
         GameObject* container = GameObject::Create(ContainerName(name));
         container->transform().SetParent(&transform());
-        categoryDic[ContainerName(name)] = &container->transform();
+        categoryDic[name] = &container->transform();
         poolDic[name] = pooled;
         for (int i = 0; i < poolSize; ++i) {
-            CreatePoolObj(name);
+            CreatePoolObj(*pooled, &container->transform());
         }
     }
 }
@@ -118,9 +118,12 @@ GameObject* ObjectPool::CreatePoolObj(std::string_view name) {
     if (found == poolDic.end() || !found->second) {
         return nullptr;
     }
-    GameObject* copy =
-        Instantiate(*found->second, platform::Vector3::zero(), platform::Quaternion::identity());
-    copy->transform().SetParent(Container(name));
+    return CreatePoolObj(*found->second, Container(name));
+}
+
+GameObject* ObjectPool::CreatePoolObj(const GameObject& pooled, Transform* container) {
+    GameObject* copy = Instantiate(pooled, platform::Vector3::zero(), platform::Quaternion::identity());
+    copy->transform().SetParent(container);
     copy->transform().set_localScale(platform::Vector3::one());
     copy->transform().set_rotation(platform::Quaternion::identity());
     CutCloneName(*copy);
@@ -228,7 +231,7 @@ Task<void> ObjectPool::FindAllPoolObj() {
 }
 
 Transform* ObjectPool::Container(std::string_view name) const {
-    const auto found = categoryDic.find(ContainerName(name));
+    const auto found = categoryDic.find(name);
     return found == categoryDic.end() ? nullptr : found->second.Get();
 }
 

@@ -33,6 +33,7 @@ private:
     std::array<std::string, 5> addPath = {"Obj/", "UI/", "Skins_Player/", "Skins_Visitor/", "Skins_Worker"};
     std::string loadingPath = "Loading/LoadingScreen";
     std::map<std::string, platform::Ref<platform::GameObject>, std::less<>> poolDic;
+    // Each template's container ("[name]"), by the template's name.
     std::map<std::string, platform::Ref<platform::Transform>, std::less<>> categoryDic;
     std::vector<platform::Ref<platform::GameObject>> poolObjs;
     // How often each copy has been handed out, by instance id: a late give-back that was meant for an
@@ -99,6 +100,8 @@ private:
     // Makes the first copies of the templates from `first` on.
     void InitializeObjectPool(std::size_t first);
     platform::GameObject* CreatePoolObj(std::string_view name);
+    // A copy of `pooled` in `container`, inactive.
+    platform::GameObject* CreatePoolObj(const platform::GameObject& pooled, platform::Transform* container);
     platform::Task<void> FindAllPoolObj();
     platform::Task<void> DelayedReturn(platform::Ref<platform::GameObject> object, unsigned issue,
                                        float delay);

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <memory_resource>
 #include <new>
-#include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
+
+#include "platform/core/objects/FieldOwner.h"
 
 namespace platform {
 
@@ -20,8 +22,12 @@ class FieldCopy {
         const char* name;
         const std::type_info* type;
         void* value;
+        // Null for a value that needs no destructor.
         void (*destroy)(void*);
     };
+
+    // Fields a component commonly lists: the list grows past them only for long ones.
+    static constexpr std::size_t kUsualFields = 16;
 
     std::pmr::memory_resource& arena_;
     std::pmr::vector<Gathered> fields_;
@@ -32,7 +38,9 @@ class FieldCopy {
     bool broken_ = false;
 
 public:
-    explicit FieldCopy(std::pmr::memory_resource& arena) : arena_(arena), fields_(&arena) {}
+    explicit FieldCopy(std::pmr::memory_resource& arena) : arena_(arena), fields_(&arena) {
+        fields_.reserve(kUsualFields);
+    }
     FieldCopy(const FieldCopy&) = delete;
     FieldCopy& operator=(const FieldCopy&) = delete;
     ~FieldCopy();
@@ -48,13 +56,15 @@ public:
     void Gather(const char* name, const T& value) {
         Gathered& gathered = fields_.emplace_back(Gathered{name, &typeid(T), nullptr, nullptr});
         gathered.value = new (arena_.allocate(sizeof(T), alignof(T))) T(value);
-        gathered.destroy = [](void* held) { static_cast<T*>(held)->~T(); };
+        if constexpr (!std::is_trivially_destructible_v<T>) {
+            gathered.destroy = [](void* held) { static_cast<T*>(held)->~T(); };
+        }
     }
 
     // The gathered value of the next field, or nullptr when it has another name or type or the gathering
     // ran out (logged with `owner`, once) or an earlier field did not match.
     template <typename T>
-    const T* Next(const char* name, const std::string& owner) {
+    const T* Next(const char* name, const FieldOwner& owner) {
         if (broken_) {
             return nullptr;
         }
@@ -67,10 +77,10 @@ public:
     }
 
     // Logs gathered fields that the copy's `Serialize` never asked for.
-    void Finish(const std::string& owner);
+    void Finish(const FieldOwner& owner);
 
 private:
-    void Break(const char* name, const std::string& owner);
+    void Break(const char* name, const FieldOwner& owner);
 };
 
 }  // namespace platform

@@ -29,8 +29,9 @@ struct FieldIO;
 class FieldVisitor {
 public:
     // The objects of a copied tree, each to its copy (a transform to its object's copy, as a file names
-    // it; nullptr for a component that was not copied). Objects outside the tree are not in it.
-    using CopyMap = std::unordered_map<const Object*, Object*>;
+    // it; nullptr for a component that was not copied). Objects outside the tree are not in it. Its
+    // entries live where the copier says, so that a whole tree's go in one buffer.
+    using CopyMap = std::pmr::unordered_map<const Object*, Object*>;
 
 private:
     // The fields read from, where they stand in the file (nothing is copied); null otherwise.
@@ -43,7 +44,9 @@ private:
     const ReferenceTable* references_ = nullptr;
     // Where references of a copy point; null unless copying.
     const CopyMap* copies_ = nullptr;
-    std::string owner_;
+    // Who owns the fields being copied; their text is made only when asked for.
+    const FieldOwner* copyOwner_ = nullptr;
+    mutable std::string owner_;
 
 public:
     // A visitor that reads `fields` into the object.
@@ -58,13 +61,13 @@ public:
     // gathered values live in `arena` until this returns.
     template <typename T>
     static void Copy(T& from, T& to, const CopyMap& copies, std::pmr::memory_resource& arena,
-                     std::string owner) {
+                     const FieldOwner& owner) {
         FieldCopy fields(arena);
-        FieldVisitor visitor(fields, copies, std::move(owner));
+        FieldVisitor visitor(fields, copies, owner);
         from.Serialize(visitor);
         fields.StartHanding();
         to.Serialize(visitor);
-        fields.Finish(visitor.owner_);
+        fields.Finish(owner);
     }
 
     // True when the fields are being read into the object (or handed to a copy).
@@ -94,7 +97,12 @@ public:
     // How the file being read or written names its objects, for reference fields (not when copying).
     const ReferenceTable& references() const { return *references_; }
     // Who owns the fields, for error messages ("Stage1: Building on TicketOffice").
-    const std::string& owner() const { return owner_; }
+    const std::string& owner() const {
+        if (copyOwner_ != nullptr && owner_.empty()) {
+            owner_ = copyOwner_->Text();
+        }
+        return owner_;
+    }
 
     // What a reference of the original names in the copy: the copy of an object inside the copied tree
     // (nullptr for one not copied), the object itself outside it.
@@ -106,20 +114,20 @@ public:
     template <typename T>
     void CopyRecord(const T& from, T& to) const {
         // One non-const `Serialize` serves both directions; gathering only reads the fields.
-        Copy(const_cast<T&>(from), to, *copies_, copy_->arena(), owner_);
+        Copy(const_cast<T&>(from), to, *copies_, copy_->arena(), *copyOwner_);
     }
 
 private:
     FieldVisitor(const nlohmann::json* read, nlohmann::json* written, const ReferenceTable& references,
                  std::string owner);
-    FieldVisitor(FieldCopy& copy, const CopyMap& copies, std::string owner)
-        : copy_(&copy), copies_(&copies), owner_(std::move(owner)) {}
+    FieldVisitor(FieldCopy& copy, const CopyMap& copies, const FieldOwner& owner)
+        : copy_(&copy), copies_(&copies), copyOwner_(&owner) {}
 
     template <typename T>
     void CopyField(const char* name, T& value) {
         if (!copy_->handing()) {
             copy_->Gather(name, value);
-        } else if (const T* from = copy_->Next<T>(name, owner_)) {
+        } else if (const T* from = copy_->Next<T>(name, *copyOwner_)) {
             FieldIO<T>::Copy(*from, value, *this);
         }
     }

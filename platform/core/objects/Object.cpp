@@ -30,10 +30,10 @@ void Place(GameObject& copy, Transform* parent, bool keepWorld) {
 
 }  // namespace
 
-Object::Object() : instanceId_(nextInstanceId++), life_(std::make_shared<ObjectLife>()) {}
+Object::Object() : instanceId_(nextInstanceId++) {}
 
 Object::~Object() {
-    life_->alive = false;
+    MarkDestroyed();
 }
 
 GameObject* Object::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {

@@ -21,7 +21,10 @@ struct ObjectLife {
 class Object {
     std::string name_;
     int instanceId_;
-    std::shared_ptr<ObjectLife> life_;
+    bool alive_ = true;
+    // Made when the first handle asks for it (many objects never get one), with the liveness of that
+    // moment; from then on every change of `alive_` goes to it too.
+    mutable std::shared_ptr<ObjectLife> life_;
 
 public:
     Object();
@@ -37,10 +40,15 @@ public:
     int GetInstanceID() const { return instanceId_; }
 
     // False once the object has been destroyed (the memory may still be there until the end of the frame).
-    bool IsAlive() const { return life_->alive; }
+    bool IsAlive() const { return alive_; }
 
     // The record that handles share; marking it dead is how destruction becomes visible to them.
-    const std::shared_ptr<ObjectLife>& life() const { return life_; }
+    const std::shared_ptr<ObjectLife>& life() const {
+        if (!life_) {
+            life_ = std::make_shared<ObjectLife>(ObjectLife{alive_});
+        }
+        return life_;
+    }
 
     // A copy of an object tree ("<name>(Clone)") with its components and field values; references inside
     // the tree point into the copy. Under `parent` with the original's local placement, or its world
@@ -67,7 +75,12 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 protected:
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed() {
+        alive_ = false;
+        if (life_) {
+            life_->alive = false;
+        }
+    }
 
 private:
     friend class World;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory_resource>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -481,14 +482,14 @@ private:
 // number) are copied as they are.
 class TreeCopier {
 public:
-    TreeCopier(World& world, std::string source) : world_(world), source_(std::move(source)) {}
+    TreeCopier(World& world, const GameObject& root) : world_(world), root_(root) {}
 
-    GameObject& Copy(const GameObject& root) {
-        const EntryCount count = Count(root);
+    GameObject& Copy() {
+        const EntryCount count = Count(root_);
         world_.Reserve(count.objects, count.components);
         copies_.reserve(2 * count.objects + count.components);
         pending_.reserve(count.components);
-        GameObject& copy = CopyObject(root, 1);
+        GameObject& copy = CopyObject(root_, 1);
         CopyFields();
         return copy;
     }
@@ -497,7 +498,14 @@ private:
     struct Pending {
         Component* original;
         Component* copy;
-        std::string type;
+        // The registered name of the component's type.
+        const std::string* type;
+    };
+
+    // Whom the log names for fields of the copy: what was copied, then the component.
+    struct Owner {
+        const TreeCopier* copier;
+        const Pending* pending;
     };
 
     static bool Copied(const Component& component, const GameObject& object) {
@@ -515,6 +523,14 @@ private:
             count.components += below.components;
         }
         return count;
+    }
+
+    // What the log names as the source of the copy.
+    std::string Source() const { return "copy of " + root_.name(); }
+
+    static std::string Describe(const void* subject) {
+        const Owner& owner = *static_cast<const Owner*>(subject);
+        return owner.copier->Source() + ": " + *owner.pending->type + " on " + owner.pending->copy->name();
     }
 
     GameObject& CopyObject(const GameObject& original, int depth) {
@@ -536,7 +552,7 @@ private:
         }
         if (!from.children().empty()) {
             if (depth >= TreeBuilder::kMaxDepth) {
-                Log::Error(source_ + ": \"" + object.name() + "\" nests deeper than " +
+                Log::Error(Source() + ": \"" + object.name() + "\" nests deeper than " +
                            std::to_string(TreeBuilder::kMaxDepth) + " levels; its children are skipped");
             } else {
                 for (const Transform* child : from.children()) {
@@ -548,35 +564,40 @@ private:
         return object;
     }
 
+    // The copy is made by the registration of the original's own type, so it is a component of that
+    // type too.
     void AddComponent(GameObject& object, Component& original) {
-        std::string type = TypeRegistry::NameOf(original);
-        std::unique_ptr<Component> component = type.empty() ? nullptr : TypeRegistry::CreateComponent(type);
-        if (!component) {
+        const TypeInfo* info = TypeRegistry::Find(typeid(original));
+        if (info == nullptr) {
             Log::Error("Component of an unregistered type on " + original.name() + " cannot be copied");
             copies_[&original] = nullptr;
             return;
         }
-        Component* added = object.AddComponent(std::move(component));
-        if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
-            const auto* from = dynamic_cast<const Behaviour*>(&original);
-            behaviour->set_enabled(from == nullptr || from->enabled());
+        Component* added = object.AddComponent(
+            std::unique_ptr<Component>(static_cast<Component*>(info->create().release())));
+        if (const auto* from = dynamic_cast<const Behaviour*>(&original)) {
+            static_cast<Behaviour*>(added)->set_enabled(from->enabled());
         }
         copies_[&original] = added;
-        pending_.push_back({&original, added, std::move(type)});
+        pending_.push_back({&original, added, &info->name});
     }
 
     void CopyFields() {
         for (const Pending& pending : pending_) {
+            const Owner owner{this, &pending};
             FieldVisitor::Copy(*pending.original, *pending.copy, copies_, arena_,
-                               source_ + ": " + pending.type + " on " + pending.copy->name());
+                               FieldOwner(&owner, Describe));
             // Nothing gathered outlives the component's copy: the next one starts the buffer afresh.
             arena_.release();
         }
     }
 
     World& world_;
-    const std::string source_;
-    FieldVisitor::CopyMap copies_;
+    const GameObject& root_;
+    // The entries of `copies_`; more than the buffer holds goes to the heap.
+    std::array<std::byte, 16 * 1024> entryBuffer_;
+    std::pmr::monotonic_buffer_resource entries_{entryBuffer_.data(), entryBuffer_.size()};
+    FieldVisitor::CopyMap copies_{&entries_};
     std::vector<Pending> pending_;
     // The gathered field values of one component; more than the buffer holds goes to the heap.
     std::array<std::byte, 16 * 1024> buffer_;
@@ -611,7 +632,7 @@ std::vector<GameObject*> SceneSerializer::Build(World& world, const nlohmann::js
 }
 
 GameObject& SceneSerializer::Copy(World& world, const GameObject& root) {
-    return TreeCopier(world, "copy of " + root.name()).Copy(root);
+    return TreeCopier(world, root).Copy();
 }
 
 nlohmann::json SceneSerializer::Write(const GameObject& root) {

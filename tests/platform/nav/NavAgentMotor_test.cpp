@@ -128,6 +128,28 @@ TEST_F(NavAgentMotorTest, AnAgentOffTheMeshCannotBeSentAnywhere) {
     EXPECT_EQ(motor.pathStatus(), NavMeshPathStatus::PathInvalid);
 }
 
+// A pooled agent is reset and taken off the mesh before it ever stands on one; stood on the mesh later,
+// it walks as any other, and after leaving it walks again from where it is put back.
+TEST_F(NavAgentMotorTest, AnAgentResetBeforeItEverStoodOnTheMeshWalksOnceStoodOnIt) {
+    NavAgentMotor motor;
+    motor.ResetPath();
+    motor.Leave();
+    EXPECT_FALSE(motor.hasPath());
+    EXPECT_FLOAT_EQ(motor.remainingDistance(), 0.0f);
+
+    Send(motor, {-5, 0, 8}, {5, 0, 8});
+    Walk(motor, 900);
+    EXPECT_NEAR(Vector3::Distance(motor.position(), {5, 0, 8}), 0.0f, 0.02f);
+
+    motor.Leave();
+    EXPECT_FALSE(motor.isOnNavMesh());
+    Send(motor, {-7, 0, -8}, {7, 0, -8});
+    motor.ComputePath(*mesh_);
+    EXPECT_NEAR(motor.remainingDistance(), 14.0f, 0.05f);
+    Walk(motor, 900);
+    EXPECT_NEAR(Vector3::Distance(motor.position(), {7, 0, -8}), 0.0f, 0.02f);
+}
+
 TEST_F(NavAgentMotorTest, ADestinationFarFromTheMeshIsRefusedAndTheAgentHalts) {
     NavAgentMotor motor;
     Send(motor, {-5, 0, 8}, {5, 0, 8});

@@ -258,7 +258,8 @@ TEST_F(SceneSerializerTest, AFieldListThatDiffersWhenReadingStopsTheCopyAtTheSli
         EXPECT_EQ(copied->secondAsFloat, 0.0f);
         EXPECT_EQ(copied->third, 0);
         ASSERT_EQ(log.count(platform::LogType::Error), 1) << slipCase.mentioned;
-        EXPECT_THAT(log.messages().back().text, testing::HasSubstr("Tests.Shifty on Slipping"));
+        EXPECT_THAT(log.messages().back().text,
+                    testing::StartsWith("copy of Slipping: Tests.Shifty on Slipping: "));
         EXPECT_THAT(log.messages().back().text, testing::HasSubstr(slipCase.mentioned));
     }
 }
