@@ -1,6 +1,8 @@
 #include "platform/render/animation/AnimatorController.h"
 
 #include <array>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/core/log/Log.h"
@@ -54,6 +56,30 @@ const nlohmann::json& ListOf(const nlohmann::json& json, const char* name) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
+    // The shipped files do not change while the game runs: each is read once for every animator that plays
+    // it, until the assets folder is set anew.
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    static unsigned loadedRevision = Paths::assetsRevision();
+    {
+        std::lock_guard lock(mutex);
+        if (const unsigned revision = Paths::assetsRevision(); revision != loadedRevision) {
+            loaded.clear();
+            loadedRevision = revision;
+        }
+        if (const auto found = loaded.find(name); found != loaded.end()) {
+            return found->second;
+        }
+    }
+    std::shared_ptr<const AnimatorController> controller = Read(name);
+    if (controller) {
+        std::lock_guard lock(mutex);
+        loaded.emplace(name, controller);
+    }
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::string& name) {
     const std::string source = "Animation/" + name + ".json";
     const std::optional<std::string> text = Files::ReadAllText(Paths::assetsPath() / source);
     if (!text) {

@@ -25,7 +25,9 @@ private:
 
 public:
     // The file assets/Animation/<name>.json, or nullptr (logged) when it is missing or damaged. Entries it
-    // cannot use (an unknown parameter type, a transition to a missing state) are logged and left out.
+    // cannot use (an unknown parameter type, a transition to a missing state) are logged and left out. A
+    // file is read once and its controller shared, until the assets folder is set anew
+    // (Paths::SetAssetsPath); a missing or damaged one is tried again at each load.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
     // The same from a file's text; `source` names it in messages.
     static std::shared_ptr<const AnimatorController> Parse(const std::string& text,
@@ -44,6 +46,8 @@ public:
     const AnimationClip* FindClip(std::string_view name) const;
 
 private:
+    // The file of `name` read and parsed, without the shared controllers.
+    static std::shared_ptr<const AnimatorController> Read(const std::string& name);
     void ReadParameters(const nlohmann::json& json);
     void ReadClips(const nlohmann::json& json);
     void ReadLayer(const nlohmann::json& json);

@@ -1,7 +1,12 @@
 #include "platform/render/animation/AnimatorController.h"
 
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/render/animation/Animator.h"
 #include "tests/support/CoreFixture.h"
 
@@ -43,6 +48,32 @@ TEST_F(AnimatorControllerTest, ADamagedOrMissingFileIsReportedAndGivesNoControll
               nullptr);
     EXPECT_EQ(AnimatorController::Load("Nowhere"), nullptr);
     EXPECT_EQ(log.count(LogType::Error), 3);
+}
+
+// Animators of one file share its controller, read once; setting the assets folder again reads the file
+// anew, and a file that could not be loaded is tried again at the next load.
+TEST_F(AnimatorControllerTest, AFileIsReadOnceUntilTheAssetsFolderIsSetAgain) {
+    const std::filesystem::path assets = folder() / "assets";
+    const auto write = [&](const std::string& clip) {
+        ASSERT_TRUE(platform::Files::WriteAllText(
+            assets / "Animation" / "Door.json", R"({"clips": [{"name": ")" + clip + R"(", "length": 1}]})"));
+    };
+    platform::Paths::SetAssetsPath(assets);
+    LogRecorder log;
+    EXPECT_EQ(AnimatorController::Load("Door"), nullptr);
+    write("Open");
+    const auto first = AnimatorController::Load("Door");
+    ASSERT_NE(first, nullptr) << "a missing file is looked for again";
+    write("Shut");
+    EXPECT_EQ(AnimatorController::Load("Door"), first);
+
+    platform::Paths::SetAssetsPath(assets);
+    const auto again = AnimatorController::Load("Door");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->FindClip("Shut"), nullptr);
+    EXPECT_EQ(again->FindClip("Open"), nullptr);
+    EXPECT_EQ(log.count(LogType::Error), 1);
+    platform::Paths::SetAssetsPath({});
 }
 
 TEST_F(AnimatorControllerTest, EntriesItCannotUseAreReportedAndLeftOutWhileTheRestStands) {
