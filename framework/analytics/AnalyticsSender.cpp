@@ -39,8 +39,10 @@ void AnalyticsSender::Init() {
     LoadSettings();
     RenewDelegators();
     StartGameAnalytics();
+    // The version is noted before the first-open mark is kept, so that a first start writes both at once.
+    const bool firstVersion = NoteVersion();
     SendFirstOpenEvent();
-    SetVersionDimension();
+    SetVersionDimension(firstVersion);
     IsInited = true;
     ResetAtShutdown(&AnalyticsSender::Reset);
 }
@@ -160,12 +162,20 @@ void AnalyticsSender::SendFirstOpenEvent() {
     AnalyticsCommon::AdjustHelper::trackEvent(*token);
 }
 
-void AnalyticsSender::SetVersionDimension() {
+bool AnalyticsSender::NoteVersion() {
     const std::string& version = platform::Application::version();
+    if (platform::PlayerPrefs::GetString(KEY_CurrentVersion, version) != version) {
+        return false;
+    }
+    platform::PlayerPrefs::SetString(KEY_CurrentVersion, version);
+    return true;
+}
+
+void AnalyticsSender::SetVersionDimension(bool firstVersion) {
     auto& gameAnalytics = platform::Services::Get<platform::GameAnalytics>();
-    if (platform::PlayerPrefs::GetString(KEY_CurrentVersion, version) == version) {
+    if (firstVersion) {
         gameAnalytics.SetCustomDimension01("NEW");
-        platform::PlayerPrefs::SetString(KEY_CurrentVersion, version);
+        // Writes nothing when the first-open mark's save has kept the version already.
         platform::PlayerPrefs::Save();
     } else {
         gameAnalytics.SetCustomDimension01("OLD");

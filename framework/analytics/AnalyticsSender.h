@@ -96,8 +96,11 @@ private:
     static void StartGameAnalytics();
     // Tracks the first-open attribution token once per installation.
     static void SendFirstOpenEvent();
-    // "NEW" while this installation runs the version it first ran, "OLD" after an update.
-    static void SetVersionDimension();
+    // Notes the running version as the installation's first when it has none or is still on it (kept at
+    // the next save); answers whether it is the first.
+    static bool NoteVersion();
+    // "NEW" while this installation runs the version it first ran (the note kept), "OLD" after an update.
+    static void SetVersionDimension(bool firstVersion);
     // Drops the delegators and the started mark when the run ends.
     static void Reset();
 

@@ -21,7 +21,13 @@ bool StateFile::Read(const std::filesystem::path& file, const std::string& what,
 }
 
 void StateFile::Write(const std::filesystem::path& file, const nlohmann::json& document) {
-    Files::WriteAllText(file, document.dump(2));
+    const std::string text = document.dump(2);
+    // A file that holds the text already is kept: rewriting it would cost two flushes to disk and gain
+    // nothing.
+    if (Files::ReadAllText(file) == text) {
+        return;
+    }
+    Files::WriteAllText(file, text);
 }
 
 }  // namespace platform

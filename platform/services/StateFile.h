@@ -17,7 +17,8 @@ public:
     // that the caller starts empty.
     static bool Read(const std::filesystem::path& file, const std::string& what,
                      const std::function<void(const nlohmann::json&)>& read);
-    // Writes the document atomically, indented for a person to read.
+    // Writes the document atomically, indented for a person to read; a file that holds that text already is
+    // not written again.
     static void Write(const std::filesystem::path& file, const nlohmann::json& document);
 };
 

@@ -121,7 +121,7 @@ DeviceInstallationInfo::Record& DeviceInstallationInfo::SetUp() {
     Load(*record_);
     if (record_->InstallationDate == DateTime::MinValue()) {
         record_->InstallationDate = DateTime::UtcNow();
-        Save(*record_);
+        record_->unsaved = true;
     }
     record_->_lastCheckedDate = Today();
     return *record_;
@@ -220,7 +220,14 @@ std::optional<std::pair<std::string, std::string>> DeviceInstallationInfo::Split
     return std::nullopt;
 }
 
-void DeviceInstallationInfo::Save(const Record& record) {
+void DeviceInstallationInfo::SaveIfUnsaved(Record& record) {
+    if (record.unsaved) {
+        Save(record);
+    }
+}
+
+void DeviceInstallationInfo::Save(Record& record) {
+    record.unsaved = false;
     const nlohmann::ordered_json json = {{"userAcquisitionChannel", record.UserAcquisitionChannel},
                                          {"userCampaign", record.UserAcquisitionCampaign},
                                          {"installationDate", record.InstallationDate.ToString("o")},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -55,13 +56,25 @@ private:
         std::string UserAcquisitionCampaign;
         // The folder the record was set up from.
         std::filesystem::path folder;
+        // Set up with a new installation date that is not written yet: the call that set the record up
+        // writes it before it returns, with its own change when it makes one, in one write.
+        bool unsaved = false;
     };
 
-    // `use` applied to the set-up record under the record's lock.
+    // `use` applied to the set-up record under the record's lock; a record still unsaved after it is
+    // written.
     template <typename Use>
     static auto WithRecord(Use use) {
         const std::lock_guard lock(mutex_);
-        return use(SetUp());
+        Record& record = SetUp();
+        if constexpr (std::is_void_v<decltype(use(record))>) {
+            use(record);
+            SaveIfUnsaved(record);
+        } else {
+            auto result = use(record);
+            SaveIfUnsaved(record);
+            return result;
+        }
     }
     // The record, set up from the file at first use.
     static Record& SetUp();
@@ -73,7 +86,8 @@ private:
     // Splits a channel that holds a network and a campaign (a word with an underscore) apart.
     static void SplitChannel(Record& record);
     // Writes the whole record over the file; a failure is logged.
-    static void Save(const Record& record);
+    static void Save(Record& record);
+    static void SaveIfUnsaved(Record& record);
     // Today's UTC date.
     static platform::DateTime Today();
 

@@ -1,7 +1,11 @@
 #include "game/data/tables/ParsingManager.h"
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "game/data/tables/GameInfo.h"
@@ -10,15 +14,21 @@
 #include "platform/core/log/Log.h"
 #include "platform/core/loop/Application.h"
 #include "platform/core/loop/Engine.h"
+#include "platform/core/scenes/ResourceReadAhead.h"
 #include "platform/core/storage/Files.h"
 #include "platform/core/storage/Paths.h"
 #include "platform/runtime/records/Enum.h"
 
 bool ParsingManager::ParsingSet() {
     TALMERIX::GameInfo::Clear();
+    const std::vector<CSV> tables = platform::Enum<CSV>::Values();
+    std::vector<Reading> readings = ReadAll(tables);
     try {
-        for (const CSV table : platform::Enum<CSV>::Values()) {
-            TALMERIX::GameInfo::SetSetting(LoadData(table), table);
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (readings[i].error) {
+                std::rethrow_exception(readings[i].error);
+            }
+            TALMERIX::GameInfo::SetSetting(*readings[i].table, tables[i]);
         }
     } catch (const CSVParse::TableError& error) {
         platform::Log::Error(error.what());
@@ -28,6 +38,35 @@ bool ParsingManager::ParsingSet() {
         return false;
     }
     return true;
+}
+
+std::vector<ParsingManager::Reading> ParsingManager::ReadAll(const std::vector<CSV>& tables) {
+    std::vector<Reading> readings(tables.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < tables.size(); i = next++) {
+            try {
+                readings[i].table.emplace(LoadData(tables[i]));
+            } catch (...) {
+                readings[i].error = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    try {
+        while (workers.size() < std::min(tables.size(), platform::ResourceReadAhead::Workers())) {
+            workers.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+        // Fewer threads, or none: what they would have read is read here.
+    }
+    if (workers.empty()) {
+        work();
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    return readings;
 }
 
 CSVParse::DataBase ParsingManager::LoadData(CSV table) {

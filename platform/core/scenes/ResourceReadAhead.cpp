@@ -88,7 +88,8 @@ void ResourceReadAhead::Stop() {
 
 std::size_t ResourceReadAhead::Workers() {
     constexpr unsigned kMost = 4;
-    const unsigned cores = std::thread::hardware_concurrency();
+    // Asked once: each answer reads a file of the system's.
+    static const unsigned cores = std::thread::hardware_concurrency();
     return cores > 1 ? std::min(cores - 1, kMost) : 1;
 }
 

@@ -70,9 +70,10 @@ public:
     // is forgotten.
     void Stop();
 
-private:
     // Threads for one request: a core is left to the main thread, and a few are enough for small files.
     static std::size_t Workers();
+
+private:
     static void Work(Batch& batch);
 };
 

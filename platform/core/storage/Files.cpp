@@ -222,14 +222,17 @@ bool WriteAtomically(const fs::path& target, const char* data, std::size_t size,
         return false;
     }
     const fs::path folder = FolderOf(target);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        reason = "could not create the folder " + Quoted(folder) + ": " + error.message();
-        return false;
-    }
     struct stat existing {};
     const bool hadTarget = ::stat(target.c_str(), &existing) == 0;
+    // A file in place has its folder; only a new one may need its folders made.
+    if (!hadTarget) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) {
+            reason = "could not create the folder " + Quoted(folder) + ": " + error.message();
+            return false;
+        }
+    }
     if (hadTarget && S_ISDIR(existing.st_mode)) {
         reason = "a folder is in the way";
         return false;

@@ -23,6 +23,7 @@ struct PathsState {
     std::optional<fs::path> persistent;  // empty until first use or after a reset to the default
     bool persistentCreated = false;
     std::optional<fs::path> assets;
+    unsigned assetsRevision = 0;
 };
 
 PathsState& State() {
@@ -94,6 +95,13 @@ void Paths::SetAssetsPath(fs::path path) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.assets = path.empty() ? std::nullopt : std::optional<fs::path>(std::move(path));
+    ++state.assetsRevision;
+}
+
+unsigned Paths::assetsRevision() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.assetsRevision;
 }
 
 }  // namespace platform

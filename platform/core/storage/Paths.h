@@ -18,6 +18,9 @@ public:
     static std::filesystem::path assetsPath();
     // Moves the assets folder; an empty path goes back to the default.
     static void SetAssetsPath(std::filesystem::path path);
+    // Counts the calls of SetAssetsPath. The shipped assets do not change while the application runs, so
+    // what was read from them may be kept until this count moves on.
+    static unsigned assetsRevision();
 
     // The assets folder itself, under the engine's name for it.
     static std::filesystem::path dataPath() { return assetsPath(); }

@@ -1,5 +1,8 @@
 #include "platform/core/storage/RecordFile.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,12 +17,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the folder says of a file: enough to notice that it was written or replaced since.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at `file` (a link is not followed), from one call to the folder; nullopt
+// when nothing is there or it is no regular file.
+std::optional<FileStamp> StampOf(const fs::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
 // A file's text as this process last loaded or wrote it, with what the folder said of the file then, so
 // that a change made behind the process's back is noticed.
 struct KnownText {
     std::string text;
-    std::uintmax_t size = 0;
-    fs::file_time_type modified;
+    FileStamp stamp;
 };
 
 struct WriteState {
@@ -61,27 +84,14 @@ void MarkWritten(const fs::path& file) {
     state.written.insert(file);
 }
 
-// Whether the file is still the one `known` describes.
-bool Unchanged(const fs::path& file, const KnownText& known) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
-    if (error || !fs::is_regular_file(status)) {
-        return false;
-    }
-    const std::uintmax_t size = fs::file_size(file, error);
-    const fs::file_time_type modified = fs::last_write_time(file, error);
-    return !error && size == known.size && modified == known.modified;
-}
-
 void Remember(const fs::path& file, std::string_view text) {
-    std::error_code error;
-    KnownText known{std::string(text), fs::file_size(file, error), fs::last_write_time(file, error)};
+    const std::optional<FileStamp> stamp = StampOf(file);
     WriteState& state = Writes();
     std::lock_guard lock(state.mutex);
-    if (error) {
-        state.known.erase(file);
+    if (stamp) {
+        state.known[file] = KnownText{std::string(text), *stamp};
     } else {
-        state.known[file] = std::move(known);
+        state.known.erase(file);
     }
 }
 
@@ -97,7 +107,7 @@ std::optional<std::string> Known(const fs::path& file) {
         }
         known = found->second;
     }
-    if (!Unchanged(file, *known)) {
+    if (StampOf(file) != known->stamp) {
         return std::nullopt;
     }
     return std::move(known->text);

@@ -1,7 +1,6 @@
 #include "platform/render/animation/AnimatorController.h"
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -54,39 +53,40 @@ const nlohmann::json& ListOf(const nlohmann::json& json, const char* name) {
     return found == json.end() ? empty : *found;
 }
 
-// A controller read cleanly from a file, with the text it was read from.
-struct Loaded {
-    std::string text;
-    std::shared_ptr<const AnimatorController> controller;
-};
-
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
+    // The shipped files do not change while the game runs: each is read once for every animator that plays
+    // it, until the assets folder is set anew.
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    static unsigned loadedRevision = Paths::assetsRevision();
+    {
+        std::lock_guard lock(mutex);
+        if (const unsigned revision = Paths::assetsRevision(); revision != loadedRevision) {
+            loaded.clear();
+            loadedRevision = revision;
+        }
+        if (const auto found = loaded.find(name); found != loaded.end()) {
+            return found->second;
+        }
+    }
+    std::shared_ptr<const AnimatorController> controller = Read(name);
+    if (controller) {
+        std::lock_guard lock(mutex);
+        loaded.emplace(name, controller);
+    }
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Read(const std::string& name) {
     const std::string source = "Animation/" + name + ".json";
-    const std::filesystem::path path = Paths::assetsPath() / source;
-    std::optional<std::string> text = Files::ReadAllText(path);
+    const std::optional<std::string> text = Files::ReadAllText(Paths::assetsPath() / source);
     if (!text) {
         Log::Error("Animator controller not found: " + source);
         return nullptr;
     }
-    // Many objects play one file: a file whose text is what was parsed last time shares that controller,
-    // and any other text is parsed afresh. A file with entries left out is parsed (and reported) each time.
-    static std::mutex guard;
-    static std::map<std::filesystem::path, Loaded> loaded;
-    {
-        const std::lock_guard lock(guard);
-        const auto found = loaded.find(path);
-        if (found != loaded.end() && found->second.text == *text) {
-            return found->second.controller;
-        }
-    }
-    std::shared_ptr<const AnimatorController> controller = Parse(*text, source);
-    if (controller != nullptr && controller->reports_ == 0) {
-        const std::lock_guard lock(guard);
-        loaded.insert_or_assign(path, Loaded{std::move(*text), controller});
-    }
-    return controller;
+    return Parse(*text, source);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text,
@@ -254,7 +254,6 @@ int AnimatorController::StateIndex(const AnimatorControllerLayer& layer, const s
 }
 
 void AnimatorController::Report(const std::string& what) const {
-    ++reports_;
     Log::Error(source_ + ": " + what);
 }
 

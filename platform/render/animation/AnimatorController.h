@@ -22,13 +22,12 @@ private:
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<AnimatorControllerLayer> layers_;
     std::vector<AnimationClip> clips_;
-    // Entries the file had that were left out while reading it.
-    mutable int reports_ = 0;
 
 public:
     // The file assets/Animation/<name>.json, or nullptr (logged) when it is missing or damaged. Entries it
-    // cannot use (an unknown parameter type, a transition to a missing state) are logged and left out.
-    // Loads of a file whose text has not changed share one controller.
+    // cannot use (an unknown parameter type, a transition to a missing state) are logged and left out. A
+    // file is read once and its controller shared, until the assets folder is set anew
+    // (Paths::SetAssetsPath); a missing or damaged one is tried again at each load.
     static std::shared_ptr<const AnimatorController> Load(const std::string& name);
     // The same from a file's text; `source` names it in messages.
     static std::shared_ptr<const AnimatorController> Parse(const std::string& text,
@@ -47,6 +46,8 @@ public:
     const AnimationClip* FindClip(std::string_view name) const;
 
 private:
+    // The file of `name` read and parsed, without the shared controllers.
+    static std::shared_ptr<const AnimatorController> Read(const std::string& name);
     void ReadParameters(const nlohmann::json& json);
     void ReadClips(const nlohmann::json& json);
     void ReadLayer(const nlohmann::json& json);

@@ -15,11 +15,6 @@ namespace {
 constexpr const char* kManifest = "sprites.json";
 constexpr float kDefaultPixelsPerUnit = 100.0f;
 
-struct CachedFolder {
-    std::filesystem::file_time_type written;
-    std::vector<std::shared_ptr<const Sprite>> sprites;
-};
-
 std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
@@ -73,28 +68,30 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadAll(const std::str
 }
 
 const SpriteLibrary::Sprites& SpriteLibrary::Folder(const std::string& folder) {
-    static std::map<std::filesystem::path, CachedFolder> cache;
-    static const Sprites none;
+    static std::map<std::string, Sprites, std::less<>> cache;
+    static unsigned cachedRevision = Paths::assetsRevision();
+    if (const unsigned revision = Paths::assetsRevision(); revision != cachedRevision) {
+        cache.clear();
+        cachedRevision = revision;
+    }
+    const auto found = cache.find(folder);
+    if (found != cache.end()) {
+        return found->second;
+    }
     const std::filesystem::path file = Paths::resourcesPath() / folder / kManifest;
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(file, error);
-    if (error) {
-        return none;
-    }
-    const auto found = cache.find(file);
-    if (found != cache.end() && found->second.written == written) {
-        return found->second.sprites;
-    }
-    CachedFolder& entry = cache[file];
-    entry = {written, Read(file, folder)};
-    return entry.sprites;
+    return cache.emplace(folder, Read(file, folder)).first->second;
 }
 
 SpriteLibrary::Sprites SpriteLibrary::Read(const std::filesystem::path& file, const std::string& folder) {
     const std::string source = file.generic_string();
     Sprites sprites;
+    // A missing manifest lists nothing; one that cannot be read is logged by the read.
+    const std::optional<std::string> text = Files::ReadAllText(file);
+    if (!text) {
+        return sprites;
+    }
     try {
-        const nlohmann::json manifest = nlohmann::json::parse(Files::ReadAllText(file).value_or(""));
+        const nlohmann::json manifest = nlohmann::json::parse(*text);
         for (const nlohmann::json& entry : manifest.at("sprites")) {
             auto sprite = ReadEntry(entry, folder, source);
             const bool taken = sprite && std::any_of(sprites.begin(), sprites.end(), [&](const auto& s) {

@@ -12,8 +12,9 @@
 namespace platform {
 
 // Sprites by path, read from the manifest of each folder: Resources/<folder>/sprites.json lists the
-// sprites of that folder (see assets/UI.md). A manifest is read once and again only when the file
-// changes; the same path answers the same sprite.
+// sprites of that folder (see assets/UI.md). The shipped assets do not change while the game runs, so a
+// manifest (or its absence) is read once, and again only after the assets folder is set anew
+// (Paths::SetAssetsPath); until then the same path answers the same sprite.
 class SpriteLibrary {
 public:
     // The sprite at "<folder>/<name>", or nullptr when no manifest lists it.

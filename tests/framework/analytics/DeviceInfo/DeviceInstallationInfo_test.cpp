@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,24 @@ TEST_F(DeviceInstallationInfoTest, AFirstStartIsTheInstallation) {
     EXPECT_EQ(stored["accessedDates"], nlohmann::json::array({"2024-05-01"}));
     EXPECT_EQ(stored["userAcquisitionChannel"], "");
     EXPECT_EQ(stored["userCampaign"], "");
+}
+
+// A new installation's date goes out with the first day of use in one write (one file flush), and a look
+// that changes nothing else still leaves the date on disk when it returns.
+TEST_F(DeviceInstallationInfoTest, ANewRecordIsWrittenOnceWithTheChangeOfTheCallThatMadeIt) {
+    int flushes = 0;
+    platform::Files::SetDurableStepHook([&flushes](std::string_view step) { flushes += step == "flush"; });
+    DeviceInstallationInfo::RecordAccessDate();
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(Stored()["accessedDates"], nlohmann::json::array({"2024-05-01"}));
+
+    platform::Paths::SetPersistentDataPath(folder() / "other");
+    flushes = 0;
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionChannel(), "");
+    platform::Files::SetDurableStepHook({});
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(Stored()["installationDate"], "2024-05-01T12:00:00.0000000Z");
+    EXPECT_EQ(Stored()["accessedDates"], nlohmann::json::array());
 }
 
 // Starts on three UTC days: two days after the first, three days of use.

@@ -1,12 +1,14 @@
 #include "platform/render/animation/AnimatorController.h"
 
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "platform/core/storage/Files.h"
+#include "platform/core/storage/Paths.h"
 #include "platform/render/animation/Animator.h"
 #include "tests/support/CoreFixture.h"
-#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -48,6 +50,32 @@ TEST_F(AnimatorControllerTest, ADamagedOrMissingFileIsReportedAndGivesNoControll
     EXPECT_EQ(log.count(LogType::Error), 3);
 }
 
+// Animators of one file share its controller, read once; setting the assets folder again reads the file
+// anew, and a file that could not be loaded is tried again at the next load.
+TEST_F(AnimatorControllerTest, AFileIsReadOnceUntilTheAssetsFolderIsSetAgain) {
+    const std::filesystem::path assets = folder() / "assets";
+    const auto write = [&](const std::string& clip) {
+        ASSERT_TRUE(platform::Files::WriteAllText(
+            assets / "Animation" / "Door.json", R"({"clips": [{"name": ")" + clip + R"(", "length": 1}]})"));
+    };
+    platform::Paths::SetAssetsPath(assets);
+    LogRecorder log;
+    EXPECT_EQ(AnimatorController::Load("Door"), nullptr);
+    write("Open");
+    const auto first = AnimatorController::Load("Door");
+    ASSERT_NE(first, nullptr) << "a missing file is looked for again";
+    write("Shut");
+    EXPECT_EQ(AnimatorController::Load("Door"), first);
+
+    platform::Paths::SetAssetsPath(assets);
+    const auto again = AnimatorController::Load("Door");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->FindClip("Shut"), nullptr);
+    EXPECT_EQ(again->FindClip("Open"), nullptr);
+    EXPECT_EQ(log.count(LogType::Error), 1);
+    platform::Paths::SetAssetsPath({});
+}
+
 TEST_F(AnimatorControllerTest, EntriesItCannotUseAreReportedAndLeftOutWhileTheRestStands) {
     LogRecorder log;
     const auto controller = AnimatorController::Parse(R"({
@@ -73,46 +101,6 @@ TEST_F(AnimatorControllerTest, EntriesItCannotUseAreReportedAndLeftOutWhileTheRe
     EXPECT_EQ(layer.states[0].transitions.size(), 1u);
     // The parameter type, the clip length, event, curve, default state, missing clip and three transitions.
     EXPECT_EQ(log.count(LogType::Error), 9);
-}
-
-class AnimatorControllerFileTest : public testing_support::EngineFixture {};
-
-TEST_F(AnimatorControllerFileTest, LoadsOfAnUnchangedFileShareOneControllerAndAChangedFileIsReadAgain) {
-    WriteAsset("Animation/Ride.json",
-               R"({"parameters": [{"name": "State"}], "layers": [{"states": [{"name": "Idle"}]}]})");
-    const auto first = AnimatorController::Load("Ride");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(AnimatorController::Load("Ride"), first);
-
-    WriteAsset("Animation/Ride.json",
-               R"({"parameters": [{"name": "Speed"}], "layers": [{"states": [{"name": "Run"}]}]})");
-    const auto changed = AnimatorController::Load("Ride");
-    ASSERT_NE(changed, nullptr);
-    EXPECT_NE(changed, first);
-    EXPECT_EQ(changed->parameters().at(0).name, "Speed");
-    EXPECT_EQ(changed->FindState(0, Animator::StringToHash("Run")), 0);
-    EXPECT_EQ(first->parameters().at(0).name, "State");
-}
-
-TEST_F(AnimatorControllerFileTest, AFileWithEntriesLeftOutIsReportedAtEveryLoad) {
-    WriteAsset("Animation/Odd.json", R"({"parameters": [{"name": "Odd", "type": "Vector"}]})");
-    LogRecorder log;
-    const auto first = AnimatorController::Load("Odd");
-    const auto second = AnimatorController::Load("Odd");
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(log.count(LogType::Error), 2);
-}
-
-TEST_F(AnimatorControllerFileTest, AFileThatWasRemovedOrDamagedGivesNoController) {
-    WriteAsset("Animation/Ride.json", R"({"layers": [{"states": [{"name": "Idle"}]}]})");
-    ASSERT_NE(AnimatorController::Load("Ride"), nullptr);
-    WriteAsset("Animation/Ride.json", R"({"layers": [)");
-    LogRecorder log;
-    EXPECT_EQ(AnimatorController::Load("Ride"), nullptr);
-    std::filesystem::remove(folder() / "assets" / "Animation" / "Ride.json");
-    EXPECT_EQ(AnimatorController::Load("Ride"), nullptr);
-    EXPECT_EQ(log.count(LogType::Error), 2);
 }
 
 }  // namespace

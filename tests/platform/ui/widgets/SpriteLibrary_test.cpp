@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/storage/Paths.h"
+
 #include "tests/platform/ui/UiFixture.h"
 
 namespace {
@@ -68,6 +70,25 @@ TEST_F(SpriteLibraryTest, BadEntriesAreLoggedAndSkipped) {
     WriteAsset("Resources/Broken/sprites.json", "{not json");
     EXPECT_EQ(SpriteLibrary::Load("Broken/Any"), nullptr);
     EXPECT_EQ(log.count(platform::LogType::Error), 5);
+}
+
+// The shipped manifests are read once; setting the assets folder again (a new assets folder, or the same
+// one after its files were replaced) reads them anew, a manifest that was missing included.
+TEST_F(SpriteLibraryTest, SettingTheAssetsFolderAgainReadsTheManifestsAnew) {
+    const auto coin = SpriteLibrary::Load("Icons/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(SpriteLibrary::Load("Late/Moon"), nullptr);
+    WriteAsset("Resources/Icons/sprites.json", R"({"sprites": [{"name": "Coin", "size": [5, 6]}]})");
+    WriteAsset("Resources/Late/sprites.json", R"({"sprites": [{"name": "Moon", "size": [7, 7]}]})");
+    EXPECT_EQ(SpriteLibrary::Load("Icons/Coin"), coin) << "read once while the assets folder stays set";
+
+    platform::Paths::SetAssetsPath(platform::Paths::assetsPath());
+    const auto changed = SpriteLibrary::Load("Icons/Coin");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->size(), Vector2(5, 6));
+    EXPECT_EQ(SpriteLibrary::Load("Icons/Gem"), nullptr) << "the new manifest no longer lists it";
+    ASSERT_NE(SpriteLibrary::Load("Late/Moon"), nullptr);
+    EXPECT_EQ(SpriteLibrary::Load("Late/Moon")->size(), Vector2(7, 7));
 }
 
 }  // namespace
