@@ -1,11 +1,13 @@
 // Tearing down a scene of 100 to 3,000 roots, each with a behaviour, against creating them: the ratio and
 // the time per root should stay flat as the scene grows, also when every behaviour runs a routine. And the
-// build of Stage1's objects from its parsed file, against parsing that file (the load's longest frame); and
+// build of Stage1's objects from its parsed file, against parsing that file (the load's longest frame), and
+// of every shipped template's objects against parsing theirs (the pool's loads); and
 // the copy of a pooled template (Instantiate) against writing it and building the entry back, the way
 // copies used to be made.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "bench/FloorRatio.h"
@@ -109,6 +111,54 @@ void BM_StageSceneBuildAgainstParsingIt(benchmark::State& state) {
     state.counters["roots"] = static_cast<double>(objects);
 }
 
+// Building every shipped template's objects (detached, no hooks) from its parsed file, against parsing the
+// files' texts: the work of the pool's template loads. The objects are torn down between iterations,
+// untimed.
+void BM_TemplateBuildAgainstParsingThem(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    bench::PrepareGameProcess();
+    platform::Engine engine;
+    std::vector<std::string> texts;
+    for (const std::string& path : platform::Resources::TemplatePaths("")) {
+        texts.push_back(
+            platform::Files::ReadAllText(platform::Paths::resourcesPath() / (path + ".json")).value_or(""));
+    }
+    std::vector<nlohmann::json> entries;
+    for (const std::string& text : texts) {
+        const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+        if (file.is_object() && file.contains("object")) {
+            entries.push_back(nlohmann::json::array({file.at("object")}));
+        }
+    }
+    Clock::duration buildTime{};
+    Clock::duration parseTime{};
+    for (auto _ : state) {
+        std::vector<platform::GameObject*> built;
+        const Clock::time_point start = Clock::now();
+        for (const nlohmann::json& entry : entries) {
+            for (platform::GameObject* root :
+                 platform::SceneSerializer::Build(engine.world(), entry, "template")) {
+                built.push_back(root);
+            }
+        }
+        const Clock::time_point done = Clock::now();
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(nlohmann::json::parse(text, nullptr, false));
+        }
+        parseTime += Clock::now() - done;
+        buildTime += done - start;
+        for (platform::GameObject* root : built) {
+            engine.world().DestroyImmediate(*root);
+        }
+        engine.world().FlushDestroys();
+    }
+    state.counters["ratio"] =
+        std::chrono::duration<double>(buildTime) / std::chrono::duration<double>(parseTime);
+    state.counters["build_ms"] = std::chrono::duration<double, std::milli>(buildTime).count() /
+                                 static_cast<double>(state.iterations());
+    state.counters["templates"] = static_cast<double>(entries.size());
+}
+
 // Copying a template the pool copies many of, against the round trip through its file form, measured in
 // the same iterations; the copies are torn down between iterations, untimed.
 void BM_TemplateCopyAgainstItsFileRoundTrip(benchmark::State& state, const char* path) {
@@ -151,6 +201,7 @@ BENCHMARK_CAPTURE(BM_TemplateCopyAgainstItsFileRoundTrip, Visitor, "Pools/Obj/Vi
 BENCHMARK_CAPTURE(BM_TemplateCopyAgainstItsFileRoundTrip, RV_Item, "Pools/Obj/RV_Item")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageSceneBuildAgainstParsingIt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateBuildAgainstParsingThem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneTeardownAgainstCreatingTheRoots)
     ->Arg(100)
     ->Arg(300)

@@ -230,6 +230,10 @@ bool Resources::IsTemplateReady(const std::string& path) {
 
 void Resources::UnloadAll() {
     TheCache().readAhead.Stop();
+    // No freeing outlives the engine: a batch left running would tie the process's exit to its thread.
+    DocumentBin& bin = TheCache().bin;
+    bin.freeing = {};
+    bin.documents.clear();
     TheCache().templates.clear();
     TheCache().settings.clear();
 }

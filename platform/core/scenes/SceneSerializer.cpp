@@ -213,13 +213,13 @@ EntryCount CountEntries(const nlohmann::json& entries) {
                 continue;
             }
             ++count.objects;
-            if (const auto components = entry.find("components");
-                components != entry.end() && components->is_array()) {
+            static constexpr std::array<std::string_view, 2> kLists = {"children", "components"};
+            const auto [children, components] = MembersOf(entry, kLists);
+            if (components != nullptr && components->is_array()) {
                 count.components += components->size();
             }
-            if (const auto children = entry.find("children");
-                children != entry.end() && children->is_array()) {
-                lists.push_back(&*children);
+            if (children != nullptr && children->is_array()) {
+                lists.push_back(children);
             }
         }
     }
