@@ -58,10 +58,9 @@ TEST_F(ObjectTest, AHandleFirstMadeAfterTheObjectWasMarkedDeadIsDeadAtOnce) {
 TEST_F(ObjectTest, EveryHandleOfAnObjectSharesOneRecord) {
     platform::GameObject* object = platform::GameObject::Create("Shared");
     const platform::Ref<platform::GameObject> first(object);
-    const platform::Ref<Object> second(object);
+    const platform::Ref<platform::Object> second(object);
 
     EXPECT_EQ(first.Get(), second.Get());
-    EXPECT_EQ(object->life().get(), object->life().get());
     platform::Object::DestroyImmediate(object);
     EXPECT_TRUE(first.IsDestroyed());
     EXPECT_TRUE(second.IsDestroyed());
