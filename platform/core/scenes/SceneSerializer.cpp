@@ -575,11 +575,23 @@ private:
         }
         Component* added = object.AddComponent(
             std::unique_ptr<Component>(static_cast<Component*>(info->create().release())));
-        if (const auto* from = dynamic_cast<const Behaviour*>(&original)) {
-            static_cast<Behaviour*>(added)->set_enabled(from->enabled());
+        if (IsBehaviour(*info, original)) {
+            static_cast<Behaviour*>(added)->set_enabled(static_cast<const Behaviour&>(original).enabled());
         }
         copies_[&original] = added;
         pending_.push_back({&original, added, &info->name});
+    }
+
+    // Whether components of the type are behaviours, asked once per type of the tree.
+    bool IsBehaviour(const TypeInfo& type, const Component& component) {
+        const auto known = std::find_if(behaviourTypes_.begin(), behaviourTypes_.end(),
+                                        [&type](const auto& entry) { return entry.first == &type; });
+        if (known != behaviourTypes_.end()) {
+            return known->second;
+        }
+        const bool behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
+        behaviourTypes_.emplace_back(&type, behaviour);
+        return behaviour;
     }
 
     void CopyFields() {
@@ -599,6 +611,8 @@ private:
     std::pmr::monotonic_buffer_resource entries_{entryBuffer_.data(), entryBuffer_.size()};
     FieldVisitor::CopyMap copies_{&entries_};
     std::vector<Pending> pending_;
+    // The types met so far, each with whether it is a behaviour (a tree holds few types).
+    std::vector<std::pair<const TypeInfo*, bool>> behaviourTypes_;
     // The gathered field values of one component; more than the buffer holds goes to the heap.
     std::array<std::byte, 16 * 1024> buffer_;
     std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};

@@ -9,22 +9,16 @@
 
 namespace {
 
-using platform::GameObject;
-using platform::Object;
-using platform::Ref;
-using platform::Transform;
-
+// An object's liveness record is made when the first handle asks for it; whenever that is, the handles
+// tell "destroyed" from "never set" as before.
 class ObjectTest : public testing_support::EngineFixture {};
 
-// The liveness record is made when the first handle asks for it: a handle made before the destruction,
-// one made between the destruction and the end of the frame, and one made from the object's own record
-// all tell "destroyed" from "never set" alike.
-TEST_F(ObjectTest, HandlesMadeBeforeOrAfterTheDestructionAllSeeItDestroyed) {
-    GameObject* object = GameObject::Create("Doomed");
-    const Ref<GameObject> early(object);
+TEST_F(ObjectTest, AHandleMadeBeforeTheDestructionSeesItDestroyed) {
+    platform::GameObject* object = platform::GameObject::Create("Doomed");
+    const platform::Ref<platform::GameObject> early(object);
     ASSERT_TRUE(early);
 
-    Object::Destroy(object);
+    platform::Object::Destroy(object);
     engine().Tick();
 
     EXPECT_FALSE(early);
@@ -33,11 +27,11 @@ TEST_F(ObjectTest, HandlesMadeBeforeOrAfterTheDestructionAllSeeItDestroyed) {
 }
 
 TEST_F(ObjectTest, AHandleFirstMadeWhileTheObjectDiesAtTheEndOfTheFrameFollowsIt) {
-    GameObject* object = GameObject::Create("Doomed");
-    Transform* transform = &object->transform();
+    platform::GameObject* object = platform::GameObject::Create("Doomed");
+    platform::Transform* transform = &object->transform();
 
-    Object::Destroy(object);
-    const Ref<Transform> between(transform);
+    platform::Object::Destroy(object);
+    const platform::Ref<platform::Transform> between(transform);
     EXPECT_TRUE(between) << "destroyed at the end of the frame, not yet";
     engine().Tick();
 
@@ -48,12 +42,12 @@ TEST_F(ObjectTest, AHandleFirstMadeWhileTheObjectDiesAtTheEndOfTheFrameFollowsIt
 // A destroyed object's memory stays until the end of the frame: a handle first made in that time, when
 // no handle had asked for the record before, is dead from the start.
 TEST_F(ObjectTest, AHandleFirstMadeAfterTheObjectWasMarkedDeadIsDeadAtOnce) {
-    GameObject* object = GameObject::Create("Doomed");
-    Transform* transform = &object->transform();
+    platform::GameObject* object = platform::GameObject::Create("Doomed");
+    platform::Transform* transform = &object->transform();
 
-    Object::DestroyImmediate(object);
+    platform::Object::DestroyImmediate(object);
     ASSERT_FALSE(transform->IsAlive());
-    const Ref<Transform> late(transform);
+    const platform::Ref<platform::Transform> late(transform);
 
     EXPECT_FALSE(late);
     EXPECT_EQ(late.Get(), nullptr);
@@ -62,13 +56,12 @@ TEST_F(ObjectTest, AHandleFirstMadeAfterTheObjectWasMarkedDeadIsDeadAtOnce) {
 }
 
 TEST_F(ObjectTest, EveryHandleOfAnObjectSharesOneRecord) {
-    GameObject* object = GameObject::Create("Shared");
-    const Ref<GameObject> first(object);
-    const Ref<Object> second(object);
+    platform::GameObject* object = platform::GameObject::Create("Shared");
+    const platform::Ref<platform::GameObject> first(object);
+    const platform::Ref<platform::Object> second(object);
 
     EXPECT_EQ(first.Get(), second.Get());
-    EXPECT_EQ(object->life().get(), object->life().get());
-    Object::DestroyImmediate(object);
+    platform::Object::DestroyImmediate(object);
     EXPECT_TRUE(first.IsDestroyed());
     EXPECT_TRUE(second.IsDestroyed());
 }

@@ -213,6 +213,8 @@ TEST_F(SceneSerializerTest, ACopyKeepsInactiveAndDisabledFlagsAndRunsNoHookUntil
     EXPECT_FALSE(childCopy.GetComponent<Recorder>()->enabled());
     EXPECT_TRUE(childCopy.transform().GetChild(0)->gameObject().activeSelf());
     EXPECT_TRUE(copy.GetComponent<Recorder>()->enabled());
+    EXPECT_TRUE(childCopy.transform().GetChild(0)->gameObject().GetComponent<Recorder>()->enabled())
+        << "each behaviour keeps its own flag, whatever one of its type before it had";
 
     engine().world().Place(copy, platform::SceneManager::GetActiveScene(), nullptr);
     EXPECT_THAT(HookCalls(), testing::ElementsAre("root:Awake", "root:OnEnable"));
