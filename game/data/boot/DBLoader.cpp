@@ -3,6 +3,7 @@
 #include "game/data/boot/DataManager.h"
 #include "game/data/funnel/FunnelEvent.h"
 #include "game/data/language/LanguageManager.h"
+#include "game/data/loading/SceneChanger.h"
 #include "platform/services/Services.h"
 #include "platform/services/analytics/GameAnalytics.h"
 #include "platform/services/permissions/Permissions.h"
@@ -15,6 +16,7 @@ void DBLoader::Awake() {
     platform::Services::Get<platform::GameAnalytics>().Initialize();
     FunnelEvent::FirstOpen();
     DataManager::Instance();
+    SceneChanger::PrepareFirstStage();
     LanguageManager::SetAppLanguage();
 }
 

@@ -13,6 +13,9 @@ public:
     // The loading screen has finished, so the avatar may move.
     static inline bool IsReadyMove = false;
 
+    // Starts reading the selected stage's scene file on a thread, so that it is parsed by the time the
+    // loading screen asks for the stage; the stage load itself starts with ChangeScene.
+    static void PrepareFirstStage();
     // Starts the first stage load, of the selected stage, without waiting for it.
     static void ChangeScene();
 };
