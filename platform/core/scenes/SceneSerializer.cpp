@@ -184,17 +184,6 @@ std::optional<std::array<float, 4>> ReadFloats(const nlohmann::json* list, std::
     return bad ? std::nullopt : std::optional(values);
 }
 
-// The component as a behaviour, or nullptr. Whether a type is one never changes, so the cast is made once
-// per type (and thread), not once per component of a file.
-Behaviour* AsBehaviour(Component& component) {
-    thread_local std::unordered_map<const std::type_info*, bool> behaviours;
-    const auto [found, added] = behaviours.try_emplace(&typeid(component), false);
-    if (added) {
-        found->second = dynamic_cast<Behaviour*>(&component) != nullptr;
-    }
-    return found->second ? static_cast<Behaviour*>(&component) : nullptr;
-}
-
 struct EntryCount {
     std::size_t objects = 0;
     std::size_t components = 0;
@@ -393,7 +382,7 @@ private:
             return;
         }
         Component* added = object.AddComponent(std::move(component));
-        if (Behaviour* behaviour = AsBehaviour(*added)) {
+        if (Behaviour* behaviour = added->AsBehaviour()) {
             behaviour->set_enabled(members[kEnabled] == nullptr || members[kEnabled]->get<bool>());
         }
         Remember(members[kComponentId], *added);
@@ -575,23 +564,12 @@ private:
         }
         Component* added = object.AddComponent(
             std::unique_ptr<Component>(static_cast<Component*>(info->create().release())));
-        if (IsBehaviour(*info, original)) {
-            static_cast<Behaviour*>(added)->set_enabled(static_cast<const Behaviour&>(original).enabled());
+        if (Behaviour* behaviour = added->AsBehaviour()) {
+            // The copy is of the original's own type, so the original is a behaviour as well.
+            behaviour->set_enabled(static_cast<const Behaviour&>(original).enabled());
         }
         copies_[&original] = added;
         pending_.push_back({&original, added, &info->name});
-    }
-
-    // Whether components of the type are behaviours, asked once per type of the tree.
-    bool IsBehaviour(const TypeInfo& type, const Component& component) {
-        const auto known = std::find_if(behaviourTypes_.begin(), behaviourTypes_.end(),
-                                        [&type](const auto& entry) { return entry.first == &type; });
-        if (known != behaviourTypes_.end()) {
-            return known->second;
-        }
-        const bool behaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
-        behaviourTypes_.emplace_back(&type, behaviour);
-        return behaviour;
     }
 
     void CopyFields() {
@@ -611,8 +589,6 @@ private:
     std::pmr::monotonic_buffer_resource entries_{entryBuffer_.data(), entryBuffer_.size()};
     FieldVisitor::CopyMap copies_{&entries_};
     std::vector<Pending> pending_;
-    // The types met so far, each with whether it is a behaviour (a tree holds few types).
-    std::vector<std::pair<const TypeInfo*, bool>> behaviourTypes_;
     // The gathered field values of one component; more than the buffer holds goes to the heap.
     std::array<std::byte, 16 * 1024> buffer_;
     std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};
